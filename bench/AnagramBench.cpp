@@ -1,0 +1,24 @@
+#include "AnagramSearch.h"
+#include "Bench.h"
+#include "MemoryResultPane.h"
+#include "WordStore.h"
+
+std::vector<BenchCase> anagramCases(const StoreConfig &store)
+{
+    std::vector<BenchCase> cases;
+    cases.push_back({QStringLiteral("ouverture du dictionnaire"), [store] {
+                         WordStore ws(store);
+                         ws.open();
+                         ws.close();
+                     },
+                     {}});
+    for (const QString &input : {QStringLiteral("chien"), QStringLiteral("chantiers")}) {
+        cases.push_back({QStringLiteral("anagrammes de %1").arg(input),
+                         [store, input] {
+                             MemoryResultPane pane;
+                             AnagramSearch(store).run(input, pane);
+                         },
+                         [store, input] { scanInMemory(store, AnagramSearch::queryText(input)); }});
+    }
+    return cases;
+}

@@ -1,0 +1,55 @@
+// orlavi-bench: medians of each search on the real dictionary, from open to close, with the
+// floor (the same test over the table already in memory) and the ratio of the two.
+#include "Bench.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <algorithm>
+
+namespace {
+
+double medianMs(const std::function<void()> &run, int rounds)
+{
+    std::vector<double> times;
+    times.reserve(rounds);
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int rounds = args.size() > 1 ? std::max(3, args.at(1).toInt()) : 41;
+    const StoreConfig store = StoreConfig::inDirectory(QCoreApplication::applicationDirPath());
+
+    std::vector<BenchCase> cases = anagramCases(store);
+
+    QTextStream out(stdout);
+    out << QStringLiteral("%1 %2 %3 %4\n").arg("cas", -44).arg("médiane ms", 11).arg("plancher ms", 12).arg("rapport", 8);
+    for (const BenchCase &c : cases) {
+        c.search(); // warm-up: the key derivation and the file cache are paid once
+        if (c.floor)
+            c.floor();
+        const double search = medianMs(c.search, rounds);
+        if (c.floor) {
+            const double floor = medianMs(c.floor, rounds);
+            out << QStringLiteral("%1 %2 %3 %4\n").arg(c.name, -44).arg(search, 11, 'f', 3).arg(floor, 12, 'f', 3)
+                       .arg(floor > 0 ? search / floor : 0.0, 8, 'f', 1);
+        } else {
+            out << QStringLiteral("%1 %2\n").arg(c.name, -44).arg(search, 11, 'f', 3);
+        }
+        out.flush();
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "SearchOutcome.h"
+#include "StoreConfig.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class MemoryResultPane;
+
+// One subcommand of orlavi-mots: its name, what follows it on the command line, and how it
+// runs the search it stands for. `arguments` are the words after the subcommand's name.
+struct Command
+{
+    QString name;
+    QString usage; // e.g. "TEXTE"
+    std::function<bool(const QStringList &arguments)> acceptsArguments;
+    std::function<SearchOutcome(const QStringList &arguments, const StoreConfig &store, MemoryResultPane &pane)> run;
+};
+
+// Every subcommand, in the order of the usage text.
+const std::vector<Command> &commands();

@@ -1,0 +1,104 @@
+// orlavi-mots: the searches of Orlavi at the command line, for scripts and players at a terminal.
+#include "Commands.h"
+#include "MemoryResultPane.h"
+#include "StoreError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace {
+
+enum Status { Ran = 0, EndedOnMessage = 1, UsageError = 2, StoreFailure = 3 };
+
+int usage(QTextStream &err)
+{
+    err << "Usage : orlavi-mots [--dico FICHIER] [--json] COMMANDE ARGUMENTS\n"
+           "Commandes :\n";
+    for (const Command &command : commands())
+        err << "  " << command.name << " " << command.usage << "\n";
+    err.flush();
+    return UsageError;
+}
+
+QJsonValue textOrNull(bool present, const QString &text)
+{
+    return present ? QJsonValue(text) : QJsonValue(QJsonValue::Null);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QStringList args = app.arguments().mid(1);
+    QString dictionary = QDir(QCoreApplication::applicationDirPath()).filePath(StoreConfig::fileName());
+    bool json = false;
+    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+        const QString option = args.takeFirst();
+        if (option == QLatin1String("--json")) {
+            json = true;
+        } else if (option == QLatin1String("--dico") && !args.isEmpty()) {
+            dictionary = args.takeFirst();
+        } else {
+            err << "orlavi-mots : option inconnue " << option << "\n";
+            return usage(err);
+        }
+    }
+    if (args.isEmpty())
+        return usage(err);
+
+    const QString name = args.takeFirst();
+    const Command *command = nullptr;
+    for (const Command &candidate : commands()) {
+        if (candidate.name == name)
+            command = &candidate;
+    }
+    if (!command) {
+        err << "orlavi-mots : commande inconnue " << name << "\n";
+        return usage(err);
+    }
+    if (!command->acceptsArguments(args)) {
+        err << "Usage : orlavi-mots [--dico FICHIER] [--json] " << command->name << " " << command->usage << "\n";
+        return UsageError;
+    }
+
+    const StoreConfig store{dictionary, StoreConfig::configuredPassword()};
+    MemoryResultPane pane;
+    SearchOutcome outcome;
+    try {
+        outcome = command->run(args, store, pane);
+    } catch (const StoreError &error) {
+        err << "orlavi-mots : " << error.message() << "\n";
+        return StoreFailure;
+    }
+
+    const bool countShown = outcome.ran && pane.countVisible();
+    if (json) {
+        QJsonObject object;
+        object.insert(QStringLiteral("saisie"), outcome.cleaned);
+        object.insert(QStringLiteral("lignes"), outcome.ran ? QJsonValue(QJsonArray::fromStringList(pane.visibleLines()))
+                                                            : QJsonValue(QJsonValue::Null));
+        object.insert(QStringLiteral("compte"), textOrNull(countShown, pane.countText()));
+        object.insert(QStringLiteral("message"), textOrNull(!outcome.message.isEmpty(), outcome.message));
+        out << QJsonDocument(object).toJson(QJsonDocument::Compact) << "\n";
+    } else {
+        if (outcome.ran) {
+            for (const QString &line : pane.visibleLines())
+                out << line << "\n";
+            if (countShown)
+                out << pane.countText() << "\n";
+        }
+        if (!outcome.message.isEmpty()) {
+            out.flush();
+            err << outcome.message << "\n";
+        }
+    }
+    return outcome.message.isEmpty() ? Ran : EndedOnMessage;
+}

@@ -1,0 +1,331 @@
+#include "QueryLanguage.h"
+
+#include "StoreError.h"
+
+#include <QChar>
+#include <QList>
+
+namespace {
+
+// Capitals and small letters count as the same letter.
+char32_t fold(char32_t c)
+{
+    if (c < 128)
+        return (c >= 'a' && c <= 'z') ? c - 32 : c;
+    return QChar::toUpper(c);
+}
+
+std::u32string foldedUtf32(const QString &text)
+{
+    std::u32string out;
+    for (char32_t c : text.toUcs4())
+        out.push_back(fold(c));
+    return out;
+}
+
+// One element of a "like" pattern.
+struct PatternItem
+{
+    enum Kind { AnyRun, OneChar, Literal, List } kind;
+    char32_t literal = 0;
+    std::u32string list;
+
+    bool accepts(char32_t c) const
+    {
+        switch (kind) {
+        case OneChar:
+            return true;
+        case Literal:
+            return c == literal;
+        case List:
+            return list.find(c) != std::u32string::npos;
+        case AnyRun:
+            break;
+        }
+        return false;
+    }
+};
+
+bool likeMatches(const std::vector<PatternItem> &pattern, const std::u32string &word)
+{
+    // Classic matching with one resumable "%": linear in practice, O(n·m) at worst.
+    size_t p = 0, w = 0;
+    size_t starP = std::u32string::npos, starW = 0;
+    while (w < word.size()) {
+        if (p < pattern.size() && pattern[p].kind == PatternItem::AnyRun) {
+            starP = p++;
+            starW = w;
+        } else if (p < pattern.size() && pattern[p].accepts(word[w])) {
+            ++p;
+            ++w;
+        } else if (starP != std::u32string::npos) {
+            p = starP + 1;
+            w = ++starW;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p].kind == PatternItem::AnyRun)
+        ++p;
+    return p == pattern.size();
+}
+
+enum class TokenKind { Word, Star, Open, Close, Equals, Quoted, End };
+
+struct Token
+{
+    TokenKind kind;
+    QString text; // the word (lower-cased) or the quoted text
+    int position;
+};
+
+std::vector<Token> tokenize(const QString &text)
+{
+    std::vector<Token> tokens;
+    const int n = int(text.size());
+    int i = 0;
+    while (i < n) {
+        const QChar c = text.at(i);
+        if (c.isSpace()) {
+            ++i;
+        } else if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                   || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))) {
+            const int start = i;
+            while (i < n) {
+                const QChar d = text.at(i);
+                if (!((d >= QLatin1Char('a') && d <= QLatin1Char('z')) || (d >= QLatin1Char('A') && d <= QLatin1Char('Z'))
+                      || (d >= QLatin1Char('0') && d <= QLatin1Char('9')) || d == QLatin1Char('_')))
+                    break;
+                ++i;
+            }
+            tokens.push_back({TokenKind::Word, text.mid(start, i - start).toLower(), start});
+        } else if (c == QLatin1Char('*')) {
+            tokens.push_back({TokenKind::Star, QString(), i++});
+        } else if (c == QLatin1Char('(')) {
+            tokens.push_back({TokenKind::Open, QString(), i++});
+        } else if (c == QLatin1Char(')')) {
+            tokens.push_back({TokenKind::Close, QString(), i++});
+        } else if (c == QLatin1Char('=')) {
+            tokens.push_back({TokenKind::Equals, QString(), i++});
+        } else if (c == QLatin1Char('\'')) {
+            const int start = i++;
+            const int close = int(text.indexOf(QLatin1Char('\''), i));
+            if (close < 0)
+                throw QueryError(QStringLiteral("guillemet simple non refermé"), start);
+            tokens.push_back({TokenKind::Quoted, text.mid(i, close - i), start});
+            i = close + 1;
+        } else {
+            throw QueryError(QStringLiteral("caractère inattendu « %1 »").arg(c), i);
+        }
+    }
+    tokens.push_back({TokenKind::End, QString(), n});
+    return tokens;
+}
+
+} // namespace
+
+struct CompiledQuery::Node
+{
+    enum Kind { Like, Equal, Not, And, Or } kind;
+    std::vector<PatternItem> pattern; // Like
+    std::u32string literal;           // Equal
+    std::unique_ptr<Node> left, right;
+
+    bool eval(const std::u32string &word) const
+    {
+        switch (kind) {
+        case Like:
+            return likeMatches(pattern, word);
+        case Equal:
+            return word == literal;
+        case Not:
+            return !left->eval(word);
+        case And:
+            return left->eval(word) && right->eval(word);
+        case Or:
+            return left->eval(word) || right->eval(word);
+        }
+        return false;
+    }
+};
+
+namespace {
+
+using Node = CompiledQuery::Node;
+
+class Parser
+{
+public:
+    explicit Parser(const QString &text) : m_tokens(tokenize(text)) {}
+
+    const Token &peek() const { return m_tokens[m_pos]; }
+    const Token &take() { return m_tokens[m_pos++]; }
+    bool atWord(const char *word) const { return peek().kind == TokenKind::Word && peek().text == QLatin1String(word); }
+
+    void expectWord(const char *word, const char *what)
+    {
+        if (!atWord(word))
+            throw QueryError(QStringLiteral("« %1 » attendu").arg(QLatin1String(what)), peek().position);
+        ++m_pos;
+    }
+    void expect(TokenKind kind, const char *what)
+    {
+        if (peek().kind != kind)
+            throw QueryError(QStringLiteral("« %1 » attendu").arg(QLatin1String(what)), peek().position);
+        ++m_pos;
+    }
+
+    int table()
+    {
+        const Token &t = peek();
+        if (t.kind != TokenKind::Word || !t.text.startsWith(QLatin1String("tab")))
+            throw QueryError(QStringLiteral("nom de table attendu"), t.position);
+        const QString digits = t.text.mid(3);
+        bool ok = false;
+        const int n = digits.toInt(&ok);
+        if (!ok || digits.isEmpty() || digits.startsWith(QLatin1Char('0')) || n < 2 || n > 9
+            || digits.contains(QLatin1Char('+')) || digits.contains(QLatin1Char('-')))
+            throw QueryError(QStringLiteral("table inconnue « %1 »").arg(t.text), t.position);
+        ++m_pos;
+        return n;
+    }
+
+    std::unique_ptr<Node> orCondition()
+    {
+        auto node = andCondition();
+        while (atWord("or")) {
+            ++m_pos;
+            auto joined = std::make_unique<Node>();
+            joined->kind = Node::Or;
+            joined->left = std::move(node);
+            joined->right = andCondition();
+            node = std::move(joined);
+        }
+        return node;
+    }
+
+    std::unique_ptr<Node> andCondition()
+    {
+        auto node = unary();
+        while (atWord("and")) {
+            ++m_pos;
+            auto joined = std::make_unique<Node>();
+            joined->kind = Node::And;
+            joined->left = std::move(node);
+            joined->right = unary();
+            node = std::move(joined);
+        }
+        return node;
+    }
+
+    std::unique_ptr<Node> unary()
+    {
+        if (atWord("not")) {
+            ++m_pos;
+            expect(TokenKind::Open, "(");
+            auto node = std::make_unique<Node>();
+            node->kind = Node::Not;
+            node->left = orCondition();
+            expect(TokenKind::Close, ")");
+            return node;
+        }
+        if (peek().kind == TokenKind::Open) {
+            ++m_pos;
+            auto node = orCondition();
+            expect(TokenKind::Close, ")");
+            return node;
+        }
+        expectWord("mots", "mots");
+        auto node = std::make_unique<Node>();
+        if (atWord("like")) {
+            ++m_pos;
+            const Token &quoted = peek();
+            expect(TokenKind::Quoted, "motif entre guillemets");
+            node->kind = Node::Like;
+            node->pattern = compilePattern(quoted.text, quoted.position + 1);
+        } else if (peek().kind == TokenKind::Equals) {
+            ++m_pos;
+            const Token &quoted = peek();
+            expect(TokenKind::Quoted, "texte entre guillemets");
+            node->kind = Node::Equal;
+            node->literal = foldedUtf32(quoted.text);
+        } else {
+            throw QueryError(QStringLiteral("« like » ou « = » attendu"), peek().position);
+        }
+        return node;
+    }
+
+    static std::vector<PatternItem> compilePattern(const QString &pattern, int offset)
+    {
+        std::vector<PatternItem> items;
+        const QList<uint> chars = pattern.toUcs4();
+        for (qsizetype i = 0; i < chars.size(); ++i) {
+            const char32_t c = chars[i];
+            if (c == U'%') {
+                if (items.empty() || items.back().kind != PatternItem::AnyRun) // %% matches like %
+                    items.push_back({PatternItem::AnyRun, 0, {}});
+            } else if (c == U'_') {
+                items.push_back({PatternItem::OneChar, 0, {}});
+            } else if (c == U'[') {
+                qsizetype close = i + 1;
+                while (close < chars.size() && chars[close] != U']')
+                    ++close;
+                if (close >= chars.size())
+                    throw QueryError(QStringLiteral("liste « [ » non refermée dans le motif"), offset + int(i));
+                if (close == i + 1)
+                    throw QueryError(QStringLiteral("liste « [] » vide dans le motif"), offset + int(i));
+                PatternItem item{PatternItem::List, 0, {}};
+                for (qsizetype k = i + 1; k < close; ++k)
+                    item.list.push_back(fold(chars[k]));
+                items.push_back(std::move(item));
+                i = close;
+            } else {
+                items.push_back({PatternItem::Literal, fold(c), {}});
+            }
+        }
+        return items;
+    }
+
+private:
+    std::vector<Token> m_tokens;
+    size_t m_pos = 0;
+};
+
+} // namespace
+
+CompiledQuery::~CompiledQuery() = default;
+
+std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)
+{
+    Parser parser(text);
+    parser.expectWord("select", "Select");
+    if (parser.peek().kind == TokenKind::Star)
+        parser.take();
+    else
+        parser.expectWord("mots", "mots ou *");
+    parser.expectWord("from", "FROM");
+    std::unique_ptr<CompiledQuery> query(new CompiledQuery);
+    query->m_length = parser.table();
+    parser.expectWord("where", "WHERE");
+    query->m_condition = parser.orCondition();
+    if (parser.peek().kind != TokenKind::End)
+        throw QueryError(QStringLiteral("texte en trop après la condition"), parser.peek().position);
+    return query;
+}
+
+bool CompiledQuery::matches(const char *utf8, int size) const
+{
+    m_buffer.clear();
+    bool ascii = true;
+    for (int i = 0; i < size; ++i) {
+        const unsigned char b = static_cast<unsigned char>(utf8[i]);
+        if (b >= 128) {
+            ascii = false;
+            break;
+        }
+        m_buffer.push_back(fold(b));
+    }
+    if (!ascii)
+        m_buffer = foldedUtf32(QString::fromUtf8(utf8, size));
+    return m_condition->eval(m_buffer);
+}

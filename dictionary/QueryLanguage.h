@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The query language the searches speak, parsed and evaluated here; no query text ever
+// reaches the database engine. A query reads
+//   Select mots FROM tab<n> WHERE <condition>     (or "Select * FROM ...": the same answer)
+// where <n> is 2 to 9 and a condition is
+//   mots like '<pattern>' | mots = '<literal>' | not(<condition>) | (<condition>)
+//   | <condition> and <condition> | <condition> or <condition>
+// with "not" binding tightest, then "and", then "or"; key words in any letter case, spaces
+// meaningless outside the quotes. In a pattern "%" is any run, "_" one character, "[...]" one
+// character of the list (each character stands for itself); capitals and small letters match.
+class CompiledQuery
+{
+public:
+    // Throws QueryError, with the position of the fault, for a text outside the language.
+    static std::unique_ptr<CompiledQuery> parse(const QString &text);
+    ~CompiledQuery();
+
+    int wordLength() const { return m_length; } // the table queried: tab<wordLength>
+    QString tableName() const { return QStringLiteral("tab") + QString::number(m_length); }
+
+    // Whether a stored word, given as UTF-8, meets the condition.
+    bool matches(const char *utf8, int size) const;
+
+    struct Node;
+
+private:
+    CompiledQuery() = default;
+    int m_length = 0;
+    std::unique_ptr<Node> m_condition;
+    mutable std::u32string m_buffer; // the folded word being tested
+};

@@ -1,0 +1,172 @@
+#include "WordStore.h"
+
+#include "QueryLanguage.h"
+#include "StoreError.h"
+#include "StoreKey.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+#include <utility>
+
+namespace {
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+QString engineMessage(sqlite3 *db)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+}
+
+} // namespace
+
+WordStore::WordStore(StoreConfig config)
+    : m_config(std::move(config))
+{
+}
+
+WordStore::~WordStore()
+{
+    close();
+}
+
+void WordStore::open()
+{
+    close();
+    const QString path = m_config.path;
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw StoreError(QStringLiteral("Le dictionnaire est introuvable : %1").arg(shownPath(path)));
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shownPath(path)));
+    const QByteArray header = file.read(StoreKey::SaltSize);
+    file.close();
+    if (header.size() < StoreKey::SaltSize)
+        throw StoreError(QStringLiteral("Le dictionnaire est vide ou tronqué : %1").arg(shownPath(path)));
+    if (header == QByteArray("SQLite format 3\0", 16))
+        throw StoreError(QStringLiteral("Ce fichier n'est pas un dictionnaire protégé d'Orlavi : %1").arg(shownPath(path)));
+
+    sqlite3 *db = nullptr;
+    const QByteArray nativePath = QFile::encodeName(path);
+    if (sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être ouvert : %1").arg(shownPath(path)));
+    }
+    const QByteArray key = StoreKey::rawKeyFor(m_config.password, header);
+    sqlite3_key(db, key.constData(), int(key.size()));
+    // Reading the schema proves the key: a wrong password, a damaged or foreign file fail here.
+    if (sqlite3_exec(db, "PRAGMA query_only = 1; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw StoreError(QStringLiteral("Le dictionnaire refuse le mot de passe, ou ce fichier n'est pas un dictionnaire "
+                                        "d'Orlavi : %1").arg(shownPath(path)));
+    }
+    m_db = db;
+}
+
+WordStore::Answer WordStore::query(const QString &text)
+{
+    if (!m_db)
+        throw StoreError(QStringLiteral("La recherche est impossible : le dictionnaire n'est pas ouvert."));
+    std::unique_ptr<CompiledQuery> compiled = CompiledQuery::parse(text);
+    // The table name comes from the parsed length (2 to 9), never from the text itself.
+    const QByteArray sql = "SELECT mots FROM " + compiled->tableName().toLatin1();
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        const QString detail = engineMessage(m_db);
+        sqlite3_finalize(statement);
+        throw StoreError(QStringLiteral("La recherche est impossible : la table %1 du dictionnaire ne peut pas être lue (%2).")
+                             .arg(compiled->tableName(), detail));
+    }
+    return Answer(statement, std::move(compiled));
+}
+
+void WordStore::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db); // statements still open are finalised with their answers
+        m_db = nullptr;
+    }
+}
+
+WordStore::Answer::Answer(sqlite3_stmt *statement, std::unique_ptr<CompiledQuery> query)
+    : m_statement(statement)
+    , m_query(std::move(query))
+{
+}
+
+WordStore::Answer::Answer(Answer &&other) noexcept
+    : m_statement(std::exchange(other.m_statement, nullptr))
+    , m_query(std::move(other.m_query))
+    , m_pending(std::move(other.m_pending))
+    , m_hasPending(std::exchange(other.m_hasPending, false))
+{
+}
+
+WordStore::Answer &WordStore::Answer::operator=(Answer &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_statement = std::exchange(other.m_statement, nullptr);
+        m_query = std::move(other.m_query);
+        m_pending = std::move(other.m_pending);
+        m_hasPending = std::exchange(other.m_hasPending, false);
+    }
+    return *this;
+}
+
+WordStore::Answer::~Answer()
+{
+    close();
+}
+
+void WordStore::Answer::close()
+{
+    if (m_statement) {
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+    }
+    m_hasPending = false;
+}
+
+bool WordStore::Answer::advance()
+{
+    while (m_statement) {
+        const int rc = sqlite3_step(m_statement);
+        if (rc == SQLITE_ROW) {
+            const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, 0));
+            const int size = sqlite3_column_bytes(m_statement, 0);
+            if (text && m_query->matches(text, size)) {
+                m_pending = QString::fromUtf8(text, size);
+                m_hasPending = true;
+                return true;
+            }
+            continue;
+        }
+        const QString detail = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
+        close();
+        if (rc == SQLITE_DONE)
+            return false;
+        throw StoreError(QStringLiteral("La lecture du dictionnaire a échoué (%1).").arg(detail));
+    }
+    return false;
+}
+
+bool WordStore::Answer::next(QString &word)
+{
+    if (!m_hasPending && !advance())
+        return false;
+    word = std::move(m_pending);
+    m_pending.clear();
+    m_hasPending = false;
+    return true;
+}
+
+bool WordStore::Answer::hasRow()
+{
+    return m_hasPending || advance();
+}

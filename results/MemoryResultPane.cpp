@@ -1,0 +1,47 @@
+#include "MemoryResultPane.h"
+
+void MemoryResultPane::clearBoth()
+{
+    m_lines.clear();
+    clearWorkList();
+}
+
+void MemoryResultPane::clearVisible()
+{
+    m_lines.clear();
+}
+
+bool MemoryResultPane::addLine(const QString &line)
+{
+    if (m_lines.size() >= m_capacity)
+        return false;
+    m_lines.append(line);
+    return true;
+}
+
+void MemoryResultPane::addToWorkList(const QString &line)
+{
+    m_work.append(line);
+    m_workSorted = false;
+}
+
+QStringList MemoryResultPane::workList() const
+{
+    if (!m_workSorted) {
+        m_order.sortStable(m_work);
+        m_workSorted = true;
+    }
+    return m_work;
+}
+
+void MemoryResultPane::showBusy(bool drawNow)
+{
+    m_busyVisible = true;
+    m_busyDrawnAtOnce = drawNow;
+}
+
+void MemoryResultPane::showCount(const QString &text)
+{
+    m_countText = text;
+    m_countVisible = true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ResultPane.h"
+#include "WorkListOrder.h"
+
+// The result pane without a window: for the command line and the tests.
+class MemoryResultPane : public ResultPane
+{
+public:
+    void clearBoth() override;
+    void clearVisible() override;
+    bool addLine(const QString &line) override;
+    void addToWorkList(const QString &line) override;
+    QStringList workList() const override;
+    void clearWorkList() override { m_work.clear(); m_workSorted = true; }
+    void setFontSize(int points) override { m_fontSize = points; }
+    void showBusy(bool drawNow = false) override;
+    void hideBusy() override { m_busyVisible = false; }
+    void showCount(const QString &text) override;
+    void hideCount() override { m_countVisible = false; }
+    void emptyCount() override { m_countText.clear(); }
+    QStringList visibleLines() const override { return m_lines; }
+
+    int fontSize() const { return m_fontSize; }
+    bool busyVisible() const { return m_busyVisible; }
+    bool busyDrawnAtOnce() const { return m_busyDrawnAtOnce; }
+    bool countVisible() const { return m_countVisible; }
+    const QString &countText() const { return m_countText; }
+    void setCapacity(int capacity) { m_capacity = capacity; } // tests of the full list
+
+private:
+    WorkListOrder m_order;
+    QStringList m_lines;
+    // Lines are appended and put in order when read: equal lines keep their order of arrival.
+    mutable QStringList m_work;
+    mutable bool m_workSorted = true;
+    int m_capacity = Capacity;
+    int m_fontSize = 12;
+    bool m_busyVisible = false;
+    bool m_busyDrawnAtOnce = false;
+    bool m_countVisible = false;
+    QString m_countText = QStringLiteral("nb_anag");
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCollator>
+#include <QString>
+#include <QStringList>
+
+// The order of the work list `hidelist`: alphabetical by the user's language collation
+// (French when the locale is C or POSIX, so that an unset LANG changes nothing), letter case
+// only separating lines that are otherwise equal; spaces and signs before digits and letters.
+class WorkListOrder
+{
+public:
+    WorkListOrder();
+    bool less(const QString &a, const QString &b) const;
+    // Where a new line goes in sorted lines so that equal lines keep their order of arrival.
+    qsizetype insertionIndex(const QStringList &lines, const QString &line) const;
+    // Sorts the lines in place; equal lines keep their order.
+    void sortStable(QStringList &lines) const;
+
+private:
+    QCollator m_collator;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// What a search gives back besides the lines it writes into the result pane.
+struct SearchOutcome
+{
+    QString cleaned;  // the cleaned input, to be written back into the input field
+    bool ran = false; // false when the input was too short: nothing else changed
+    QString message;  // text of a modal box with the caption "Orlavi"; empty when none
+};

@@ -1,0 +1,216 @@
+#include "FixtureStore.h"
+#include "StoreBuilder.h"
+#include "StoreError.h"
+#include "WordStore.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+QStringList answer(const StoreConfig &config, const QString &query)
+{
+    WordStore store(config);
+    store.open();
+    WordStore::Answer a = store.query(query);
+    QStringList words;
+    QString word;
+    while (a.next(word))
+        words.append(word);
+    return words;
+}
+
+// A scrambled order on purpose: answers must come in store order.
+const QStringList fixtureWords = {
+    "BA", "AB", "AA", "AI", "LA", "ZE",
+    "NICHE", "CHIEN", "CHINE", "ARBRE", "BARRE", "ABRES", "ACCES",
+    "MARBRE", "ARBRES", "MAISON", "BANANE",
+    "AMAS", "BRAS", "ABRI",
+};
+
+} // namespace
+
+class TestWordStore : public QObject
+{
+    Q_OBJECT
+    FixtureStore *m_fixture = nullptr;
+
+private slots:
+    void initTestCase() { m_fixture = new FixtureStore(fixtureWords); }
+    void cleanupTestCase() { delete m_fixture; }
+
+    void queryLanguage_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("percent on both sides, store order")
+            << "Select mots FROM tab5 WHERE mots like '%R%'" << QStringList{"ARBRE", "BARRE", "ABRES"};
+        QTest::newRow("two A at least") << "Select mots FROM tab4 WHERE mots like '%A%A%'" << QStringList{"AMAS"};
+        QTest::newRow("percent run matches everything")
+            << "Select * FROM tab2 WHERE mots like '%%%'" << QStringList{"BA", "AB", "AA", "AI", "LA", "ZE"};
+        QTest::newRow("underscore one letter") << "Select * FROM tab6 WHERE mots like '_ARBRE'" << QStringList{"MARBRE"};
+        QTest::newRow("list every char itself")
+            << "Select mots FROM tab2 WHERE mots like '[AAB][AAB]'" << QStringList{"BA", "AB", "AA"};
+        QTest::newRow("small letters match capitals") << "Select mots FROM tab5 WHERE mots like 'chi%'" << QStringList{"CHIEN", "CHINE"};
+        QTest::newRow("Like capitalised") << "Select * FROM tab5 WHERE (mots Like 'C_%')" << QStringList{"CHIEN", "CHINE"};
+        QTest::newRow("equality ignores case") << "Select * FROM tab6 WHERE mots = 'maison'" << QStringList{"MAISON"};
+        QTest::newRow("equality whole word only") << "Select * FROM tab6 WHERE mots = 'MAISO'" << QStringList{};
+        QTest::newRow("anagram clauses")
+            << "Select mots FROM tab5 WHERE mots like '%C%' and mots like '%E%' and mots like '%H%' and mots like '%I%' and mots like '%N%'"
+            << QStringList{"NICHE", "CHIEN", "CHINE"};
+        QTest::newRow("not binds tighter than and")
+            << "Select mots FROM tab5 WHERE mots like '%R%' and not(mots like '%S%') and not(mots like '%R%R%R%')"
+            << QStringList{"ARBRE", "BARRE"};
+        QTest::newRow("and binds tighter than or")
+            << "Select mots FROM tab5 WHERE mots like 'N%' or mots like 'A%' and mots like '%S'" << QStringList{"NICHE", "ABRES", "ACCES"};
+        QTest::newRow("or of two parentheses")
+            << "Select * FROM tab6 WHERE (mots Like '_ARBRE') or (mots Like 'ARBRE_')" << QStringList{"MARBRE", "ARBRES"};
+        QTest::newRow("double spaces before and")
+            << "Select * FROM tab5 WHERE (mots Like 'C_%')  and mots like '%E%' and not(mots like '%S%') and not(mots like '%T%')"
+            << QStringList{"CHIEN", "CHINE"};
+        QTest::newRow("letter draw lists and excess groups")
+            << "Select mots FROM tab4 WHERE mots like '[ABRS][ABRS][ABRS][ABRS]' and not(mots like '%A%A%') and not(mots like '%B%B%') "
+               "and not(mots like '%R%R%') and not(mots like '%S%S%')"
+            << QStringList{"BRAS"};
+        QTest::newRow("key words in any case")
+            << "SELECT MOTS from TAB2 where NOT(MOTS LIKE 'A_') AND mots LIKE '_A'" << QStringList{"BA", "LA"};
+        QTest::newRow("typed space matches itself only") << "Select mots FROM tab2 WHERE mots like 'A '" << QStringList{};
+        QTest::newRow("digit matches itself only") << "Select mots FROM tab2 WHERE mots like '%1%'" << QStringList{};
+    }
+    void queryLanguage()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, expected);
+        QCOMPARE(answer(m_fixture->config(), query), expected);
+    }
+
+    void hasRowDoesNotLoseTheFirstWord()
+    {
+        WordStore store(m_fixture->config());
+        store.open();
+        WordStore::Answer a = store.query("Select * FROM tab2 WHERE mots = 'AI'");
+        QVERIFY(a.hasRow());
+        QVERIFY(a.hasRow());
+        QString word;
+        QVERIFY(a.next(word));
+        QCOMPARE(word, QString("AI"));
+        QVERIFY(!a.next(word));
+        QVERIFY(!store.query("Select * FROM tab2 WHERE mots = 'XX'").hasRow());
+    }
+
+    void refusedQueries_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("position");
+        QTest::newRow("table tab1") << "Select mots FROM tab1 WHERE mots like '%'" << 17;
+        QTest::newRow("table tab10") << "Select mots FROM tab10 WHERE mots like '%'" << 17;
+        QTest::newRow("table tab05") << "Select mots FROM tab05 WHERE mots like '%'" << 17;
+        QTest::newRow("other table") << "Select mots FROM sqlite_master WHERE mots like '%'" << 17;
+        QTest::newRow("unclosed list") << "Select mots FROM tab5 WHERE mots like '[AB'" << 39;
+        QTest::newRow("unclosed quote") << "Select mots FROM tab5 WHERE mots like '%A" << 38;
+        QTest::newRow("other sql") << "DELETE FROM tab5" << 0;
+        QTest::newRow("trailing statement") << "Select mots FROM tab5 WHERE mots like '%'; DROP TABLE tab5" << 41;
+        QTest::newRow("other column") << "Select mots FROM tab5 WHERE rowid = '1'" << 28;
+        QTest::newRow("missing condition") << "Select mots FROM tab5 WHERE" << 27;
+        QTest::newRow("unbalanced parenthesis") << "Select mots FROM tab5 WHERE (mots like '%'" << 42;
+    }
+    void refusedQueries()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, position);
+        WordStore store(m_fixture->config());
+        store.open();
+        try {
+            store.query(query);
+            QFAIL("the query was accepted");
+        } catch (const QueryError &error) {
+            QCOMPARE(error.position(), position);
+            QVERIFY(error.message().startsWith("La recherche est impossible"));
+        }
+    }
+
+    void storeFailures_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty name: the file is missing
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("messageStart");
+        QTest::newRow("missing file") << QByteArray() << false << "Le dictionnaire est introuvable";
+        QTest::newRow("empty file") << QByteArray() << true << "Le dictionnaire est vide ou tronqué";
+        QTest::newRow("random bytes") << QByteArray(4096, '\x5a') << true << "Le dictionnaire refuse le mot de passe";
+        QTest::newRow("plain sqlite file") << QByteArray("SQLite format 3\0xxxxxxxxxxxxxxxx", 32) << true
+                                           << "Ce fichier n'est pas un dictionnaire protégé";
+    }
+    void storeFailures()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        QFETCH(QString, messageStart);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bd2pass4.db");
+        if (exists) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        WordStore store(StoreConfig{path, StoreConfig::configuredPassword()});
+        try {
+            store.open();
+            QFAIL("the store opened");
+        } catch (const StoreError &error) {
+            QVERIFY2(error.message().startsWith(messageStart), qPrintable(error.message()));
+            QVERIFY(!error.message().contains(StoreConfig::configuredPassword()));
+        }
+        QVERIFY(!store.isOpen());
+    }
+
+    void wrongPasswordIsRefusedAndNeverShown()
+    {
+        WordStore store(StoreConfig{m_fixture->path(), "ZZZZZZZZZZZZ"});
+        try {
+            store.open();
+            QFAIL("the store opened with a wrong password");
+        } catch (const StoreError &error) {
+            QVERIFY(error.message().startsWith("Le dictionnaire refuse le mot de passe"));
+            QVERIFY(!error.message().contains("ZZZZZZZZZZZZ"));
+        }
+    }
+
+    void searchesNeverWriteTheStore()
+    {
+        QFile f(m_fixture->path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+        f.close();
+        answer(m_fixture->config(), "Select mots FROM tab5 WHERE mots like '%'");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256), before);
+    }
+
+    void builderRefusesAnEmptyListAndLeavesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bd2pass4.db");
+        const StoreBuilder::WordList list = StoreBuilder::readWordList("a\nX1\n-\nabcdefghij\n");
+        QCOMPARE(list.report.totalKept(), 0);
+        QCOMPARE(list.report.tooShort, 1);
+        QCOMPARE(list.report.otherCharacters, 2);
+        QCOMPARE(list.report.tooLong, 1);
+        QVERIFY_THROWS_EXCEPTION(StoreBuilder::BuildError, StoreBuilder::writeStore(list, path, StoreConfig::configuredPassword()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    void builderNormalisesAndKeepsFirstOrder()
+    {
+        const StoreBuilder::WordList list = StoreBuilder::readWordList("été\nÉTÉ\nœuvre\nça\nzèbre\naa\n");
+        QCOMPARE(list.byLength[3], QStringList({"ETE"}));
+        QCOMPARE(list.byLength[5], QStringList({"OEUVRE"}).mid(0, 0) << "ZEBRE");
+        QCOMPARE(list.byLength[6], QStringList({"OEUVRE"}));
+        QCOMPARE(list.byLength[2], QStringList({"CA", "AA"}));
+        QCOMPARE(list.report.duplicates, 1);
+        QVERIFY_THROWS_EXCEPTION(StoreBuilder::BuildError, StoreBuilder::readWordList("caf\xe9\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordStore)
+#include "test_word_store.moc"
