@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How the N+1 button's caption and the letter-count box `nblettre` follow the length of the
+// input. The window applies them on every change; the command line uses them to read the
+// letter count the way the window would after the input was cleaned.
+namespace InputRules {
+
+// " 6 + 1" for six characters, "N + 1" for none.
+QString n1Caption(int inputLength);
+
+struct LetterCount
+{
+    QString text;     // "n", " 2", or n - 1 in decimal
+    QStringList list; // n - 1 down to 2 when the input has 4 characters or more, else empty
+};
+// What `nblettre` shows and lists after the input changed to this length.
+LetterCount letterCountFor(int inputLength);
+
+// The text `nblettre` must hold once a new text was typed, picked or set: "n", a count
+// from 2 to inputLength - 1, or the text itself when it already stands.
+QString correctedLetterCount(const QString &text, int inputLength);
+
+} // namespace InputRules
