@@ -3,6 +3,7 @@
 #include "WordNormaliser.h"
 #include "WordStore.h"
 #include "StoreError.h"
+#include "StoreKey.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,7 @@ void writeTables(sqlite3 *db, const WordList &words, const QString &password)
 {
     const QByteArray secret = password.toUtf8();
     check(sqlite3_key(db, secret.constData(), int(secret.size())), db, "clé");
+    check(sqlite3_exec(db, StoreKey::PageSizePragma, nullptr, nullptr, nullptr), db, "taille de page");
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "transaction");
     for (int length = 2; length <= 9; ++length) {
         const QByteArray create = "CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)";
