@@ -15,11 +15,28 @@ if(NOT ORLAVI_DB_PASSWORD MATCHES "^[A-Z0-9][A-Z0-9][A-Z0-9][A-Z0-9][A-Z0-9][A-Z
   message(FATAL_ERROR "ORLAVI_DB_PASSWORD must be 12 capital letters and digits")
 endif()
 
-option(ORLAVI_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ORLAVI_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (and LeakSanitizer)" OFF)
+option(ORLAVI_FUZZ "Build the libFuzzer targets of tests/fuzz (clang only; implies the sanitizers)" OFF)
+if(ORLAVI_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ORLAVI_FUZZ needs clang (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # Coverage feedback in every library; the fuzzer's own main() is linked into the fuzz targets only.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  set(ORLAVI_SANITIZE ON)
+endif()
 if(ORLAVI_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Every sanitizer report stops the program with a failure: a test run under the sanitizers is
+# green only with zero reports. Leaks inside system libraries are listed in the suppressions file
+# (never one of ours).
+set(ORLAVI_SANITIZER_ENV
+  "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:detect_odr_violation=2"
+  "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+  "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/../tests/sanitizers/lsan.supp:print_suppressions=0")
 
 # Warnings for our own code only.
 function(orlavi_warnings target)
@@ -38,4 +55,7 @@ function(orlavi_add_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORLAVI_BUILD_DIR=${CMAKE_BINARY_DIR};ORLAVI_SOURCE_DIR=${CMAKE_SOURCE_DIR};${ARG_ENV}"
     TIMEOUT 600)
+  if(ORLAVI_SANITIZE)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${ORLAVI_SANITIZER_ENV})
+  endif()
 endfunction()

@@ -10,6 +10,7 @@ packages=(
   fp-utils libchm-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth imagemagick poppler-utils
+  clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
 )
 
