@@ -13,6 +13,7 @@ namespace StoreKey {
 inline constexpr int SaltSize = 16;
 // Pages of 4 KiB: a quarter of the per-page decryption and authentication work of the
 // engine's 1 KiB default on every table scan. Writer and reader must agree on it.
+inline constexpr int PageSize = 4096;
 inline constexpr const char *PageSizePragma = "PRAGMA cipher_page_size = 4096;";
 
 // The key in the engine's raw-key form x'<hex>'. Never logged or shown.

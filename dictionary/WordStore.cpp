@@ -17,9 +17,33 @@ QString shownPath(const QString &path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-QString engineMessage(sqlite3 *db)
+QString damagedMessage(const QString &path)
 {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    return QStringLiteral("Le dictionnaire est endommagé (fichier tronqué ou abîmé) : %1").arg(shownPath(path));
+}
+
+// The file of an open connection, as the messages show it.
+QString storePath(sqlite3 *db)
+{
+    const char *name = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return name ? shownPath(QFile::decodeName(name)) : QString();
+}
+
+// A page that fails its authentication or whose structure is broken reads as corrupt; a
+// failing disk read as an input/output error.
+QString readFailureMessage(int rc, const QString &shown)
+{
+    switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("Le dictionnaire est endommagé (fichier tronqué ou abîmé) : %1").arg(shown);
+    case SQLITE_IOERR:
+        return QStringLiteral("La lecture du dictionnaire a échoué (erreur d'entrée-sortie) : %1").arg(shown);
+    case SQLITE_NOMEM:
+        return QStringLiteral("La recherche est impossible : la mémoire manque pour lire le dictionnaire %1").arg(shown);
+    default:
+        return QStringLiteral("La lecture du dictionnaire a échoué : %1").arg(shown);
+    }
 }
 
 } // namespace
@@ -45,11 +69,15 @@ void WordStore::open()
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shownPath(path)));
     const QByteArray header = file.read(StoreKey::SaltSize);
+    const qint64 size = file.size();
     file.close();
-    if (header.size() < StoreKey::SaltSize)
-        throw StoreError(QStringLiteral("Le dictionnaire est vide ou tronqué : %1").arg(shownPath(path)));
+    if (size == 0)
+        throw StoreError(QStringLiteral("Le dictionnaire est vide : %1").arg(shownPath(path)));
     if (header == QByteArray("SQLite format 3\0", 16))
         throw StoreError(QStringLiteral("Ce fichier n'est pas un dictionnaire protégé d'Orlavi : %1").arg(shownPath(path)));
+    // A store is made of whole pages: any other size is a file cut short (or not a store).
+    if (size < StoreKey::PageSize || size % StoreKey::PageSize != 0)
+        throw StoreError(damagedMessage(path));
 
     sqlite3 *db = nullptr;
     const QByteArray nativePath = QFile::encodeName(path);
@@ -60,11 +88,20 @@ void WordStore::open()
     const QByteArray key = StoreKey::rawKeyFor(m_config.password, header);
     sqlite3_key(db, key.constData(), int(key.size()));
     sqlite3_exec(db, StoreKey::PageSizePragma, nullptr, nullptr, nullptr);
-    // Reading the schema proves the key: a wrong password, a damaged or foreign file fail here.
-    if (sqlite3_exec(db, "PRAGMA query_only = 1; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // Reading the schema proves the key: a wrong password or a foreign file fail here, and so
+    // does a store cut at a page boundary (its header counts more pages than the file holds).
+    const int rc = sqlite3_exec(db, "PRAGMA query_only = 1; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
         sqlite3_close(db);
-        throw StoreError(QStringLiteral("Le dictionnaire refuse le mot de passe, ou ce fichier n'est pas un dictionnaire "
-                                        "d'Orlavi : %1").arg(shownPath(path)));
+        switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+            throw StoreError(QStringLiteral("Le dictionnaire refuse le mot de passe, ou ce fichier n'est pas un dictionnaire "
+                                            "d'Orlavi : %1").arg(shownPath(path)));
+        case SQLITE_CORRUPT:
+            throw StoreError(damagedMessage(path));
+        default:
+            throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shownPath(path)));
+        }
     }
     m_db = db;
 }
@@ -77,11 +114,14 @@ WordStore::Answer WordStore::query(const QString &text)
     // The table name comes from the parsed length (2 to 9), never from the text itself.
     const QByteArray sql = "SELECT mots FROM " + compiled->tableName().toLatin1();
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
-        const QString detail = engineMessage(m_db);
+    const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, nullptr);
+    if (rc != SQLITE_OK) {
         sqlite3_finalize(statement);
-        throw StoreError(QStringLiteral("La recherche est impossible : la table %1 du dictionnaire ne peut pas être lue (%2).")
-                             .arg(compiled->tableName(), detail));
+        const QString path = storePath(m_db);
+        if ((rc & 0xff) == SQLITE_ERROR)
+            throw StoreError(QStringLiteral("La recherche est impossible : la table %1 manque dans le dictionnaire %2")
+                                 .arg(compiled->tableName(), path));
+        throw StoreError(readFailureMessage(rc, path));
     }
     return Answer(statement, std::move(compiled));
 }
@@ -148,11 +188,12 @@ bool WordStore::Answer::advance()
             }
             continue;
         }
-        const QString detail = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
+        const QString path = storePath(sqlite3_db_handle(m_statement));
         close();
         if (rc == SQLITE_DONE)
             return false;
-        throw StoreError(QStringLiteral("La lecture du dictionnaire a échoué (%1).").arg(detail));
+        // Never a shorter answer: a page that fails its check or cannot be read ends the search.
+        throw StoreError(readFailureMessage(rc, path));
     }
     return false;
 }

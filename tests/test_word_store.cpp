@@ -136,7 +136,7 @@ private slots:
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("messageStart");
         QTest::newRow("missing file") << QByteArray() << false << "Le dictionnaire est introuvable";
-        QTest::newRow("empty file") << QByteArray() << true << "Le dictionnaire est vide ou tronqué";
+        QTest::newRow("empty file") << QByteArray() << true << "Le dictionnaire est vide :";
         QTest::newRow("random bytes") << QByteArray(4096, '\x5a') << true << "Le dictionnaire refuse le mot de passe";
         QTest::newRow("plain sqlite file") << QByteArray("SQLite format 3\0xxxxxxxxxxxxxxxx", 32) << true
                                            << "Ce fichier n'est pas un dictionnaire protégé";
