@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace {
@@ -15,6 +16,11 @@ QMessageBox *box(QWidget *parent, QMessageBox::Icon icon, const QString &caption
 {
     auto *message = new QMessageBox(icon, caption, text, buttons, parent);
     message->setDefaultButton(defaultButton);
+    // French captions whatever translations the toolkit has loaded.
+    if (QAbstractButton *yes = message->button(QMessageBox::Yes))
+        yes->setText(QStringLiteral("&Oui"));
+    if (QAbstractButton *no = message->button(QMessageBox::No))
+        no->setText(QStringLiteral("&Non"));
     return message;
 }
 
