@@ -1,6 +1,8 @@
 #include "PrintLayout.h"
 #include "ResultListDocument.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -198,6 +200,28 @@ private slots:
             for (int i = 0; i < a.size(); ++i)
                 QVERIFY(a.at(i).text == b.at(i).text && a.at(i).x == b.at(i).x && a.at(i).y == b.at(i).y);
         }
+    }
+
+    // A page asked for after the last one (only an empty list leads there) draws nothing,
+    // asks for no more and leaves the count of pages printed alone.
+    void pageAfterTheLastDrawsNothing()
+    {
+        ResultListDocument document;
+        PdfFileBackend backend(pdfPath(QStringLiteral("before")));
+        QVERIFY(document.startJob(sampleLines(241), backend).printed());
+        QCOMPARE(document.pagesAlreadyPrinted(), 2);
+
+        QImage page(850, 1100, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        const QImage blank = page;
+        QPainter painter(&page);
+        PrintSurface surface(painter, 100, 100);
+        PrintPageEvent event{surface};
+        document.printPage(event);
+        painter.end();
+        QVERIFY(!event.hasMorePages);
+        QCOMPARE(document.pagesAlreadyPrinted(), 2);
+        QCOMPARE(page, blank);
     }
 
     void unwritableFileFailsWithAMessage()
