@@ -1,6 +1,6 @@
-// Any bytes as a word list for orlavi-dico: refused as a whole when not UTF-8, else every kept
-// word is 2 to 9 capitals A-Z, in the table of its length, once, and normalising it again
-// leaves it as it is; the report's counts add up.
+// Any bytes as a word list for orlavi-dico, read as detected, as UTF-8 and as Latin-1: refused
+// as a whole with a message, or every kept word is 2 to 9 capitals A-Z, in the table of its
+// length, once, and normalising it again leaves it as it is; the report's counts add up.
 #include "FuzzSupport.h"
 
 #include "StoreBuilder.h"
@@ -8,14 +8,17 @@
 
 #include <QSet>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+namespace {
+
+void checkList(const QByteArray &bytes, StoreBuilder::Encoding encoding)
 {
     StoreBuilder::WordList list;
     try {
-        list = StoreBuilder::readWordList(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+        list = StoreBuilder::readWordList(bytes, encoding);
     } catch (const StoreBuilder::BuildError &error) {
         Fuzz::check(!error.message().isEmpty(), "build error without a message");
-        return 0;
+        Fuzz::check(encoding != StoreBuilder::Encoding::Latin1, "a list read as Latin-1 was refused", error.message());
+        return;
     }
     QSet<QString> seen;
     int total = 0;
@@ -36,5 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     Fuzz::check(total == list.report.totalKept(), "total kept");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (StoreBuilder::Encoding encoding : {StoreBuilder::Encoding::Detect, StoreBuilder::Encoding::Utf8, StoreBuilder::Encoding::Latin1})
+        checkList(bytes, encoding);
     return 0;
 }
