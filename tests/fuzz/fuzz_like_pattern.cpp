@@ -49,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray word = bytes.mid(cut + 1);
     if (!plainAscii(pattern) || !plainAscii(word))
         return 0;
+    // The engine's LIKE backtracks on every "%": past a few of them it takes exponential time
+    // (ours does not), so the comparison keeps to patterns it answers quickly.
+    if (pattern.count('%') > 6)
+        return 0;
 
     const QString query = QStringLiteral("Select mots FROM tab5 WHERE mots like '") + QString::fromLatin1(pattern) + QLatin1Char('\'');
     std::unique_ptr<CompiledQuery> compiled;
