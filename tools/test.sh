@@ -21,7 +21,13 @@ tools/build.sh
 stage "build-asan/ : tests sous AddressSanitizer, UndefinedBehaviorSanitizer et LeakSanitizer"
 if cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLAVI_SANITIZE=ON > /dev/null \
    && cmake --build build-asan --parallel "$jobs"; then
-  (cd build-asan && ctest --output-on-failure --parallel "$jobs") || failed+=("build-asan")
+  (cd build-asan && ctest --output-on-failure --parallel "$jobs" --output-log ctest.log) || failed+=("build-asan")
+  # A report from a child process whose status a test did not look at still counts.
+  if grep -E -q 'runtime error:|ERROR: (AddressSanitizer|LeakSanitizer)|SUMMARY: (AddressSanitizer|UndefinedBehaviorSanitizer)' \
+       build-asan/ctest.log; then
+    grep -E -n 'runtime error:|ERROR: (AddressSanitizer|LeakSanitizer)|SUMMARY:' build-asan/ctest.log | head -n 20
+    failed+=("build-asan (rapports des sanitizers)")
+  fi
 else
   failed+=("build-asan (construction)")
 fi
