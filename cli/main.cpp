@@ -64,8 +64,10 @@ int main(int argc, char *argv[])
         err << "orlavi-mots : commande inconnue " << name << "\n";
         return usage(err);
     }
-    if (!command->acceptsArguments(args)) {
-        err << "Usage : orlavi-mots [--dico FICHIER] [--json] " << command->name << " " << command->usage << "\n";
+    const QString argumentError = command->argumentError(args);
+    if (!argumentError.isEmpty()) {
+        err << "orlavi-mots " << command->name << " : " << argumentError << "\n"
+            << "Usage : orlavi-mots [--dico FICHIER] [--json] " << command->name << " " << command->usage << "\n";
         return UsageError;
     }
 
@@ -82,7 +84,7 @@ int main(int argc, char *argv[])
     const bool countShown = outcome.ran && pane.countVisible();
     if (json) {
         QJsonObject object;
-        object.insert(QStringLiteral("saisie"), outcome.cleaned);
+        object.insert(QStringLiteral("saisie"), textOrNull(command->readsInputField, outcome.cleaned));
         object.insert(QStringLiteral("lignes"), outcome.ran ? QJsonValue(QJsonArray::fromStringList(pane.visibleLines()))
                                                             : QJsonValue(QJsonValue::Null));
         object.insert(QStringLiteral("compte"), textOrNull(countShown, pane.countText()));
