@@ -41,7 +41,10 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     out << QStringLiteral("%1 %2 %3 %4\n").arg("cas", -44).arg("médiane ms", 11).arg("plancher ms", 12).arg("rapport", 8);
+    const QString only = args.size() > 2 ? args.at(2) : QString(); // keeps the cases whose name holds it
     for (const BenchCase &c : cases) {
+        if (!only.isEmpty() && !c.name.contains(only))
+            continue;
         c.search(); // warm-up: the key derivation and the file cache are paid once
         if (c.floor)
             c.floor();
