@@ -1,0 +1,13 @@
+// Any typed text into the extension search on the fixture store (see SearchFuzz.h for what must hold).
+#include "SearchFuzz.h"
+
+#include "ExtensionSearch.h"
+#include "SearchText.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString input = Fuzz::text(data, size);
+    const QString cleaned = SearchText::clean(input);
+    Fuzz::checkSearch(input, Fuzz::plainLetters(cleaned, 0, 9, true), [&](MemoryResultPane &pane) { return ExtensionSearch(Fuzz::fixtureStore()).run(input, pane); });
+    return 0;
+}
