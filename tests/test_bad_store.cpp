@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest>
+#include <memory>
 #include <sqlite3.h>
 
 namespace {
@@ -243,7 +244,8 @@ private slots:
         QCOMPARE(checksum(config.path), before);
     }
 
-    // At the command line: the message on standard error, nothing on standard output, status 3.
+    // At the command line, every subcommand: the message on standard error, nothing on standard
+    // output, status 3. Each input reaches the table of five-letter words (the one missing above).
     void commandLine_data() { badFiles_data(); }
     void commandLine()
     {
@@ -251,18 +253,26 @@ private slots:
         QFETCH(qint64, cut);
         QFETCH(QString, message);
         const StoreConfig config = make(Damage(damage), cut, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
-        for (const QStringList &arguments : {QStringList{"anagrammes", "chien"}, QStringList{"--json", "anagrammes", "chien"}}) {
-            QProcess *process = runCommandLine(config, arguments);
+        const QList<QStringList> runs = {
+            {"verifier", "chien"}, {"anagrammes", "chien"}, {"--json", "anagrammes", "chien"}, {"n1", "chie"},
+            {"pivots", "arbr"}, {"rallonges", "arb"}, {"tirage", "chienne", "5"},
+            {"structure", "--positions", "c????", "--mini", "5", "--maxi", "5"},
+        };
+        QList<QProcess *> processes; // all at once, each with its own reading of the file
+        for (const QStringList &arguments : runs)
+            processes.append(runCommandLine(config, arguments));
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            const QStringList &arguments = runs.at(i);
+            std::unique_ptr<QProcess> process(processes.at(i));
             QVERIFY2(process->waitForFinished(60000), "orlavi-mots did not end");
             const QString err = QString::fromUtf8(process->readAllStandardError());
             QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-            QVERIFY2(process->exitCode() == 3, qPrintable(QString::number(process->exitCode()) + " " + err));
+            QVERIFY2(process->exitCode() == 3, qPrintable(arguments.join(' ') + ": " + QString::number(process->exitCode()) + " " + err));
             QCOMPARE(process->readAllStandardOutput(), QByteArray());
             QVERIFY2(err.startsWith(QStringLiteral("orlavi-mots : ") + message), qPrintable(err));
             QVERIFY(err.endsWith('\n') && err.count('\n') == 1);
             QVERIFY(!err.contains(StoreConfig::configuredPassword()));
             QVERIFY(!err.contains(OtherPassword));
-            delete process;
         }
     }
 
