@@ -1,6 +1,8 @@
-// orlavi-dico: builds the dictionary store from a word list (UTF-8, one word per line).
+// orlavi-dico: builds the dictionary store from a word list (UTF-8, one word per line),
+// or prints the counts per length of a store (--stats).
 #include "StoreBuilder.h"
 #include "StoreConfig.h"
+#include "StoreError.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,10 +19,36 @@ QTextStream &err()
 int usage()
 {
     err() << "Usage : orlavi-dico LISTE DICTIONNAIRE\n"
+             "        orlavi-dico --stats DICTIONNAIRE\n"
              "  LISTE         liste de mots (UTF-8, un mot par ligne)\n"
-             "  DICTIONNAIRE  fichier du dictionnaire à écrire (bd2pass4.db)\n";
+             "  DICTIONNAIRE  fichier du dictionnaire à écrire (bd2pass4.db), ou à décompter avec --stats\n";
     err().flush();
     return 2;
+}
+
+void printCounts(QTextStream &out, const std::array<int, 10> &counts)
+{
+    int total = 0;
+    for (int length = 2; length <= 9; ++length) {
+        out << "  " << length << " lettres : " << counts[length] << " mots\n";
+        total += counts[length];
+    }
+    out << "  en tout : " << total << " mots\n";
+}
+
+// The words of every table of an existing store, read as the searches read them.
+int printStats(const QString &path)
+{
+    try {
+        const std::array<int, 10> counts = StoreBuilder::countWords(StoreConfig{path, StoreConfig::configuredPassword()});
+        QTextStream out(stdout);
+        out << "Dictionnaire : " << path << "\n";
+        printCounts(out, counts);
+    } catch (const StoreError &error) {
+        err() << "orlavi-dico : " << error.message() << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -31,6 +59,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     if (args.size() != 2)
         return usage();
+    if (args.at(0) == QLatin1String("--stats"))
+        return printStats(args.at(1));
 
     QFile input(args.at(0));
     if (!input.open(QIODevice::ReadOnly)) {
@@ -43,9 +73,7 @@ int main(int argc, char *argv[])
         QTextStream out(stdout);
         const StoreBuilder::Report &r = words.report;
         out << "Dictionnaire écrit : " << args.at(1) << "\n";
-        for (int length = 2; length <= 9; ++length)
-            out << "  " << length << " lettres : " << r.kept[length] << " mots\n";
-        out << "  en tout : " << r.totalKept() << " mots\n";
+        printCounts(out, r.kept);
         out << "Lignes écartées : " << r.tooShort << " trop courtes, " << r.tooLong << " trop longues, "
             << r.otherCharacters << " avec d'autres caractères ; " << r.duplicates << " doublons.\n";
     } catch (const StoreBuilder::BuildError &error) {
