@@ -70,11 +70,11 @@ class AffixFile:
             if line.startswith(b"SET "):
                 self.encoding = line.split()[1].decode("ascii")
                 break
-        text = raw.decode(self._python_encoding(), errors="strict")
+        text = raw.decode(self.python_encoding(), errors="strict")
         for line in text.split("\n"):
             self._read_line(line)
 
-    def _python_encoding(self):
+    def python_encoding(self):
         return {"UTF-8": "utf-8", "ISO8859-1": "latin-1", "ISO8859-15": "iso8859-15"}.get(self.encoding, self.encoding)
 
     def _read_line(self, line):

@@ -40,8 +40,9 @@ def _unmunch(dic, aff, encoding):
         except UnicodeDecodeError:
             undecodable += 1
             continue
-        forms.add(line.split("/", 1)[0].split()[0] if line.split() else "")
-    forms.discard("")
+        form = line.split("/", 1)[0].strip()
+        if form:
+            forms.add(form.split()[0])
     return forms, lines, undecodable
 
 
@@ -59,10 +60,11 @@ def _hunspell_accepts(dictionary, candidates, encoding):
 
 
 def hunspell_forms(dic_path, aff_path, workdir):
-    """(accepted forms as spelled by the dictionary, figures as an ordered dict, exclusions)."""
+    """(accepted forms as spelled by the dictionary, figures as an ordered dict, Counter of the
+    excluded roots by reason)."""
     figures = OrderedDict()
     aff = AffixFile(aff_path)
-    encoding = aff._python_encoding()
+    encoding = aff.python_encoding()
     roots = read_roots(dic_path, aff.flag_type, encoding)
     kept, excluded = select_roots(roots, aff.keepcase)
     figures["racines du .dic"] = len(roots)
@@ -98,4 +100,4 @@ def hunspell_forms(dic_path, aff_path, workdir):
     figures["  dont trouvées par le développeur d'affixes"] = len(from_expander)
     figures["  trouvées par unmunch seul"] = len(from_unmunch - from_expander)
     figures["  trouvées par le développeur d'affixes seul"] = len(from_expander - from_unmunch)
-    return accepted, figures, excluded, (from_unmunch - from_expander, from_expander - from_unmunch)
+    return accepted, figures, excluded

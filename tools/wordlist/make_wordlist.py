@@ -98,7 +98,7 @@ def main():
 
     say("\n1. Formes du dictionnaire hunspell")
     with tempfile.TemporaryDirectory(prefix="orlavi-mots-") as work:
-        forms, figures, excluded, _ = hunspell_forms(dic, aff, work)
+        forms, figures, excluded = hunspell_forms(dic, aff, work)
     say("  Racines écartées avec toutes leurs formes :")
     for key, label in EXCLUSIONS:
         say(f"    {excluded[key]:>6}  {label}")
