@@ -22,16 +22,7 @@ class QMenuBar;
 class QPushButton;
 class ResultPane;
 class WindowResultPane;
-
-// The texts of the structure panel, as the structure search reads them.
-struct StructurePanelTexts
-{
-    QStringList positions; // the 9 position boxes, in order
-    QStringList required;  // the 9 required-letter boxes
-    QStringList forbidden; // the 6 forbidden-letter boxes
-    QString mini;          // Combo1
-    QString maxi;          // Combo2
-};
+struct StructureInputs;
 
 // The main window: the input field and its history, the search buttons, the result pane,
 // the structure panel with its 24 letter boxes, the menus and the colour themes.
@@ -164,7 +155,8 @@ private:
     void runSearch(const PanelSearch &search);
     void setInputText(const QString &text);
     void Code_RCommand2();
-    StructurePanelTexts structurePanelTexts() const;
+    // The 26 boxes of the structure panel, as the structure search reads them.
+    StructureInputs structureInputs();
     // Writes "*" into position box 0, as the structure search does when only required
     // letters are given; the box's text-change rule runs.
     void writeStarInFirstPosition();

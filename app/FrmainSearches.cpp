@@ -7,6 +7,7 @@
 #include "PickBack.h"
 #include "SearchText.h"
 #include "StoreError.h"
+#include "StructureSearch.h"
 #include "WindowResultPane.h"
 
 #include <QComboBox>
@@ -70,25 +71,25 @@ void Frmain::RCommand2_Click()
     Code_RCommand2();
 }
 
-// The structure search reads the 26 boxes of the panel.
+// The structure search reads the 26 boxes of the panel, never the input field.
 void Frmain::Code_RCommand2()
 {
-    const StructurePanelTexts texts = structurePanelTexts();
-    Q_UNUSED(texts);
+    runSearch([this](ResultPane &pane) { return StructureSearch(m_store).run(structureInputs(), pane); });
 }
 
-StructurePanelTexts Frmain::structurePanelTexts() const
+StructureInputs Frmain::structureInputs()
 {
-    StructurePanelTexts texts;
-    for (const LetterBox *box : txtNumber.boxes)
-        texts.positions.append(box->text());
-    for (const LetterBox *box : oblig.boxes)
-        texts.required.append(box->text());
-    for (const LetterBox *box : interdit.boxes)
-        texts.forbidden.append(box->text());
-    texts.mini = Combo1->currentText();
-    texts.maxi = Combo2->currentText();
-    return texts;
+    StructureInputs inputs;
+    for (std::size_t i = 0; i < txtNumber.boxes.size(); ++i)
+        inputs.positions[i] = txtNumber.boxes[i]->text();
+    for (std::size_t i = 0; i < oblig.boxes.size(); ++i)
+        inputs.required[i] = oblig.boxes[i]->text();
+    for (std::size_t i = 0; i < interdit.boxes.size(); ++i)
+        inputs.forbidden[i] = interdit.boxes[i]->text();
+    inputs.mini = Combo1->currentText();
+    inputs.maxi = Combo2->currentText();
+    inputs.writeStarIntoFirstPosition = [this] { writeStarInFirstPosition(); };
+    return inputs;
 }
 
 void Frmain::writeStarInFirstPosition()

@@ -12,15 +12,27 @@
 
 namespace {
 
+constexpr int InputFieldMaxLength = 9;
+
 enum Status { Ran = 0, EndedOnMessage = 1, UsageError = 2, StoreFailure = 3 };
+
+void writeUsage(QTextStream &stream)
+{
+    stream << "Usage : orlavi-mots [--dico FICHIER] [--json] COMMANDE ARGUMENTS\n"
+              "Commandes :\n";
+    for (const Command &command : commands())
+        stream << "  " << command.name << " " << command.usage << "\n";
+    stream << "Options :\n"
+              "  --dico FICHIER  le dictionnaire à lire (par défaut bd2pass4.db du dossier du programme)\n"
+              "  --json          un objet JSON {saisie, lignes, compte, message}\n"
+              "  --help          cette aide ; --version  la version\n"
+              "Code de sortie : 0 recherche faite, 1 message, 2 erreur d'usage, 3 dictionnaire inaccessible ou recherche impossible.\n";
+    stream.flush();
+}
 
 int usage(QTextStream &err)
 {
-    err << "Usage : orlavi-mots [--dico FICHIER] [--json] COMMANDE ARGUMENTS\n"
-           "Commandes :\n";
-    for (const Command &command : commands())
-        err << "  " << command.name << " " << command.usage << "\n";
-    err.flush();
+    writeUsage(err);
     return UsageError;
 }
 
@@ -42,7 +54,13 @@ int main(int argc, char *argv[])
     bool json = false;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString option = args.takeFirst();
-        if (option == QLatin1String("--json")) {
+        if (option == QLatin1String("--help")) {
+            writeUsage(out);
+            return Ran;
+        } else if (option == QLatin1String("--version")) {
+            out << "orlavi-mots " << ORLAVI_VERSION_TEXT << "\n";
+            return Ran;
+        } else if (option == QLatin1String("--json")) {
             json = true;
         } else if (option == QLatin1String("--dico") && !args.isEmpty()) {
             dictionary = args.takeFirst();
@@ -64,8 +82,10 @@ int main(int argc, char *argv[])
         err << "orlavi-mots : commande inconnue " << name << "\n";
         return usage(err);
     }
-    if (!command->acceptsArguments(args)) {
-        err << "Usage : orlavi-mots [--dico FICHIER] [--json] " << command->name << " " << command->usage << "\n";
+    const QString argumentError = command->argumentError(args);
+    if (!argumentError.isEmpty()) {
+        err << "orlavi-mots " << command->name << " : " << argumentError << "\n"
+            << "Usage : orlavi-mots [--dico FICHIER] [--json] " << command->name << " " << command->usage << "\n";
         return UsageError;
     }
 
@@ -73,6 +93,9 @@ int main(int argc, char *argv[])
     MemoryResultPane pane;
     SearchOutcome outcome;
     try {
+        // The input field takes at most 9 characters: a longer text is cut as typing it would be.
+        if (command->readsInputField && !args.isEmpty())
+            args[0] = args.at(0).left(InputFieldMaxLength);
         outcome = command->run(args, store, pane);
     } catch (const StoreError &error) {
         err << "orlavi-mots : " << error.message() << "\n";
@@ -82,7 +105,7 @@ int main(int argc, char *argv[])
     const bool countShown = outcome.ran && pane.countVisible();
     if (json) {
         QJsonObject object;
-        object.insert(QStringLiteral("saisie"), outcome.cleaned);
+        object.insert(QStringLiteral("saisie"), textOrNull(command->readsInputField, outcome.cleaned));
         object.insert(QStringLiteral("lignes"), outcome.ran ? QJsonValue(QJsonArray::fromStringList(pane.visibleLines()))
                                                             : QJsonValue(QJsonValue::Null));
         object.insert(QStringLiteral("compte"), textOrNull(countShown, pane.countText()));

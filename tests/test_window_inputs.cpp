@@ -16,6 +16,14 @@
 
 namespace {
 
+QStringList lines(const QListView *view)
+{
+    QStringList all;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        all.append(view->model()->index(r, 0).data().toString());
+    return all;
+}
+
 QStringList items(const QComboBox *combo)
 {
     QStringList all;
@@ -146,6 +154,32 @@ private slots:
         QString next = name;
         next.chop(1);
         QCOMPARE(WindowTest::focusName(), next + QLatin1Char('4'));
+    }
+
+    void enterInALetterBoxRunsTheStructureSearch()
+    {
+        for (auto [name, letter] : {std::pair{"_txtNumber_0", "C"}, std::pair{"_txtNumber_1", "H"}, std::pair{"_txtNumber_2", "*"}})
+            box(QLatin1String(name))->setText(QLatin1String(letter));
+        box("_interdit_0")->setFocus();
+        keyToFocus(Qt::Key_Return);
+        QCOMPARE(lines(child<QListView>("result")), (QStringList{"CHIEN", "CHINE"}));
+        QCOMPARE(child<QLabel>("nb_anag")->text(), QStringLiteral("2 mots"));
+        QVERIFY(!child("Label8")->isVisible());
+        QVERIFY(box("_interdit_0")->text().isEmpty());
+    }
+
+    void requiredLettersAloneWriteTheStarIntoTheFirstBox()
+    {
+        box("_oblig_0")->setText(QStringLiteral("E"));
+        QCOMPARE(WindowTest::focusName(), QStringLiteral("_oblig_1"));
+        QTest::keyClick(box("_oblig_1"), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(box("_txtNumber_0")->text(), QStringLiteral("*"));
+        QCOMPARE(WindowTest::focusName(), QStringLiteral("_txtNumber_1"));
+        QCOMPARE(lines(child<QListView>("result")), (QStringList{"CHIEN", "CHINE", "NICHE", "PIERRE"}));
+        QCOMPARE(child<QLabel>("nb_anag")->text(), QStringLiteral("4 mots"));
+        // The button runs the same search; the star now stands as if typed.
+        QTest::mouseClick(child("RCommand2"), Qt::LeftButton);
+        QCOMPARE(lines(child<QListView>("result")).size(), 4);
     }
 
     void emptiedBoxSendsTheFocusToTheBoxRecordedLast()
