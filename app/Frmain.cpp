@@ -71,7 +71,19 @@ void Frmain::showEvent(QShowEvent *event)
 
 void Frmain::closeEvent(QCloseEvent *event)
 {
-    event->accept(); // closing is never refused and nothing is saved
+    di_FormClosing(event);
+    if (event->isAccepted())
+        di_FormClosed();
+}
+
+// Closing is never refused, and nothing is saved: the colour theme is stored when chosen.
+void Frmain::di_FormClosing(QCloseEvent *event)
+{
+    event->accept();
+}
+
+void Frmain::di_FormClosed()
+{
 }
 
 void Frmain::resizeEvent(QResizeEvent *event)

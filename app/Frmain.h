@@ -13,6 +13,7 @@
 class LetterBox;
 class PictureBox;
 class QAction;
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -53,6 +54,8 @@ private slots:
     void di_Load();
     void Frmain_Shown();
     void di_Activated();
+    void di_FormClosing(QCloseEvent *event);
+    void di_FormClosed();
 
     // Inputs and letter boxes (FrmainInputs.cpp).
     void SaisieCBox_TextChanged(const QString &text);

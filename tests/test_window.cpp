@@ -385,6 +385,8 @@ private slots:
         QTest::mouseClick(child("RCommand7"), Qt::LeftButton);
         QCOMPARE(lines(child<QListView>("result")), (QStringList{"CHIEN =", "", "CHIEN", "CHINE", "NICHE"}));
         QCOMPARE(lines(child<QListView>("hidelist")), (QStringList{"CHIEN", "CHINE", "NICHE"}));
+        auto *result = child<QListView>("result");
+        QCOMPARE(result->visualRect(result->model()->index(2, 0)).height(), 18); // nine lines in view
         QVERIFY(child("nb_anag")->isVisible());
         QCOMPARE(child<QLabel>("nb_anag")->text(), QStringLiteral("3 anagrammes"));
         QVERIFY(!child("Label8")->isVisible());
