@@ -12,6 +12,7 @@ packages=(
   xvfb xauth imagemagick poppler-utils
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
+  x11-utils openbox
 )
 
 missing=()
