@@ -23,6 +23,7 @@ class QMenuBar;
 class QPushButton;
 class ResultPane;
 class WindowResultPane;
+class ResultListDocument;
 struct StructureInputs;
 
 // The main window: the input field and its history, the search buttons, the result pane,
@@ -85,6 +86,11 @@ private slots:
 
     // Searches (FrmainSearches.cpp).
     void RCommand7_Click();
+    void RCommand5_Click();
+    void RCommand10_Click();
+    void RCommand11_Click();
+    void RCommand9_Click();
+    void Rverifier_Click();
     void RCommand2_Click();
     void result_SelectedIndexChanged();
 
@@ -230,4 +236,6 @@ private:
     QPushButton *Button1 = nullptr;
 
     std::unique_ptr<WindowResultPane> m_pane;
+    // The print document of the result list; it counts the pages of a job (NB_DEJA_IMPRIME).
+    ResultListDocument *PrintDocument1 = nullptr;
 };

@@ -2,10 +2,12 @@
 // 96 DPI design; the toolkit scales them to the screen), and the tab order.
 #include "Frmain.h"
 
+
 #include "Fonts.h"
 #include "LetterBox.h"
 #include "PictureBox.h"
 #include "Pictures.h"
+#include "ResultListDocument.h"
 #include "WindowResultPane.h"
 
 #include <QComboBox>
@@ -147,6 +149,7 @@ void Frmain::createLeftBlock()
                                28, Fonts::verdana(8), QColor(128, 64, 0)));
 
     m_pane = std::make_unique<WindowResultPane>(result, hidelist, nb_anag, Label8);
+    PrintDocument1 = new ResultListDocument(this);
 }
 
 void Frmain::createStructurePanel()

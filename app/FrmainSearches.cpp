@@ -3,6 +3,11 @@
 #include "Frmain.h"
 
 #include "AnagramSearch.h"
+#include "ExtensionSearch.h"
+#include "LetterDrawSearch.h"
+#include "NPlusOneSearch.h"
+#include "PivotSearch.h"
+#include "WordCheck.h"
 #include "LetterBox.h"
 #include "PickBack.h"
 #include "SearchText.h"
@@ -64,6 +69,35 @@ void Frmain::showMessage(const QString &text, QMessageBox::Icon icon)
 void Frmain::RCommand7_Click()
 {
     runInputSearch([this](const QString &cleaned, ResultPane &pane) { return AnagramSearch(m_store).run(cleaned, pane); });
+}
+
+void Frmain::RCommand5_Click()
+{
+    runInputSearch([this](const QString &cleaned, ResultPane &pane) { return NPlusOneSearch(m_store).run(cleaned, pane); });
+}
+
+void Frmain::RCommand10_Click()
+{
+    runInputSearch([this](const QString &cleaned, ResultPane &pane) { return PivotSearch(m_store).run(cleaned, pane); });
+}
+
+void Frmain::RCommand11_Click()
+{
+    runInputSearch([this](const QString &cleaned, ResultPane &pane) { return ExtensionSearch(m_store).run(cleaned, pane); });
+}
+
+// The letter draw reads the letter count once the cleaned input is back in the input field,
+// whose change rules have refilled `nblettre` from the new length.
+void Frmain::RCommand9_Click()
+{
+    runInputSearch([this](const QString &cleaned, ResultPane &pane) {
+        return LetterDrawSearch(m_store).run(cleaned, nblettre->currentText(), pane);
+    });
+}
+
+void Frmain::Rverifier_Click()
+{
+    runInputSearch([this](const QString &cleaned, ResultPane &pane) { return WordCheck(m_store).run(cleaned, pane); });
 }
 
 void Frmain::RCommand2_Click()

@@ -44,6 +44,11 @@ void Frmain::connectHandlers()
         connect(aaa[std::size_t(i)], &QAction::triggered, this, [this, i] { aaa_Click(i); });
 
     connect(RCommand7, &QPushButton::clicked, this, &Frmain::RCommand7_Click);
+    connect(RCommand5, &QPushButton::clicked, this, &Frmain::RCommand5_Click);
+    connect(RCommand10, &QPushButton::clicked, this, &Frmain::RCommand10_Click);
+    connect(RCommand11, &QPushButton::clicked, this, &Frmain::RCommand11_Click);
+    connect(RCommand9, &QPushButton::clicked, this, &Frmain::RCommand9_Click);
+    connect(Rverifier, &QPushButton::clicked, this, &Frmain::Rverifier_Click);
     connect(RCommand2, &QPushButton::clicked, this, &Frmain::RCommand2_Click);
     connect(result->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Frmain::result_SelectedIndexChanged);
 

@@ -90,7 +90,10 @@ void WordStore::open()
     sqlite3_exec(db, StoreKey::PageSizePragma, nullptr, nullptr, nullptr);
     // Reading the schema proves the key: a wrong password or a foreign file fail here, and so
     // does a store cut at a page boundary (its header counts more pages than the file holds).
-    const int rc = sqlite3_exec(db, "PRAGMA query_only = 1; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    // A table is read once from start to end: a few pages of cache suffice, and reusing them
+    // spares the engine fresh memory (and page faults) on every search.
+    const int rc = sqlite3_exec(db, "PRAGMA query_only = 1; PRAGMA cache_size = 16; SELECT count(*) FROM sqlite_master;", nullptr,
+                                nullptr, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
         switch (rc & 0xff) {
