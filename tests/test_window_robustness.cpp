@@ -55,15 +55,18 @@ class TestWindowRobustness : public QObject
 
     QString settingsFile() const { return QDir(m_settings->path()).filePath(QStringLiteral("Orlavi/cpanel.ini")); }
 
-    // An anagram search of "chien" from the button; the box it opens, if any, is answered.
-    void searchChien(ModalBoxCatcher &box)
+    // A search from its button after typing `text` (the letter-count box then set to `count`
+    // when given); a box it opens is answered by the catcher armed before.
+    void search(const char *button, const QString &text, const QString &count = QString())
     {
         auto *input = child<QComboBox>("SaisieCBox");
         input->setEditText(QString());
-        QTest::keyClicks(input, QStringLiteral("chien"));
-        QTest::mouseClick(child("RCommand7"), Qt::LeftButton);
-        Q_UNUSED(box);
+        QTest::keyClicks(input, text);
+        if (!count.isEmpty())
+            child<QComboBox>("nblettre")->setEditText(count);
+        QTest::mouseClick(child(QString::fromLatin1(button)), Qt::LeftButton);
     }
+    void searchChien() { search("RCommand7", QStringLiteral("chien")); }
 
     void expectFailureBox(const ModalBoxCatcher &box, const QString &message, const QString &path)
     {
@@ -127,13 +130,17 @@ private slots:
             }
         }
 
-        // An anagram search, then a structure search on the five-letter words.
-        {
+        // Every search, each reaching the five-letter words.
+        const struct { const char *button; const char *text; const char *count; } searches[] = {
+            {"Rverifier", "chien", ""}, {"RCommand7", "chien", ""}, {"RCommand5", "chie", ""},
+            {"RCommand11", "arb", ""},  {"RCommand10", "arbr", ""}, {"RCommand9", "chienne", "5"},
+        };
+        for (const auto &s : searches) {
             ModalBoxCatcher box;
-            searchChien(box);
+            search(s.button, QString::fromLatin1(s.text), QString::fromLatin1(s.count));
             expectFailureBox(box, message, config.path);
             if (QTest::currentTestFailed())
-                return;
+                QFAIL(s.button);
         }
         {
             for (int i = 0; i < 5; ++i) // C????: the five-letter words that start with C
@@ -158,7 +165,7 @@ private slots:
         QFile::remove(config.path);
         QVERIFY(QFile::copy(realDictionary().path, config.path));
         ModalBoxCatcher none;
-        searchChien(none);
+        searchChien();
         QVERIFY(!none.caught());
         QCOMPARE(lines(child<QListView>("result")), chienLines);
         QCOMPARE(child<QLabel>("nb_anag")->text(), QStringLiteral("3 anagrammes"));
@@ -232,7 +239,7 @@ private slots:
 
         // A search and the end of the window leave the file as it was.
         ModalBoxCatcher none;
-        searchChien(none);
+        searchChien();
         QCOMPARE(lines(child<QListView>("result")), chienLines);
         m_window.reset();
         QCOMPARE(QFile::exists(settingsFile()), exists);
