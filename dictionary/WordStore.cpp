@@ -122,8 +122,7 @@ WordStore::Answer WordStore::query(const QString &text)
         sqlite3_finalize(statement);
         const QString path = storePath(m_db);
         if ((rc & 0xff) == SQLITE_ERROR)
-            throw StoreError(QStringLiteral("La recherche est impossible : la table %1 manque dans le dictionnaire %2")
-                                 .arg(compiled->tableName(), path));
+            throw StoreError(QStringLiteral("Le dictionnaire est incomplet (la table %1 manque) : %2").arg(compiled->tableName(), path));
         throw StoreError(readFailureMessage(rc, path));
     }
     return Answer(statement, std::move(compiled));

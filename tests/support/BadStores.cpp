@@ -87,7 +87,7 @@ void addRows()
     row("first page damaged", Damage::FirstPageFlipped, 0, true, refuse);
     row("every page but the first damaged", Damage::EveryPageFlipped, 0, false, endommage);
     row("table tab5 missing", Damage::TableMissing, 0, false,
-        QStringLiteral("La recherche est impossible : la table tab5 manque dans le dictionnaire "));
+        QStringLiteral("Le dictionnaire est incomplet (la table tab5 manque) : "));
 }
 
 StoreConfig make(Damage damage, qint64 size, const QByteArray &realStore, const QString &directory, const QString &name)
