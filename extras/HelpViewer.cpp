@@ -39,6 +39,7 @@ HelpViewer::HelpViewer(QString helpFile, Launcher &launcher, QWidget *owner)
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setArchive(m_archive.get());
+    m_browser->document()->setDocumentMargin(10);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

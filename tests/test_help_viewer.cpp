@@ -116,11 +116,10 @@ private slots:
         const QVariant image = browser->loadResource(QTextDocument::ImageResource, QUrl("../images/structure.svg"));
         QCOMPARE(image.userType(), int(QMetaType::QImage));
         QVERIFY(!image.value<QImage>().isNull());
-        const QVariant style = browser->loadResource(QTextDocument::StyleSheetResource, QUrl("aide.css"));
-        QVERIFY(style.toString().contains(QStringLiteral("font-family")));
-        // Laid out with the picture: the document knows its size.
-        QVERIFY(browser->document()->resource(QTextDocument::ImageResource, HelpBrowser::pageUrl("images/structure.svg")).isValid()
-                || browser->document()->resource(QTextDocument::ImageResource, QUrl("../images/structure.svg")).isValid());
+        // The style sheet of the file is applied: the page heading has its colour.
+        const QTextBlock heading = browser->document()->begin().next();
+        QCOMPARE(heading.text().trimmed(), QStringLiteral("Recherche par structure"));
+        QCOMPARE(heading.charFormat().foreground().color(), QColor(0x7b, 0x68, 0xee));
     }
 
     void linkOutsideTheFileGoesToTheBrowser()
