@@ -14,13 +14,23 @@ namespace {
 
 enum Status { Ran = 0, EndedOnMessage = 1, UsageError = 2, StoreFailure = 3 };
 
+void writeUsage(QTextStream &stream)
+{
+    stream << "Usage : orlavi-mots [--dico FICHIER] [--json] COMMANDE ARGUMENTS\n"
+              "Commandes :\n";
+    for (const Command &command : commands())
+        stream << "  " << command.name << " " << command.usage << "\n";
+    stream << "Options :\n"
+              "  --dico FICHIER  le dictionnaire à lire (par défaut bd2pass4.db du dossier du programme)\n"
+              "  --json          un objet JSON {saisie, lignes, compte, message}\n"
+              "  --help          cette aide ; --version  la version\n"
+              "Code de sortie : 0 recherche faite, 1 message, 2 erreur d'usage, 3 dictionnaire inaccessible.\n";
+    stream.flush();
+}
+
 int usage(QTextStream &err)
 {
-    err << "Usage : orlavi-mots [--dico FICHIER] [--json] COMMANDE ARGUMENTS\n"
-           "Commandes :\n";
-    for (const Command &command : commands())
-        err << "  " << command.name << " " << command.usage << "\n";
-    err.flush();
+    writeUsage(err);
     return UsageError;
 }
 
@@ -42,7 +52,13 @@ int main(int argc, char *argv[])
     bool json = false;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString option = args.takeFirst();
-        if (option == QLatin1String("--json")) {
+        if (option == QLatin1String("--help")) {
+            writeUsage(out);
+            return Ran;
+        } else if (option == QLatin1String("--version")) {
+            out << "orlavi-mots " << ORLAVI_VERSION_TEXT << "\n";
+            return Ran;
+        } else if (option == QLatin1String("--json")) {
             json = true;
         } else if (option == QLatin1String("--dico") && !args.isEmpty()) {
             dictionary = args.takeFirst();

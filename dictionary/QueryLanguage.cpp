@@ -70,6 +70,33 @@ bool likeMatches(const std::vector<PatternItem> &pattern, const std::u32string &
     return p == pattern.size();
 }
 
+// A pattern of the form %x%y%...% (single characters between runs, as the letter clauses are
+// built) holds exactly when the word has x, y, ... in that order: a greedy scan decides it.
+bool isSubsequencePattern(const std::vector<PatternItem> &pattern)
+{
+    if (pattern.size() < 3 || pattern.front().kind != PatternItem::AnyRun || pattern.back().kind != PatternItem::AnyRun)
+        return false;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const bool run = pattern[i].kind == PatternItem::AnyRun;
+        if (run != (i % 2 == 0))
+            return false;
+    }
+    return true;
+}
+
+bool subsequenceMatches(const std::vector<PatternItem> &pattern, const std::u32string &word)
+{
+    size_t w = 0;
+    for (size_t p = 1; p < pattern.size(); p += 2) {
+        while (w < word.size() && !pattern[p].accepts(word[w]))
+            ++w;
+        if (w == word.size())
+            return false;
+        ++w;
+    }
+    return true;
+}
+
 enum class TokenKind { Word, Star, Open, Close, Equals, Quoted, End };
 
 struct Token
@@ -126,8 +153,10 @@ std::vector<Token> tokenize(const QString &text)
 
 struct CompiledQuery::Node
 {
-    enum Kind { Like, Equal, Not, And, Or } kind;
-    std::vector<PatternItem> pattern; // Like
+    enum Kind { Like, Subsequence, AtLeast, Equal, Not, And, Or } kind;
+    std::vector<PatternItem> pattern; // Like, Subsequence
+    char32_t letter = 0;              // AtLeast: this character (0: any character) ...
+    size_t times = 0;                 // ... at least this many times
     std::u32string literal;           // Equal
     std::unique_ptr<Node> left, right;
 
@@ -136,6 +165,18 @@ struct CompiledQuery::Node
         switch (kind) {
         case Like:
             return likeMatches(pattern, word);
+        case Subsequence:
+            return subsequenceMatches(pattern, word);
+        case AtLeast: {
+            if (letter == 0)
+                return word.size() >= times;
+            size_t seen = 0;
+            for (char32_t c : word) {
+                if (c == letter && ++seen == times)
+                    return true;
+            }
+            return false;
+        }
         case Equal:
             return word == literal;
         case Not:
@@ -241,8 +282,10 @@ public:
             ++m_pos;
             const Token &quoted = peek();
             expect(TokenKind::Quoted, "motif entre guillemets");
-            node->kind = Node::Like;
             node->pattern = compilePattern(quoted.text, quoted.position + 1);
+            node->kind = isSubsequencePattern(node->pattern) ? Node::Subsequence : Node::Like;
+            if (node->kind == Node::Subsequence)
+                simplifyRepeats(*node);
         } else if (peek().kind == TokenKind::Equals) {
             ++m_pos;
             const Token &quoted = peek();
@@ -253,6 +296,22 @@ public:
             throw QueryError(QStringLiteral("« like » ou « = » attendu"), peek().position);
         }
         return node;
+    }
+
+    // %A%A% asks for two A's or more; %_%_% for two characters or more.
+    static void simplifyRepeats(Node &node)
+    {
+        const PatternItem &first = node.pattern[1];
+        if (first.kind == PatternItem::List || (first.kind == PatternItem::Literal && first.literal == 0))
+            return;
+        for (size_t p = 1; p < node.pattern.size(); p += 2) {
+            const PatternItem &item = node.pattern[p];
+            if (item.kind != first.kind || item.literal != first.literal)
+                return;
+        }
+        node.kind = Node::AtLeast;
+        node.letter = first.kind == PatternItem::Literal ? first.literal : 0;
+        node.times = node.pattern.size() / 2;
     }
 
     static std::vector<PatternItem> compilePattern(const QString &pattern, int offset)

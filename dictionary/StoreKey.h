@@ -11,6 +11,9 @@
 namespace StoreKey {
 
 inline constexpr int SaltSize = 16;
+// Pages of 4 KiB: a quarter of the per-page decryption and authentication work of the
+// engine's 1 KiB default on every table scan. Writer and reader must agree on it.
+inline constexpr const char *PageSizePragma = "PRAGMA cipher_page_size = 4096;";
 
 // The key in the engine's raw-key form x'<hex>'. Never logged or shown.
 QByteArray rawKeyFor(const QString &password, const QByteArray &salt);

@@ -59,6 +59,7 @@ void WordStore::open()
     }
     const QByteArray key = StoreKey::rawKeyFor(m_config.password, header);
     sqlite3_key(db, key.constData(), int(key.size()));
+    sqlite3_exec(db, StoreKey::PageSizePragma, nullptr, nullptr, nullptr);
     // Reading the schema proves the key: a wrong password, a damaged or foreign file fail here.
     if (sqlite3_exec(db, "PRAGMA query_only = 1; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(db);

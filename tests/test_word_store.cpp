@@ -204,11 +204,24 @@ private slots:
     {
         const StoreBuilder::WordList list = StoreBuilder::readWordList("été\nÉTÉ\nœuvre\nça\nzèbre\naa\n");
         QCOMPARE(list.byLength[3], QStringList({"ETE"}));
-        QCOMPARE(list.byLength[5], QStringList({"OEUVRE"}).mid(0, 0) << "ZEBRE");
+        QCOMPARE(list.byLength[5], QStringList({"ZEBRE"}));
         QCOMPARE(list.byLength[6], QStringList({"OEUVRE"}));
         QCOMPARE(list.byLength[2], QStringList({"CA", "AA"}));
         QCOMPARE(list.report.duplicates, 1);
-        QVERIFY_THROWS_EXCEPTION(StoreBuilder::BuildError, StoreBuilder::readWordList("caf\xe9\n"));
+    }
+
+    void builderReadsLatin1ButNeverGarbles()
+    {
+        const StoreBuilder::WordList latin1 = StoreBuilder::readWordList("caf\xe9\n\xe9t\xe9\n");
+        QCOMPARE(latin1.encodingRead, StoreBuilder::Encoding::Latin1);
+        QCOMPARE(latin1.byLength[4], QStringList({"CAFE"}));
+        QCOMPARE(latin1.byLength[3], QStringList({"ETE"}));
+        QVERIFY_THROWS_EXCEPTION(StoreBuilder::BuildError, StoreBuilder::readWordList("caf\xe9\n", StoreBuilder::Encoding::Utf8));
+        // Bytes that are neither UTF-8 nor plausible Latin-1 are refused.
+        QVERIFY_THROWS_EXCEPTION(StoreBuilder::BuildError, StoreBuilder::readWordList("caf\x85\n"));
+        // Forced Latin-1 reads UTF-8 bytes as two characters each, which the normaliser refuses.
+        const StoreBuilder::WordList forced = StoreBuilder::readWordList("\xc3\xa9t\xc3\xa9\n", StoreBuilder::Encoding::Latin1);
+        QCOMPARE(forced.report.otherCharacters, 1);
     }
 };
 

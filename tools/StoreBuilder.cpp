@@ -3,6 +3,7 @@
 #include "WordNormaliser.h"
 #include "WordStore.h"
 #include "StoreError.h"
+#include "StoreKey.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,14 +24,40 @@ int Report::totalKept() const
     return total;
 }
 
-WordList readWordList(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        throw BuildError(QStringLiteral("La liste de mots n'est pas un texte UTF-8 valide."));
+namespace {
 
+bool looksLikeLatin1(const QByteArray &bytes)
+{
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b <= 0x9F)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+WordList readWordList(const QByteArray &bytes, Encoding encoding)
+{
     WordList list;
+    QString text;
+    if (encoding != Encoding::Latin1) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = decoder.decode(bytes);
+        if (decoder.hasError()) {
+            if (encoding == Encoding::Utf8)
+                throw BuildError(QStringLiteral("La liste de mots n'est pas un texte UTF-8 valide."));
+            if (!looksLikeLatin1(bytes))
+                throw BuildError(QStringLiteral("La liste de mots n'est ni en UTF-8 valide ni en Latin-1 : "
+                                                "vérifiez son encodage (option --latin1 pour forcer le Latin-1)."));
+            encoding = Encoding::Latin1;
+        }
+    }
+    if (encoding == Encoding::Latin1)
+        text = QString::fromLatin1(bytes);
+    list.encodingRead = encoding == Encoding::Latin1 ? Encoding::Latin1 : Encoding::Utf8;
+
     QSet<QString> seen;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -82,6 +109,7 @@ void writeTables(sqlite3 *db, const WordList &words, const QString &password)
 {
     const QByteArray secret = password.toUtf8();
     check(sqlite3_key(db, secret.constData(), int(secret.size())), db, "clé");
+    check(sqlite3_exec(db, StoreKey::PageSizePragma, nullptr, nullptr, nullptr), db, "taille de page");
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "transaction");
     for (int length = 2; length <= 9; ++length) {
         const QByteArray create = "CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)";

@@ -22,14 +22,18 @@ struct Report
     int totalKept() const;
 };
 
-// The words of a list given as bytes (UTF-8), normalised; throws BuildError when the bytes
-// are not valid UTF-8.
+enum class Encoding { Detect, Utf8, Latin1 };
+
 struct WordList
 {
     std::array<QStringList, 10> byLength;
     Report report;
+    Encoding encodingRead = Encoding::Utf8; // how the bytes were read
 };
-WordList readWordList(const QByteArray &bytes);
+// The words of a list given as bytes, normalised. With Detect, valid UTF-8 is read as UTF-8
+// and anything else as Latin-1 when it looks like it (no C1 control bytes 0x80-0x9F); a list
+// that is neither is refused rather than garbled. Throws BuildError.
+WordList readWordList(const QByteArray &bytes, Encoding encoding = Encoding::Detect);
 
 class BuildError
 {

@@ -10,6 +10,7 @@ packages=(
   fp-utils libchm-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth imagemagick poppler-utils
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -1,4 +1,4 @@
-// orlavi-dico: builds the dictionary store from a word list (UTF-8, one word per line).
+// orlavi-dico: builds the dictionary store from a word list (one word per line, UTF-8 or Latin-1).
 #include "StoreBuilder.h"
 #include "StoreConfig.h"
 
@@ -8,19 +8,41 @@
 
 namespace {
 
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
 QTextStream &err()
 {
     static QTextStream stream(stderr);
     return stream;
 }
 
-int usage()
+void writeUsage(QTextStream &stream)
 {
-    err() << "Usage : orlavi-dico LISTE DICTIONNAIRE\n"
-             "  LISTE         liste de mots (UTF-8, un mot par ligne)\n"
-             "  DICTIONNAIRE  fichier du dictionnaire à écrire (bd2pass4.db)\n";
-    err().flush();
-    return 2;
+    stream << "Usage : orlavi-dico [--latin1] LISTE DICTIONNAIRE\n"
+              "  LISTE         liste de mots, un mot par ligne (UTF-8 ; le Latin-1 est reconnu)\n"
+              "  DICTIONNAIRE  fichier du dictionnaire à écrire (bd2pass4.db)\n"
+              "  --latin1      lire la liste en Latin-1\n"
+              "  --help        cette aide ; --version  la version\n";
+    stream.flush();
+}
+
+void writeReport(const StoreBuilder::WordList &words, const QString &destination)
+{
+    const StoreBuilder::Report &r = words.report;
+    out() << "Dictionnaire écrit : " << destination << "\n";
+    out() << "Liste lue en " << (words.encodingRead == StoreBuilder::Encoding::Latin1 ? "Latin-1" : "UTF-8") << "\n";
+    out() << "Mots gardés :\n";
+    for (int length = 2; length <= 9; ++length)
+        out() << "  " << length << " lettres : " << r.kept[length] << "\n";
+    out() << "  en tout : " << r.totalKept() << "\n";
+    out() << "Lignes écartées : " << r.tooShort << " trop courtes (moins de 2 lettres), " << r.tooLong
+          << " trop longues (plus de 9 lettres), " << r.otherCharacters << " avec d'autres caractères que des lettres\n";
+    out() << "Doublons : " << r.duplicates << "\n";
+    out().flush();
 }
 
 } // namespace
@@ -28,9 +50,30 @@ int usage()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.size() != 2)
-        return usage();
+    QStringList args = app.arguments().mid(1);
+    StoreBuilder::Encoding encoding = StoreBuilder::Encoding::Detect;
+    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+        const QString option = args.takeFirst();
+        if (option == QLatin1String("--help")) {
+            writeUsage(out());
+            return 0;
+        }
+        if (option == QLatin1String("--version")) {
+            out() << "orlavi-dico " << ORLAVI_VERSION_TEXT << "\n";
+            return 0;
+        }
+        if (option == QLatin1String("--latin1")) {
+            encoding = StoreBuilder::Encoding::Latin1;
+            continue;
+        }
+        err() << "orlavi-dico : option inconnue " << option << "\n";
+        writeUsage(err());
+        return 2;
+    }
+    if (args.size() != 2) {
+        writeUsage(err());
+        return 2;
+    }
 
     QFile input(args.at(0));
     if (!input.open(QIODevice::ReadOnly)) {
@@ -38,16 +81,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     try {
-        const StoreBuilder::WordList words = StoreBuilder::readWordList(input.readAll());
+        const StoreBuilder::WordList words = StoreBuilder::readWordList(input.readAll(), encoding);
         StoreBuilder::writeStore(words, args.at(1), StoreConfig::configuredPassword());
-        QTextStream out(stdout);
-        const StoreBuilder::Report &r = words.report;
-        out << "Dictionnaire écrit : " << args.at(1) << "\n";
-        for (int length = 2; length <= 9; ++length)
-            out << "  " << length << " lettres : " << r.kept[length] << " mots\n";
-        out << "  en tout : " << r.totalKept() << " mots\n";
-        out << "Lignes écartées : " << r.tooShort << " trop courtes, " << r.tooLong << " trop longues, "
-            << r.otherCharacters << " avec d'autres caractères ; " << r.duplicates << " doublons.\n";
+        writeReport(words, args.at(1));
     } catch (const StoreBuilder::BuildError &error) {
         err() << "orlavi-dico : " << error.message() << "\n";
         return 1;
