@@ -2,6 +2,7 @@
 
 #include "ChmArchive.h"
 #include "HelpBrowser.h"
+#include "Launcher.h"
 #include "WebBrowser.h"
 
 #include <QAction>
@@ -124,7 +125,12 @@ void HelpViewer::followLink(const QUrl &link)
         m_browser->setSource(target, QTextDocument::HtmlResource);
         return;
     }
-    LancerPageWeb3(m_launcher, target.toString());
+    // Only web and mail addresses leave the help; anything else is not followed.
+    const QString scheme = target.scheme();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        LancerPageWeb3(m_launcher, target.toString());
+    else if (scheme == QLatin1String("mailto"))
+        m_launcher.startDetached(QString::fromLatin1(GENERIC_OPENER), {target.toString()});
 }
 
 void HelpViewer::updateTitle()

@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(heading.charFormat().foreground().color(), QColor(0x7b, 0x68, 0xee));
     }
 
-    void linkOutsideTheFileGoesToTheBrowser()
+    void webAndMailLinksLeaveTheFileNothingElse()
     {
         QWidget owner;
         RecordingLauncher launcher;
@@ -130,7 +130,9 @@ private slots:
         bool shown = false;
         messageOf(viewer, QString(), shown);
         emit viewer.browser()->anchorClicked(QUrl("https://orlavi.example.org/"));
-        QCOMPARE(launcher.calls, QStringList{"openUrl https://orlavi.example.org/"});
+        emit viewer.browser()->anchorClicked(QUrl("file:///etc/passwd"));
+        emit viewer.browser()->anchorClicked(QUrl("mailto:ami@exemple.fr"));
+        QCOMPARE(launcher.calls, (QStringList{"openUrl https://orlavi.example.org/", "xdg-open mailto:ami@exemple.fr"}));
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Bienvenue dans Orlavi"));
     }
 
