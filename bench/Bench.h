@@ -22,3 +22,9 @@ int scanInMemory(const StoreConfig &store, const QString &query);
 
 // Cases contributed by each search; each file registers its own.
 std::vector<BenchCase> anagramCases(const StoreConfig &store);
+std::vector<BenchCase> structureCases(const StoreConfig &store);
+std::vector<BenchCase> nPlusOneCases(const StoreConfig &store);
+std::vector<BenchCase> pivotCases(const StoreConfig &store);
+std::vector<BenchCase> extensionCases(const StoreConfig &store);
+std::vector<BenchCase> letterDrawCases(const StoreConfig &store);
+std::vector<BenchCase> wordCheckCases(const StoreConfig &store);

@@ -33,11 +33,18 @@ int main(int argc, char *argv[])
     const int rounds = args.size() > 1 ? std::max(3, args.at(1).toInt()) : 41;
     const StoreConfig store = StoreConfig::inDirectory(QCoreApplication::applicationDirPath());
 
-    std::vector<BenchCase> cases = anagramCases(store);
+    std::vector<BenchCase> cases;
+    for (auto contribute : {anagramCases, structureCases, nPlusOneCases, pivotCases, extensionCases, letterDrawCases, wordCheckCases}) {
+        std::vector<BenchCase> more = contribute(store);
+        cases.insert(cases.end(), more.begin(), more.end());
+    }
 
     QTextStream out(stdout);
     out << QStringLiteral("%1 %2 %3 %4\n").arg("cas", -44).arg("médiane ms", 11).arg("plancher ms", 12).arg("rapport", 8);
+    const QString only = args.size() > 2 ? args.at(2) : QString(); // keeps the cases whose name holds it
     for (const BenchCase &c : cases) {
+        if (!only.isEmpty() && !c.name.contains(only))
+            continue;
         c.search(); // warm-up: the key derivation and the file cache are paid once
         if (c.floor)
             c.floor();

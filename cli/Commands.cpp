@@ -1,13 +1,40 @@
 #include "Commands.h"
 
 #include "AnagramSearch.h"
+#include "ExtensionSearch.h"
+#include "LetterDrawSearch.h"
 #include "MemoryResultPane.h"
+#include "NPlusOneSearch.h"
+#include "PivotSearch.h"
+#include "StructureOptions.h"
+#include "StructureSearch.h"
+#include "WordCheck.h"
 
 namespace {
 
-bool oneText(const QStringList &arguments)
+QString texts(const QStringList &arguments, qsizetype count)
 {
-    return arguments.size() == 1;
+    if (arguments.size() == count)
+        return QString();
+    return count == 1 ? QStringLiteral("un texte attendu") : QStringLiteral("%1 textes attendus").arg(count);
+}
+
+QString oneText(const QStringList &arguments)
+{
+    return texts(arguments, 1);
+}
+
+QString twoTexts(const QStringList &arguments)
+{
+    return texts(arguments, 2);
+}
+
+// A search that takes the input field's text alone.
+template<typename Search>
+Command inputCommand(const char *name)
+{
+    return {QLatin1String(name), QStringLiteral("TEXTE"), oneText,
+            [](const QStringList &a, const StoreConfig &store, MemoryResultPane &pane) { return Search(store).run(a.at(0), pane); }};
 }
 
 } // namespace
@@ -15,10 +42,28 @@ bool oneText(const QStringList &arguments)
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> all = {
-        {QStringLiteral("anagrammes"), QStringLiteral("TEXTE"), oneText,
+        inputCommand<WordCheck>("verifier"),
+        inputCommand<AnagramSearch>("anagrammes"),
+        inputCommand<NPlusOneSearch>("n1"),
+        inputCommand<PivotSearch>("pivots"),
+        inputCommand<ExtensionSearch>("rallonges"),
+        {QStringLiteral("tirage"), QStringLiteral("TEXTE N"), twoTexts,
          [](const QStringList &a, const StoreConfig &store, MemoryResultPane &pane) {
-             return AnagramSearch(store).run(a.at(0), pane);
+             // N is put into the letter-count box after TEXTE was typed; the search's cleaning
+             // may then refill the box, as in the window.
+             return LetterDrawSearch(store).run(a.at(0), LetterDrawSearch::letterCountAfterCleaning(a.at(0), a.at(1)), pane);
          }},
+        {QStringLiteral("structure"), StructureOptions::usage(),
+         [](const QStringList &a) {
+             StructureInputs inputs;
+             return StructureOptions::parse(a, inputs);
+         },
+         [](const QStringList &a, const StoreConfig &store, MemoryResultPane &pane) {
+             StructureInputs inputs;
+             StructureOptions::parse(a, inputs);
+             return StructureSearch(store).run(std::move(inputs), pane);
+         },
+         false},
     };
     return all;
 }

@@ -15,8 +15,11 @@ struct Command
 {
     QString name;
     QString usage; // e.g. "TEXTE"
-    std::function<bool(const QStringList &arguments)> acceptsArguments;
+    // Empty when the arguments fit; otherwise a short French reason for the usage error.
+    std::function<QString(const QStringList &arguments)> argumentError;
     std::function<SearchOutcome(const QStringList &arguments, const StoreConfig &store, MemoryResultPane &pane)> run;
+    // False for a search that never reads the input field: its JSON "saisie" is null.
+    bool readsInputField = true;
 };
 
 // Every subcommand, in the order of the usage text.

@@ -24,7 +24,7 @@ void writeUsage(QTextStream &stream)
               "  --dico FICHIER  le dictionnaire à lire (par défaut bd2pass4.db du dossier du programme)\n"
               "  --json          un objet JSON {saisie, lignes, compte, message}\n"
               "  --help          cette aide ; --version  la version\n"
-              "Code de sortie : 0 recherche faite, 1 message, 2 erreur d'usage, 3 dictionnaire inaccessible.\n";
+              "Code de sortie : 0 recherche faite, 1 message, 2 erreur d'usage, 3 dictionnaire inaccessible ou recherche impossible.\n";
     stream.flush();
 }
 
@@ -80,8 +80,10 @@ int main(int argc, char *argv[])
         err << "orlavi-mots : commande inconnue " << name << "\n";
         return usage(err);
     }
-    if (!command->acceptsArguments(args)) {
-        err << "Usage : orlavi-mots [--dico FICHIER] [--json] " << command->name << " " << command->usage << "\n";
+    const QString argumentError = command->argumentError(args);
+    if (!argumentError.isEmpty()) {
+        err << "orlavi-mots " << command->name << " : " << argumentError << "\n"
+            << "Usage : orlavi-mots [--dico FICHIER] [--json] " << command->name << " " << command->usage << "\n";
         return UsageError;
     }
 
@@ -98,7 +100,7 @@ int main(int argc, char *argv[])
     const bool countShown = outcome.ran && pane.countVisible();
     if (json) {
         QJsonObject object;
-        object.insert(QStringLiteral("saisie"), outcome.cleaned);
+        object.insert(QStringLiteral("saisie"), textOrNull(command->readsInputField, outcome.cleaned));
         object.insert(QStringLiteral("lignes"), outcome.ran ? QJsonValue(QJsonArray::fromStringList(pane.visibleLines()))
                                                             : QJsonValue(QJsonValue::Null));
         object.insert(QStringLiteral("compte"), textOrNull(countShown, pane.countText()));

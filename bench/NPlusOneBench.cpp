@@ -1,0 +1,17 @@
+#include "Bench.h"
+#include "MemoryResultPane.h"
+#include "NPlusOneSearch.h"
+
+std::vector<BenchCase> nPlusOneCases(const StoreConfig &store)
+{
+    std::vector<BenchCase> cases;
+    for (const QString &input : {QStringLiteral("arbre"), QStringLiteral("chantier")}) {
+        cases.push_back({QStringLiteral("N+1 de %1").arg(input),
+                         [store, input] {
+                             MemoryResultPane pane;
+                             NPlusOneSearch(store).run(input, pane);
+                         },
+                         [input, store] { scanInMemory(store, NPlusOneSearch::queryText(input)); }});
+    }
+    return cases;
+}

@@ -1,0 +1,17 @@
+#include "Bench.h"
+#include "MemoryResultPane.h"
+#include "PivotSearch.h"
+
+std::vector<BenchCase> pivotCases(const StoreConfig &store)
+{
+    std::vector<BenchCase> cases;
+    for (const QString &input : {QStringLiteral("arbre"), QStringLiteral("chantier")}) {
+        cases.push_back({QStringLiteral("pivots de %1").arg(input),
+                         [store, input] {
+                             MemoryResultPane pane;
+                             PivotSearch(store).run(input, pane);
+                         },
+                         [store, input] { scanInMemory(store, PivotSearch::queryText(input)); }});
+    }
+    return cases;
+}

@@ -1,0 +1,17 @@
+#include "Bench.h"
+#include "MemoryResultPane.h"
+#include "WordCheck.h"
+
+std::vector<BenchCase> wordCheckCases(const StoreConfig &store)
+{
+    std::vector<BenchCase> cases;
+    for (const QString &input : {QStringLiteral("maison"), QStringLiteral("chantiers")}) {
+        cases.push_back({QStringLiteral("vérifier %1").arg(input),
+                         [store, input] {
+                             MemoryResultPane pane;
+                             WordCheck(store).run(input, pane);
+                         },
+                         [store, input] { scanInMemory(store, WordCheck::queryText(input)); }});
+    }
+    return cases;
+}

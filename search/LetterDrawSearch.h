@@ -1,0 +1,33 @@
+#pragma once
+
+#include "SearchOutcome.h"
+#include "StoreConfig.h"
+
+class ResultPane;
+
+// The words of n letters that the typed letters allow, each typed letter usable as many times
+// as it was typed and no more.
+//
+// The window writes the cleaned input back into the input field before it reads the letter
+// count, and that write-back refills the letter-count box `nblettre` when the text changed. So
+// the caller passes the text `nblettre` holds after the write-back; the command line gets it
+// from letterCountAfterCleaning().
+class LetterDrawSearch
+{
+public:
+    explicit LetterDrawSearch(StoreConfig store) : m_store(std::move(store)) {}
+
+    // `input`: the input text (cleaned again here, which changes nothing once it is clean);
+    // `letterCount`: the text of `nblettre` once the cleaned input is in the input field.
+    SearchOutcome run(const QString &input, const QString &letterCount, ResultPane &pane) const;
+
+    // The text of `nblettre` after `typedInput` was typed into the input field, `typedCount`
+    // was then put into `nblettre`, and the search's cleaning was applied to the input.
+    static QString letterCountAfterCleaning(const QString &typedInput, const QString &typedCount);
+
+    // The query for an already cleaned input and a word length n.
+    static QString queryText(const QString &cleaned, int n);
+
+private:
+    StoreConfig m_store;
+};

@@ -1,0 +1,113 @@
+#include "NPlusOneSearch.h"
+
+#include "Letters.h"
+#include "ResultPane.h"
+#include "SearchText.h"
+#include "WordStore.h"
+
+namespace {
+
+constexpr int LongestInput = 8;
+
+// The input in capitals with both jokers as the one-character wildcard.
+QString wildcardPattern(const QString &cleaned)
+{
+    QString pattern = cleaned.toUpper();
+    pattern.replace(QLatin1Char('?'), QLatin1Char('_'));
+    pattern.replace(QLatin1Char('*'), QLatin1Char('_'));
+    return pattern;
+}
+
+} // namespace
+
+QString NPlusOneSearch::queryText(const QString &cleaned)
+{
+    const QString pattern = wildcardPattern(cleaned);
+    const QStringList groups = Letters::groups(Letters::trie(pattern));
+    QString query = QStringLiteral("Select mots FROM tab") + QString::number(pattern.size() + 1)
+        + QStringLiteral(" WHERE mots like '%") + groups.value(0) + QStringLiteral("%'");
+    for (qsizetype i = 1; i < groups.size(); ++i)
+        query += Letters::containmentClause(groups.at(i));
+    return query;
+}
+
+QString NPlusOneSearch::addedLetters(const QString &word, const QString &typedLetters)
+{
+    const QString sorted = Letters::trie(word);
+    QString added;
+    qsizetype p = 0;
+    for (QChar c : sorted) {
+        if (p < typedLetters.size() && c == typedLetters.at(p))
+            ++p;
+        else
+            added.append(c);
+    }
+    return added;
+}
+
+int NPlusOneSearch::fontSizeFor(int length, int jokers)
+{
+    const int lineLength = 6 + jokers + length;
+    if (lineLength > 16)
+        return 10;
+    if (lineLength > 15)
+        return 11;
+    return 12;
+}
+
+SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
+{
+    SearchOutcome outcome;
+    outcome.cleaned = SearchText::clean(input);
+    const QString &text = outcome.cleaned;
+    if (text.isEmpty())
+        return outcome;
+    outcome.ran = true;
+
+    pane.clearBoth();
+    pane.hideBusy();
+    pane.hideCount();
+
+    const QString upper = text.toUpper();
+    const QString sorted = Letters::trie(wildcardPattern(text));
+    const int length = int(sorted.size());
+
+    pane.showBusy();
+    pane.setFontSize(12);
+    if (length > LongestInput) {
+        pane.hideBusy();
+        outcome.message = QStringLiteral("La recherche N+1 n'est disponible que pour les mots de 2 à 8 lettres");
+        return outcome;
+    }
+
+    const int jokers = int(sorted.count(QLatin1Char('_')));
+    const QString typedLetters = sorted.left(length - jokers);
+    const QString query = queryText(text);
+
+    WordStore store(m_store);
+    store.open();
+    WordStore::Answer answer = store.query(query);
+    QString word;
+    while (answer.next(word))
+        pane.addToWorkList(QLatin1Char('+') + addedLetters(word, typedLetters) + QStringLiteral(" = ") + word);
+
+    const int size = fontSizeFor(length, jokers);
+    if (size != 12)
+        pane.setFontSize(size);
+
+    const QStringList lines = pane.workList();
+    if (!lines.isEmpty()) {
+        for (const QString &line : lines)
+            pane.addLine(line);
+        pane.hideBusy();
+        pane.showCount(SearchText::countText(int(lines.size()), QStringLiteral("mots"), QStringLiteral("mot")));
+    } else {
+        pane.addLine(upper);
+        pane.addLine(QStringLiteral("pas de ") + QString::number(length) + QStringLiteral("+1"));
+        pane.addLine(QString());
+        pane.hideBusy();
+    }
+    answer.close();
+    store.close();
+    return outcome;
+}

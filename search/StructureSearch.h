@@ -1,0 +1,59 @@
+#pragma once
+
+#include "SearchOutcome.h"
+#include "StoreConfig.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class ResultPane;
+
+// The texts of the structure panel, as the search reads them.
+struct StructureInputs
+{
+    std::array<QString, 9> positions; // `txtNumber`: letters, "?" for one letter, "*" for any run
+    std::array<QString, 9> required;  // `oblig`
+    std::array<QString, 6> forbidden; // `interdit`
+    QString mini = QStringLiteral("2"); // `Combo1`
+    QString maxi = QStringLiteral("9"); // `Combo2`
+    // Called when the search writes "*" into position box 0 (only required letters were given);
+    // the window sets the box's text there, which moves the focus on. May be empty.
+    std::function<void()> writeStarIntoFirstPosition;
+};
+
+// The words that fit a pattern of letters at positions, hold the required letters, avoid the
+// forbidden ones and have a length within the range; straight into the visible list, grouped
+// by ascending length, each length in store order.
+class StructureSearch
+{
+public:
+    explicit StructureSearch(StoreConfig store) : m_store(std::move(store)) {}
+
+    // Never leaves the result pane untouched: `ran` is always true. `message` holds the
+    // full-list text when the visible list refused a word.
+    SearchOutcome run(StructureInputs inputs, ResultPane &pane) const;
+
+    // What one reading of the boxes gives.
+    struct Reading
+    {
+        QString pattern;      // "*" as "%", "?" as "_", letters as they stand
+        int positionCount = 0; // letters and "?"; "*" does not count
+        bool joker = false;    // at least one "*"
+        QString required;     // sorted
+        QString forbidden;    // in box order
+        std::int16_t mini = 0;
+        std::int16_t maxi = 0;
+    };
+    static Reading read(const StructureInputs &inputs);
+    // The query of each length of the narrowed range, shortest first; empty for an empty range.
+    // Throws StoreError when the range spans more than ten lengths.
+    static QStringList queryTexts(const Reading &reading);
+
+    static QString fullListMessage();
+
+private:
+    StoreConfig m_store;
+};

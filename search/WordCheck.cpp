@@ -1,0 +1,37 @@
+#include "WordCheck.h"
+
+#include "ResultPane.h"
+#include "SearchText.h"
+#include "WordStore.h"
+
+QString WordCheck::queryText(const QString &cleaned)
+{
+    return QStringLiteral("Select * FROM tab") + QString::number(cleaned.size()) + QStringLiteral(" WHERE mots = '") + cleaned
+        + QLatin1Char('\'');
+}
+
+SearchOutcome WordCheck::run(const QString &input, ResultPane &pane) const
+{
+    SearchOutcome outcome;
+    outcome.cleaned = SearchText::clean(input);
+    const QString &text = outcome.cleaned;
+    if (text.size() < 2)
+        return outcome;
+    outcome.ran = true;
+
+    pane.clearVisible();
+    pane.setFontSize(12);
+    if (text.contains(QLatin1Char('?'))) {
+        outcome.message = QStringLiteral("La vérification de mot est impossible avec un joker");
+        return outcome;
+    }
+
+    WordStore store(m_store);
+    store.open();
+    WordStore::Answer answer = store.query(queryText(text));
+    const bool found = answer.hasRow(); // no row is read
+    pane.addLine(found ? QStringLiteral("   mot valable") : QStringLiteral("mot non valide"));
+    answer.close();
+    store.close();
+    return outcome;
+}

@@ -1,0 +1,37 @@
+#include "WordLines.h"
+
+namespace WordLines {
+
+namespace {
+QString frontPart(const QString &word, qsizetype before)
+{
+    return QString(qMax<qsizetype>(0, 3 - before), QLatin1Char(' ')) + word.left(before) + QLatin1Char('-');
+}
+} // namespace
+
+bool beginsWith(const QString &word, const QString &typed)
+{
+    return word.startsWith(typed, Qt::CaseSensitive);
+}
+
+bool endsWith(const QString &word, const QString &typed)
+{
+    return word.endsWith(typed, Qt::CaseSensitive);
+}
+
+QString behindLine(const QString &word, const QString &typed)
+{
+    return QStringLiteral("    ") + typed + QLatin1Char('-') + word.mid(typed.size());
+}
+
+QString inFrontLine(const QString &word, const QString &typed)
+{
+    return frontPart(word, word.size() - typed.size()) + typed;
+}
+
+QString insideLine(const QString &word, const QString &typed, int before)
+{
+    return frontPart(word, before) + typed + QLatin1Char('-') + word.mid(before + typed.size());
+}
+
+} // namespace WordLines

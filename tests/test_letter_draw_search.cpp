@@ -1,0 +1,179 @@
+#include "FixtureStore.h"
+#include "LetterDrawSearch.h"
+#include "MemoryResultPane.h"
+#include "StoreError.h"
+
+#include <QtTest>
+
+namespace {
+// Scrambled on purpose: the words must come out in alphabetical order.
+const QStringList fixtureWords = {"TA", "AA", "RE", "ER", "TER", "TAT", "RAT", "RAS", "ARE", "ART", "REA", "TARE", "SERA", "ASSE", "RATE"};
+const StoreConfig missingStore{QStringLiteral("/nonexistent/bd2pass4.db"), QStringLiteral("X")};
+} // namespace
+
+class TestLetterDrawSearch : public QObject
+{
+    Q_OBJECT
+    FixtureStore *m_fixture = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        m_fixture = new FixtureStore(fixtureWords);
+    }
+    void cleanupTestCase() { delete m_fixture; }
+
+    void queryText_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("rate with 3") << "rate" << 3
+                                     << "Select mots FROM tab3 WHERE mots like '[AERT][AERT][AERT]' and not(mots like '%A%A%') and "
+                                        "not(mots like '%E%E%') and not(mots like '%R%R%') and not(mots like '%T%T%')";
+        QTest::newRow("a letter typed twice") << "aab" << 2
+                                              << "Select mots FROM tab2 WHERE mots like '[AAB][AAB]' and not(mots like '%A%A%A%') and "
+                                                 "not(mots like '%B%B%')";
+        QTest::newRow("star is a character like a letter")
+            << "r*e" << 2 << "Select mots FROM tab2 WHERE mots like '[*ER][*ER]' and not(mots like '%*%*%') and not(mots like '%E%E%') and "
+                             "not(mots like '%R%R%')";
+    }
+    void queryText()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, n);
+        QFETCH(QString, query);
+        QCOMPARE(LetterDrawSearch::queryText(input, n), query);
+    }
+
+    void lines_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("letterCount");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("count"); // empty: hidden
+        QTest::newRow("rate with 3") << "rate" << "3" << QStringList{"   3 lettres :", "     ARE", "     ART", "     RAT", "     REA", "     TER"}
+                                     << "5 mots";
+        QTest::newRow("a letter typed twice may occur twice")
+            << "ratte" << "3" << QStringList{"   3 lettres :", "     ARE", "     ART", "     RAT", "     REA", "     TAT", "     TER"} << "6 mots";
+        QTest::newRow("2.5 searches two letters") << "rate" << "2.5" << QStringList{"   2 lettres :", "     ER", "     RE", "     TA"}
+                                                  << "3 mots";
+        QTest::newRow("3.5 searches four letters") << "rates" << "3.5" << QStringList{"   4 lettres :", "     RATE", "     SERA", "     TARE"}
+                                                   << "3 mots";
+        QTest::newRow("the box as the window fills it for three letters") << "eta" << " 2" << QStringList{"   2 lettres :", "     TA"}
+                                                                          << "1 mot";
+        QTest::newRow("star is an ordinary character") << "ra*e" << "3" << QStringList{"   3 lettres :", "     ARE", "     REA"} << "2 mots";
+        QTest::newRow("no word") << "xyzw" << "3" << QStringList{" aucune solution ", " en 3 lettres"} << "";
+        QTest::newRow("trimmed first") << " rate'" << "3" << QStringList{"   3 lettres :", "     ARE", "     ART", "     RAT", "     REA", "     TER"}
+                                       << "5 mots";
+    }
+    void lines()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, letterCount);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, count);
+        MemoryResultPane pane;
+        pane.addLine("earlier");
+        pane.showCount("9 mots");
+        pane.setFontSize(10);
+        const SearchOutcome outcome = LetterDrawSearch(m_fixture->config()).run(input, letterCount, pane);
+        QVERIFY(outcome.ran);
+        QCOMPARE(outcome.cleaned, input.replace('\'', ' ').trimmed());
+        QVERIFY(outcome.message.isEmpty());
+        QCOMPARE(pane.visibleLines(), lines);
+        QCOMPARE(pane.countVisible(), !count.isEmpty());
+        if (!count.isEmpty())
+            QCOMPARE(pane.countText(), count);
+        QVERIFY(!pane.busyVisible());
+        QCOMPARE(pane.fontSize(), 12);
+        QVERIFY(pane.workList().isEmpty());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("letterCount");
+        QTest::addColumn<QString>("message");
+        const QString count = QStringLiteral("nombre de lettres non valide");
+        const QString joker = QStringLiteral("Cette recherche est impossible avec un joker");
+        QTest::newRow("two characters, 2") << "ab" << "2" << count;
+        QTest::newRow("two characters, n") << "ab" << "n" << count;
+        QTest::newRow("the default n") << "rate" << "n" << count;
+        QTest::newRow("n equal to the length") << "rate" << "4" << count;
+        QTest::newRow("1.6 before rounding") << "rate" << "1.6" << count;
+        QTest::newRow("2.4 when the length less one is 2") << "abc" << "2.4" << count;
+        QTest::newRow("empty count") << "rate" << "" << count;
+        QTest::newRow("count before joker") << "ra?e" << "n" << count;
+        QTest::newRow("joker") << "ra?e" << "3" << joker;
+    }
+    void refusals()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, letterCount);
+        QFETCH(QString, message);
+        MemoryResultPane pane;
+        pane.addLine("earlier");
+        pane.showCount("9 mots");
+        // A missing store proves the file is not even opened.
+        const SearchOutcome outcome = LetterDrawSearch(missingStore).run(input, letterCount, pane);
+        QVERIFY(outcome.ran);
+        QCOMPARE(outcome.message, message);
+        QVERIFY(pane.visibleLines().isEmpty());
+        QVERIFY(!pane.countVisible());
+        QVERIFY(!pane.busyVisible());
+    }
+
+    void shortInputChangesNothing_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("one letter") << " a";
+        QTest::newRow("spaces and apostrophes") << "' '";
+    }
+    void shortInputChangesNothing()
+    {
+        QFETCH(QString, input);
+        MemoryResultPane pane;
+        pane.addLine("earlier");
+        pane.showCount("3 mots");
+        const SearchOutcome outcome = LetterDrawSearch(missingStore).run(input, "3", pane);
+        QVERIFY(!outcome.ran);
+        QVERIFY(outcome.message.isEmpty());
+        QCOMPARE(pane.visibleLines(), QStringList{"earlier"});
+        QVERIFY(pane.countVisible());
+    }
+
+    void letterCountAfterCleaning_data()
+    {
+        QTest::addColumn<QString>("typedInput");
+        QTest::addColumn<QString>("typedCount");
+        QTest::addColumn<QString>("letterCount");
+        QTest::newRow("kept") << "rate" << "2" << "2";
+        QTest::newRow("kept with its tail") << "rate" << "3x" << "3x";
+        QTest::newRow("too large is lowered") << "rate" << "7" << "3";
+        QTest::newRow("too small becomes n") << "rate" << "1" << "n";
+        QTest::newRow("a letter becomes n") << "rate" << "x" << "n";
+        QTest::newRow("three letters: too large") << "abc" << "5" << "2";
+        QTest::newRow("trailing space refills from the trimmed length") << "rate " << "2" << "3";
+        QTest::newRow("apostrophe refills although the length stays") << "l'ami" << "2" << "4";
+        QTest::newRow("trimmed to three characters") << " abc" << "3" << " 2";
+        QTest::newRow("trimmed to two characters") << "ab " << "2" << "n";
+    }
+    void letterCountAfterCleaning()
+    {
+        QFETCH(QString, typedInput);
+        QFETCH(QString, typedCount);
+        QFETCH(QString, letterCount);
+        QCOMPARE(LetterDrawSearch::letterCountAfterCleaning(typedInput, typedCount), letterCount);
+    }
+
+    void unclosedListIsAStoreFailure()
+    {
+        MemoryResultPane pane;
+        QVERIFY_THROWS_EXCEPTION(StoreError, LetterDrawSearch(m_fixture->config()).run("ra[e", "3", pane));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLetterDrawSearch)
+#include "test_letter_draw_search.moc"

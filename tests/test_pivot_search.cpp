@@ -1,0 +1,134 @@
+#include "FixtureStore.h"
+#include "MemoryResultPane.h"
+#include "PivotSearch.h"
+
+#include <QtTest>
+
+namespace {
+// Scrambled on purpose: each section must list its words alphabetically.
+const QStringList fixtureWords = {"PAN", "ANS", "AAA", "BAN", "ANE", "BRAS", "MARBRE", "BARRES", "ARBRES"};
+const StoreConfig missingStore{QStringLiteral("/nonexistent/bd2pass4.db"), QStringLiteral("X")};
+} // namespace
+
+class TestPivotSearch : public QObject
+{
+    Q_OBJECT
+    FixtureStore *m_fixture = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        m_fixture = new FixtureStore(fixtureWords);
+    }
+    void cleanupTestCase() { delete m_fixture; }
+
+    void queryText_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("arbre") << "arbre" << "Select * FROM tab6 WHERE (mots Like '_ARBRE') or (mots Like 'ARBRE_')";
+        QTest::newRow("two letters query tab3") << "an" << "Select * FROM tab3 WHERE (mots Like '_AN') or (mots Like 'AN_')";
+        QTest::newRow("eight letters query tab9")
+            << "abcdefgh" << "Select * FROM tab9 WHERE (mots Like '_ABCDEFGH') or (mots Like 'ABCDEFGH_')";
+        QTest::newRow("star stands for itself") << "a*" << "Select * FROM tab3 WHERE (mots Like '_A*') or (mots Like 'A*_')";
+    }
+    void queryText()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, query);
+        QCOMPARE(PivotSearch::queryText(input), query);
+    }
+
+    void lines_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("cleaned");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("count"); // empty: hidden
+        QTest::newRow("arbre behind and in front")
+            << "arbre" << "arbre" << QStringList{"    pivots ", "---(derriere)---", "    ARBRE-S", "----(devant)----", "  M-ARBRE"} << "2 mots";
+        QTest::newRow("AAA in both sections, counted once")
+            << "aa" << "aa" << QStringList{"    pivots ", "---(derriere)---", "    AA-A", "----(devant)----", "  A-AA"} << "1 mot";
+        QTest::newRow("alphabetical in each section")
+            << "an" << "an"
+            << QStringList{"    pivots ", "---(derriere)---", "    AN-E", "    AN-S", "----(devant)----", "  B-AN", "  P-AN"} << "4 mots";
+        QTest::newRow("behind only: the in-front header ends the list")
+            << " bra" << "bra" << QStringList{"    pivots ", "---(derriere)---", "    BRA-S", "----(devant)----"} << "1 mot";
+        QTest::newRow("no word") << "zz" << "zz" << QStringList{"    pivots ", "---(derriere)---", "----(devant)----", "(aucune solution)"}
+                                 << "";
+        QTest::newRow("star is not refused") << "a*" << "a*"
+                                             << QStringList{"    pivots ", "---(derriere)---", "----(devant)----", "(aucune solution)"} << "";
+    }
+    void lines()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, cleaned);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, count);
+        MemoryResultPane pane;
+        pane.addLine("earlier");
+        pane.showCount("9 mots");
+        pane.setFontSize(10);
+        const SearchOutcome outcome = PivotSearch(m_fixture->config()).run(input, pane);
+        QVERIFY(outcome.ran);
+        QCOMPARE(outcome.cleaned, cleaned);
+        QVERIFY(outcome.message.isEmpty());
+        QCOMPARE(pane.visibleLines(), lines);
+        QCOMPARE(pane.countVisible(), !count.isEmpty());
+        if (!count.isEmpty())
+            QCOMPARE(pane.countText(), count);
+        QVERIFY(!pane.busyVisible());
+        QCOMPARE(pane.fontSize(), 12);
+        QVERIFY(pane.workList().isEmpty());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("message");
+        const QString length = QStringLiteral("La recherche de pivots n'est disponible que pour les mots de 2 \u00e0 8 lettres");
+        QTest::newRow("nine letters") << "abcdefghi" << length;
+        QTest::newRow("length before joker") << "abcdefgh?" << length;
+        QTest::newRow("joker, spelt as shown") << "a?" << "La recherche de pivots n'est pas possible avec un jocker";
+    }
+    void refusals()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, message);
+        MemoryResultPane pane;
+        pane.addLine("earlier");
+        pane.showCount("9 mots");
+        // A missing store proves the file is not even opened.
+        const SearchOutcome outcome = PivotSearch(missingStore).run(input, pane);
+        QVERIFY(outcome.ran);
+        QCOMPARE(outcome.message, message);
+        QVERIFY(pane.visibleLines().isEmpty());
+        QVERIFY(!pane.countVisible());
+        QVERIFY(!pane.busyVisible());
+    }
+
+    void shortInputChangesNothing_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("cleaned");
+        QTest::newRow("one letter") << " a " << "a";
+        QTest::newRow("spaces and apostrophes") << "' '" << "";
+    }
+    void shortInputChangesNothing()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, cleaned);
+        MemoryResultPane pane;
+        pane.addLine("earlier");
+        pane.showCount("3 mots");
+        const SearchOutcome outcome = PivotSearch(missingStore).run(input, pane);
+        QVERIFY(!outcome.ran);
+        QCOMPARE(outcome.cleaned, cleaned);
+        QCOMPARE(pane.visibleLines(), QStringList{"earlier"});
+        QVERIFY(pane.countVisible());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPivotSearch)
+#include "test_pivot_search.moc"

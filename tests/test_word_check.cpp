@@ -1,0 +1,108 @@
+#include "FixtureStore.h"
+#include "MemoryResultPane.h"
+#include "WordCheck.h"
+
+#include <QtTest>
+
+namespace {
+const QStringList fixtureWords = {"AI", "MAISON", "AMI", "ANTICONST"};
+const StoreConfig missingStore{QStringLiteral("/nonexistent/bd2pass4.db"), QStringLiteral("X")};
+} // namespace
+
+class TestWordCheck : public QObject
+{
+    Q_OBJECT
+    FixtureStore *m_fixture = nullptr;
+
+private slots:
+    void initTestCase() { m_fixture = new FixtureStore(fixtureWords); }
+    void cleanupTestCase() { delete m_fixture; }
+
+    void queryText_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("as typed, small letters") << "maison" << "Select * FROM tab6 WHERE mots = 'maison'";
+        QTest::newRow("two letters") << "Ai" << "Select * FROM tab2 WHERE mots = 'Ai'";
+        QTest::newRow("nine letters") << "anticonst" << "Select * FROM tab9 WHERE mots = 'anticonst'";
+    }
+    void queryText()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, query);
+        QCOMPARE(WordCheck::queryText(input), query);
+    }
+
+    void answer_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("cleaned");
+        QTest::addColumn<QString>("line");
+        const QString valid = QStringLiteral("   mot valable");
+        const QString invalid = QStringLiteral("mot non valide");
+        QTest::newRow("small letters valid") << "maison" << "maison" << valid;
+        QTest::newRow("capitals valid") << "MAISON" << "MAISON" << valid;
+        QTest::newRow("two letters") << " ai " << "ai" << valid;
+        QTest::newRow("nine letters") << "anticonst" << "anticonst" << valid;
+        QTest::newRow("l'ami is not valid") << "l'ami" << "l ami" << invalid;
+        QTest::newRow("not in the dictionary") << "maisons" << "maisons" << invalid;
+        QTest::newRow("star compared as a character") << "am*" << "am*" << invalid;
+        QTest::newRow("percent compared as a character") << "a%" << "a%" << invalid;
+    }
+    void answer()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, cleaned);
+        QFETCH(QString, line);
+        MemoryResultPane pane;
+        pane.addLine("earlier");
+        pane.addToWorkList("CHIEN");
+        pane.showCount("3 anagrammes");
+        pane.setFontSize(10);
+        const SearchOutcome outcome = WordCheck(m_fixture->config()).run(input, pane);
+        QVERIFY(outcome.ran);
+        QCOMPARE(outcome.cleaned, cleaned);
+        QVERIFY(outcome.message.isEmpty());
+        QCOMPARE(pane.visibleLines(), QStringList{line});
+        QCOMPARE(pane.fontSize(), 12);
+        // The count, the busy label and the work list of the search before stay as they were.
+        QVERIFY(pane.countVisible());
+        QCOMPARE(pane.countText(), QString("3 anagrammes"));
+        QCOMPARE(pane.workList(), QStringList{"CHIEN"});
+        QVERIFY(!pane.busyVisible());
+    }
+
+    void jokerIsRefused()
+    {
+        MemoryResultPane pane;
+        pane.addLine("earlier");
+        pane.showCount("3 anagrammes");
+        // A missing store proves the file is not even opened.
+        const SearchOutcome outcome = WordCheck(missingStore).run("mai?on", pane);
+        QVERIFY(outcome.ran);
+        QCOMPARE(outcome.message, QString("La v\u00e9rification de mot est impossible avec un joker"));
+        QVERIFY(pane.visibleLines().isEmpty());
+        QVERIFY(pane.countVisible());
+    }
+
+    void shortInputChangesNothing_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("one letter") << "a ";
+        QTest::newRow("spaces and apostrophes") << " '' ";
+    }
+    void shortInputChangesNothing()
+    {
+        QFETCH(QString, input);
+        MemoryResultPane pane;
+        pane.addLine("earlier");
+        pane.setFontSize(10);
+        const SearchOutcome outcome = WordCheck(missingStore).run(input, pane);
+        QVERIFY(!outcome.ran);
+        QCOMPARE(pane.visibleLines(), QStringList{"earlier"});
+        QCOMPARE(pane.fontSize(), 10);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordCheck)
+#include "test_word_check.moc"
