@@ -61,6 +61,7 @@ private slots:
         QVERIFY(shown);
         QVERIFY(viewer->isVisible());
         QVERIFY(!viewer->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr); // the main window stays usable
         QCOMPARE(viewer->parentWidget(), &owner);
         QVERIFY(viewer->isWindow());
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Recherche par structure"));
