@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int InputFieldMaxLength = 9;
+
 enum Status { Ran = 0, EndedOnMessage = 1, UsageError = 2, StoreFailure = 3 };
 
 void writeUsage(QTextStream &stream)
@@ -91,6 +93,9 @@ int main(int argc, char *argv[])
     MemoryResultPane pane;
     SearchOutcome outcome;
     try {
+        // The input field takes at most 9 characters: a longer text is cut as typing it would be.
+        if (command->readsInputField && !args.isEmpty())
+            args[0] = args.at(0).left(InputFieldMaxLength);
         outcome = command->run(args, store, pane);
     } catch (const StoreError &error) {
         err << "orlavi-mots : " << error.message() << "\n";

@@ -54,6 +54,9 @@ private slots:
             << "{\"compte\":null,\"lignes\":[\"mot non valide\"],\"message\":null,\"saisie\":\"l ami\"}\n" << "";
         QTest::newRow("verifier with a joker") << QStringList{"verifier", "ma?son"} << 1 << ""
                                                << "La v\u00e9rification de mot est impossible avec un joker\n";
+        QTest::newRow("a text longer than the input field is cut to 9 characters, json")
+            << QStringList{"--json", "verifier", "maisonnettes"} << 0
+            << "{\"compte\":null,\"lignes\":[\"mot non valide\"],\"message\":null,\"saisie\":\"maisonnet\"}\n" << "";
         QTest::newRow("verifier one letter, json") << QStringList{"--json", "verifier", " a"} << 0
                                                    << "{\"compte\":null,\"lignes\":null,\"message\":null,\"saisie\":\"a\"}\n" << "";
         QTest::newRow("pivots arbre") << QStringList{"pivots", "arbre"} << 0
