@@ -153,11 +153,11 @@ std::vector<Token> tokenize(const QString &text)
 
 struct CompiledQuery::Node
 {
-    enum Kind { Like, Subsequence, AtLeast, Equal, Not, And, Or } kind;
+    enum Kind { Like, Subsequence, AtLeast, Contains, Always, Equal, Not, And, Or } kind;
     std::vector<PatternItem> pattern; // Like, Subsequence
     char32_t letter = 0;              // AtLeast: this character (0: any character) ...
     size_t times = 0;                 // ... at least this many times
-    std::u32string literal;           // Equal
+    std::u32string literal;           // Equal; Contains: the block of letters
     std::unique_ptr<Node> left, right;
 
     bool eval(const std::u32string &word) const
@@ -177,6 +177,10 @@ struct CompiledQuery::Node
             }
             return false;
         }
+        case Contains:
+            return word.find(literal) != std::u32string::npos;
+        case Always:
+            return true;
         case Equal:
             return word == literal;
         case Not:
@@ -286,6 +290,8 @@ public:
             node->kind = isSubsequencePattern(node->pattern) ? Node::Subsequence : Node::Like;
             if (node->kind == Node::Subsequence)
                 simplifyRepeats(*node);
+            else
+                simplifyBlock(*node);
         } else if (peek().kind == TokenKind::Equals) {
             ++m_pos;
             const Token &quoted = peek();
@@ -312,6 +318,26 @@ public:
         node.kind = Node::AtLeast;
         node.letter = first.kind == PatternItem::Literal ? first.literal : 0;
         node.times = node.pattern.size() / 2;
+    }
+
+    // "%" alone holds for every word; %ARBRE% asks for the block ARBRE anywhere.
+    static void simplifyBlock(Node &node)
+    {
+        const std::vector<PatternItem> &p = node.pattern;
+        if (p.size() == 1 && p[0].kind == PatternItem::AnyRun) {
+            node.kind = Node::Always;
+            return;
+        }
+        if (p.size() < 3 || p.front().kind != PatternItem::AnyRun || p.back().kind != PatternItem::AnyRun)
+            return;
+        std::u32string block;
+        for (size_t i = 1; i + 1 < p.size(); ++i) {
+            if (p[i].kind != PatternItem::Literal)
+                return;
+            block.push_back(p[i].literal);
+        }
+        node.kind = Node::Contains;
+        node.literal = block;
     }
 
     static std::vector<PatternItem> compilePattern(const QString &pattern, int offset)
@@ -374,7 +400,7 @@ std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)
 
 bool CompiledQuery::matches(const char *utf8, int size) const
 {
-    m_buffer.clear();
+    m_buffer.resize(size_t(size));
     bool ascii = true;
     for (int i = 0; i < size; ++i) {
         const unsigned char b = static_cast<unsigned char>(utf8[i]);
@@ -382,7 +408,7 @@ bool CompiledQuery::matches(const char *utf8, int size) const
             ascii = false;
             break;
         }
-        m_buffer.push_back(fold(b));
+        m_buffer[size_t(i)] = (b >= 'a' && b <= 'z') ? b - 32 : b;
     }
     if (!ascii)
         m_buffer = foldedUtf32(QString::fromUtf8(utf8, size));

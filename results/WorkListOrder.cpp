@@ -1,7 +1,9 @@
 #include "WorkListOrder.h"
 
 #include <QLocale>
+#include <QCollatorSortKey>
 #include <algorithm>
+#include <vector>
 
 namespace {
 QLocale collationLocale()
@@ -38,6 +40,20 @@ qsizetype WorkListOrder::insertionIndex(const QStringList &lines, const QString 
 
 void WorkListOrder::sortStable(QStringList &lines) const
 {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [this](const QString &a, const QString &b) { return less(a, b); });
+    // One collation key per line, then plain key comparisons: far cheaper than collating
+    // every pair again on long lists.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(lines.size()));
+    for (const QString &line : lines)
+        keys.push_back(m_collator.sortKey(line));
+    std::vector<qsizetype> order(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (qsizetype i : order)
+        sorted.append(lines.at(i));
+    lines = std::move(sorted);
 }

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QtTest>
+#include <array>
 
 namespace {
 
@@ -13,9 +15,10 @@ struct Run
     QString err;
 };
 
-Run dico(const QStringList &arguments)
+Run dico(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(buildProgram("orlavi-dico"), arguments);
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
@@ -28,6 +31,18 @@ QString writeList(const QTemporaryDir &dir, const QByteArray &bytes)
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
     return path;
+}
+
+// What --stats prints for a store with these counts (indices 2 to 9).
+QString statsText(const QString &path, const std::array<int, 10> &counts)
+{
+    QString text = QStringLiteral("Dictionnaire : %1\nMots :\n").arg(path);
+    int total = 0;
+    for (int length = 2; length <= 9; ++length) {
+        text += QStringLiteral("  %1 lettres : %2\n").arg(length).arg(counts[length]);
+        total += counts[length];
+    }
+    return text + QStringLiteral("  en tout : %1\n").arg(total);
 }
 
 } // namespace
@@ -95,6 +110,66 @@ private slots:
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.startsWith("orlavi-dico 5.00"));
         QVERIFY(dico({"--help"}).out.contains("--latin1"));
+    }
+
+    void statsCountsEveryTable()
+    {
+        // Duplicates and empty tables: the counts are those of the rows stored.
+        const FixtureStore store({"AI", "LA", "AI", "CHIEN", "CHINE", "NICHE", "ARBRE", "ABRI", "ANTICONST", "MAISON"});
+        const Run run = dico({"--stats", store.path()});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, statsText(store.path(), {0, 0, 2, 0, 1, 4, 1, 0, 0, 1}));
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void statsFailures_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << "missing" << 1 << "introuvable";
+        QTest::newRow("password refused") << "password" << 1 << "refuse le mot de passe";
+        QTest::newRow("no store named") << "usage" << 2 << "Usage";
+        QTest::newRow("two stores named") << "two" << 2 << "Usage";
+    }
+    void statsFailures()
+    {
+        QFETCH(QString, which);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const FixtureStore store({"AI"});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QStringList arguments{"--stats", store.path()};
+        if (which == "missing")
+            arguments = {"--stats", store.directory() + "/absent.db"};
+        else if (which == "usage")
+            arguments = {"--stats"};
+        else if (which == "two")
+            arguments = {"--stats", store.path(), store.path()};
+        else
+            environment.insert("ORLAVI_DB_PASSWORD", "AUTRE0MOT0PA");
+        const Run run = dico(arguments, environment);
+        QCOMPARE(run.status, status);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(!run.err.contains("AUTRE0MOT0PA"));
+        QVERIFY(!run.err.contains(StoreConfig::configuredPassword()));
+    }
+
+    // End to end: the shipped store holds exactly the committed word list.
+    void shippedStoreMatchesTheWordList()
+    {
+        QFile list(QString::fromLocal8Bit(qgetenv("ORLAVI_SOURCE_DIR")) + "/data/mots.txt");
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        std::array<int, 10> counts{};
+        for (const QByteArray &line : list.readAll().split('\n')) {
+            if (!line.isEmpty())
+                ++counts[line.size()];
+        }
+        const QString path = realDictionary().path;
+        const Run run = dico({"--stats", path});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, statsText(path, counts));
     }
 };
 

@@ -78,10 +78,10 @@ private slots:
         QTest::newRow("rallonges with a joker") << QStringList{"rallonges", "a?"} << 1 << ""
                                                 << "La recherche de rallonges est impossible avec un joker\n";
         QTest::newRow("tirage rate 3") << QStringList{"tirage", "rate", "3"} << 0
-                                       << "   3 lettres :\n     ARE\n     ART\n     RAT\n     REA\n     TER\n5 mots\n" << "";
+                                       << "   3 lettres :\n     ARE\n     ART\n     ETA\n     RAT\n     REA\n     TER\n6 mots\n" << "";
         QTest::newRow("tirage: a trailing space refills the count, json")
             << QStringList{"--json", "tirage", "rate ", "2"} << 0
-            << "{\"compte\":\"5 mots\",\"lignes\":[\"   3 lettres :\",\"     ARE\",\"     ART\",\"     RAT\",\"     REA\",\"     TER\"],"
+            << "{\"compte\":\"6 mots\",\"lignes\":[\"   3 lettres :\",\"     ARE\",\"     ART\",\"     ETA\",\"     RAT\",\"     REA\",\"     TER\"],"
                "\"message\":null,\"saisie\":\"rate\"}\n"
             << "";
         QTest::newRow("tirage of two letters") << QStringList{"tirage", "ab", "2"} << 1 << "" << "nombre de lettres non valide\n";
@@ -90,7 +90,7 @@ private slots:
         QTest::newRow("structure A?B") << QStringList{"structure", "--positions", "A?B"} << 0 << "Aucune solution\n" << "";
         QTest::newRow("structure, required letters only, json")
             << QStringList{"--json", "structure", "--obligatoires", "BAA", "--maxi", "4"} << 0
-            << "{\"compte\":\"7 mots\",\"lignes\":[\"ABAT\",\"BABA\",\"BADA\",\"BASA\",\"BATA\",\"BAVA\",\"BAYA\"],\"message\":null,\"saisie\":null}\n"
+            << "{\"compte\":\"8 mots\",\"lignes\":[\"ABAT\",\"BABA\",\"BADA\",\"BASA\",\"BATA\",\"BAVA\",\"BAYA\",\"DABA\"],\"message\":null,\"saisie\":null}\n"
             << "";
         QTest::newRow("structure, empty panel, json") << QStringList{"--json", "structure"} << 0
                                                       << "{\"compte\":null,\"lignes\":[],\"message\":null,\"saisie\":null}\n" << "";

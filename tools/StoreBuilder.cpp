@@ -135,20 +135,28 @@ void writeTables(sqlite3 *db, const WordList &words, const QString &password)
 // Reads every table back through the program's own store access.
 void verify(const QString &path, const QString &password, const WordList &words)
 {
-    WordStore store(StoreConfig{path, password});
-    store.open();
+    const std::array<int, 10> counts = countWords(StoreConfig{path, password});
     for (int length = 2; length <= 9; ++length) {
-        WordStore::Answer answer = store.query(QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length));
-        int count = 0;
-        QString word;
-        while (answer.next(word))
-            ++count;
-        if (count != words.byLength[length].size())
+        if (counts[length] != words.byLength[length].size())
             throw BuildError(QStringLiteral("Le dictionnaire écrit ne se relit pas correctement (table tab%1).").arg(length));
     }
 }
 
 } // namespace
+
+std::array<int, 10> countWords(const StoreConfig &store)
+{
+    WordStore reader(store);
+    reader.open();
+    std::array<int, 10> counts{};
+    for (int length = 2; length <= 9; ++length) {
+        WordStore::Answer answer = reader.query(QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length));
+        QString word;
+        while (answer.next(word))
+            ++counts[length];
+    }
+    return counts;
+}
 
 void writeStore(const WordList &words, const QString &destination, const QString &password)
 {

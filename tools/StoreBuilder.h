@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoreConfig.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -49,5 +51,9 @@ private:
 // leaves nothing half-written there. Throws BuildError (French message) on any failure,
 // including an empty word list.
 void writeStore(const WordList &words, const QString &destination, const QString &password);
+
+// The number of words in every table of a store (indices 2 to 9), read back through
+// WordStore as a search would; throws StoreError when the store cannot be opened or read.
+std::array<int, 10> countWords(const StoreConfig &store);
 
 } // namespace StoreBuilder

@@ -1,6 +1,8 @@
-// orlavi-dico: builds the dictionary store from a word list (one word per line, UTF-8 or Latin-1).
+// orlavi-dico: builds the dictionary store from a word list (one word per line, UTF-8 or Latin-1),
+// or counts the words of a store (--stats).
 #include "StoreBuilder.h"
 #include "StoreConfig.h"
+#include "StoreError.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,9 +25,11 @@ QTextStream &err()
 void writeUsage(QTextStream &stream)
 {
     stream << "Usage : orlavi-dico [--latin1] LISTE DICTIONNAIRE\n"
+              "        orlavi-dico --stats DICTIONNAIRE\n"
               "  LISTE         liste de mots, un mot par ligne (UTF-8 ; le Latin-1 est reconnu)\n"
-              "  DICTIONNAIRE  fichier du dictionnaire à écrire (bd2pass4.db)\n"
+              "  DICTIONNAIRE  fichier du dictionnaire à écrire (bd2pass4.db), ou à décompter avec --stats\n"
               "  --latin1      lire la liste en Latin-1\n"
+              "  --stats       le nombre de mots par longueur d'un dictionnaire existant\n"
               "  --help        cette aide ; --version  la version\n";
     stream.flush();
 }
@@ -45,6 +49,27 @@ void writeReport(const StoreBuilder::WordList &words, const QString &destination
     out().flush();
 }
 
+// The words of every table of an existing store, read as the searches read them.
+int writeStats(const QString &path)
+{
+    try {
+        const std::array<int, 10> counts = StoreBuilder::countWords(StoreConfig{path, StoreConfig::configuredPassword()});
+        int total = 0;
+        out() << "Dictionnaire : " << path << "\n";
+        out() << "Mots :\n";
+        for (int length = 2; length <= 9; ++length) {
+            out() << "  " << length << " lettres : " << counts[length] << "\n";
+            total += counts[length];
+        }
+        out() << "  en tout : " << total << "\n";
+        out().flush();
+    } catch (const StoreError &error) {
+        err() << "orlavi-dico : " << error.message() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -61,6 +86,13 @@ int main(int argc, char *argv[])
         if (option == QLatin1String("--version")) {
             out() << "orlavi-dico " << ORLAVI_VERSION_TEXT << "\n";
             return 0;
+        }
+        if (option == QLatin1String("--stats")) {
+            if (args.size() != 1) {
+                writeUsage(err());
+                return 2;
+            }
+            return writeStats(args.first());
         }
         if (option == QLatin1String("--latin1")) {
             encoding = StoreBuilder::Encoding::Latin1;

@@ -1,31 +1,31 @@
 #!/usr/bin/env python3
-"""Builds data/mots.txt from Debian's wfrench list (/usr/share/dict/french).
+"""The words of Debian's wfrench list (/usr/share/dict/french), normalised.
 
 Keeps the entries that start with a small letter (no proper nouns), normalises them
-(accents removed, capitals, A-Z only, 2 to 9 letters), drops the entries without any vowel
-(abbreviations and symbols such as CM, KG), removes duplicates and sorts the result.
+(accents removed, capitals, A-Z only, 2 to 9 letters) and drops the entries without any
+vowel (abbreviations and symbols such as CM, KG). make_wordlist.py merges the result with
+the forms of the hunspell dictionary. Run alone, it prints its counts per length.
 """
 import sys
 from collections import Counter
 from normalise import normalise, is_common_word, has_vowel
 
-source = sys.argv[1] if len(sys.argv) > 1 else "/usr/share/dict/french"
-target = sys.argv[2] if len(sys.argv) > 2 else "data/mots.txt"
 
-words = set()
-with open(source, encoding="utf-8") as f:
-    for line in f:
-        if not is_common_word(line):
-            continue
-        word = normalise(line)
-        if word and has_vowel(word):
-            words.add(word)
+def wfrench_words(source="/usr/share/dict/french"):
+    words = set()
+    with open(source, encoding="utf-8") as f:
+        for line in f:
+            if not is_common_word(line):
+                continue
+            word = normalise(line)
+            if word and has_vowel(word):
+                words.add(word)
+    return words
 
-with open(target, "w", encoding="utf-8") as f:
-    for word in sorted(words):
-        f.write(word + "\n")
 
-counts = Counter(len(w) for w in words)
-for n in range(2, 10):
-    print(f"{n} lettres : {counts[n]}")
-print(f"total : {len(words)}")
+if __name__ == "__main__":
+    words = wfrench_words(*sys.argv[1:2])
+    counts = Counter(len(w) for w in words)
+    for n in range(2, 10):
+        print(f"{n} lettres : {counts[n]}")
+    print(f"total : {len(words)}")
