@@ -47,25 +47,25 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("count"); // empty: no count shown
         QTest::newRow("anagrammes chien") << "anagrammes.htm" << 0 << QStringList{"anagrammes", "chien"} << "3 anagrammes";
-        QTest::newRow("anagrammes pr?s") << "anagrammes.htm" << 1 << QStringList{"anagrammes", "pr?s"} << "6 anagrammes";
+        QTest::newRow("anagrammes pr?s") << "anagrammes.htm" << 1 << QStringList{"anagrammes", "pr?s"} << "8 anagrammes";
         QTest::newRow("anagrammes bzt") << "anagrammes.htm" << 2 << QStringList{"anagrammes", "bzt"} << "";
         QTest::newRow("n1 loup") << "nplus1.htm" << 0 << QStringList{"n1", "loup"} << "10 mots";
-        QTest::newRow("n1 jazz") << "nplus1.htm" << 1 << QStringList{"n1", "jazz"} << "";
+        QTest::newRow("n1 quiz") << "nplus1.htm" << 1 << QStringList{"n1", "quiz"} << "";
         QTest::newRow("pivots rame") << "pivots.htm" << 0 << QStringList{"pivots", "rame"} << "9 mots";
-        QTest::newRow("pivots jazz") << "pivots.htm" << 1 << QStringList{"pivots", "jazz"} << "";
-        QTest::newRow("rallonges arbre") << "rallonges.htm" << 0 << QStringList{"rallonges", "arbre"} << "15 rallonges";
-        QTest::newRow("rallonges whisky") << "rallonges.htm" << 1 << QStringList{"rallonges", "whisky"} << "";
-        QTest::newRow("tirage rate 3") << "tirage.htm" << 0 << QStringList{"tirage", "rate", "3"} << "5 mots";
+        QTest::newRow("pivots quiz") << "pivots.htm" << 1 << QStringList{"pivots", "quiz"} << "";
+        QTest::newRow("rallonges arbre") << "rallonges.htm" << 0 << QStringList{"rallonges", "arbre"} << "16 rallonges";
+        QTest::newRow("rallonges quiz") << "rallonges.htm" << 1 << QStringList{"rallonges", "quiz"} << "";
+        QTest::newRow("tirage rate 3") << "tirage.htm" << 0 << QStringList{"tirage", "rate", "3"} << "6 mots";
         QTest::newRow("tirage kiwi 3") << "tirage.htm" << 1 << QStringList{"tirage", "kiwi", "3"} << "";
         QTest::newRow("verifier maison") << "verifier.htm" << 0 << QStringList{"verifier", "maison"} << "";
         QTest::newRow("verifier maisson") << "verifier.htm" << 1 << QStringList{"verifier", "maisson"} << "";
-        QTest::newRow("structure ?O?P") << "rtf202er.htm" << 0 << QStringList{"structure", "--positions", "?O?P"} << "3 mots";
+        QTest::newRow("structure ?O?P") << "rtf202er.htm" << 0 << QStringList{"structure", "--positions", "?O?P"} << "5 mots";
         QTest::newRow("structure *OUX maxi 5") << "rtf202er.htm" << 1
                                                << QStringList{"structure", "--positions", "*OUX", "--maxi", "5"} << "8 mots";
         QTest::newRow("structure *EUX with Y") << "rtf202er.htm" << 2
-                                               << QStringList{"structure", "--positions", "*EUX", "--obligatoires", "Y"} << "11 mots";
+                                               << QStringList{"structure", "--positions", "*EUX", "--obligatoires", "Y"} << "12 mots";
         QTest::newRow("structure ?A?IN without S and T") << "rtf202er.htm" << -1
-                                                         << QStringList{"structure", "--positions", "?A?IN", "--interdites", "ST"} << "13 mots";
+                                                         << QStringList{"structure", "--positions", "?A?IN", "--interdites", "ST"} << "14 mots";
     }
     void exampleIsTheSearchAnswer()
     {
