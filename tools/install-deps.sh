@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev
+  x11-utils openbox
 )
 
 missing=()

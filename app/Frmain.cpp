@@ -1,0 +1,168 @@
+// Construction of the main window and its lifecycle: load, first show, activation, closing,
+// and the outer size (frame included) that every layout is given in.
+#include "Frmain.h"
+
+#include "Fonts.h"
+#include "PanelLayout.h"
+#include "PictureBox.h"
+#include "Pictures.h"
+#include "StoreError.h"
+#include "WindowResultPane.h"
+#include "WordStore.h"
+
+#include <QComboBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QTimer>
+
+Frmain::Frmain(StoreConfig store, QWidget *parent)
+    : QWidget(parent)
+    , m_store(std::move(store))
+{
+    setObjectName(QStringLiteral("Frmain"));
+    setWindowTitle(QStringLiteral("Orlavi"));
+    setWindowIcon(Pictures::programIcon());
+    // A fixed single border: minimise and close, no maximise; always above other windows.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFont(Fonts::verdana(9.75));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(234, 234, 234));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setFixedSize(668, 524); // the designed client area; the load step sets the compact size
+
+    createControls();
+    createMenus();
+    connectHandlers();
+}
+
+Frmain::~Frmain() = default;
+
+bool Frmain::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        di_Activated();
+        break;
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::WinIdChange:
+        // The window manager may give the frame its size only once the window is mapped.
+        applyOuterSize();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void Frmain::showEvent(QShowEvent *event)
+{
+    if (!m_loaded && !event->spontaneous()) {
+        m_loaded = true;
+        di_Load();
+        QTimer::singleShot(0, this, &Frmain::Frmain_Shown);
+    }
+    QWidget::showEvent(event);
+}
+
+void Frmain::closeEvent(QCloseEvent *event)
+{
+    di_FormClosing(event);
+    if (event->isAccepted())
+        di_FormClosed();
+}
+
+// Closing is never refused, and nothing is saved: the colour theme is stored when chosen.
+void Frmain::di_FormClosing(QCloseEvent *event)
+{
+    event->accept();
+}
+
+void Frmain::di_FormClosed()
+{
+}
+
+void Frmain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (MainMenu1)
+        MainMenu1->setGeometry(0, 0, width(), 22); // the menu strip follows the top edge
+}
+
+void Frmain::di_Load()
+{
+    LARGEUR_REF = qint16(PictureSite->width());
+    HAUTEUR_REF = qint16(PictureSite->height());
+    UNITE_H = float(LARGEUR_REF) / 29.0f;
+    UNITE_V = float(HAUTEUR_REF) / 29.0f;
+
+    loadTheme();
+
+    SaisieCBox->lineEdit()->setMaxLength(9);
+    const QStringList lengths = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                 QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
+    Combo1->addItems(lengths);
+    Combo2->addItems(lengths);
+    // Filling a list selects its first entry: the texts are set afterwards.
+    Combo1->setEditText(QStringLiteral("2"));
+    Combo2->setEditText(QStringLiteral("9"));
+
+    setOuterSize(pixelsH(PanelLayout::CompactWidth), pixelsV(PanelLayout::CompactHeight));
+
+    // The start-up check: the dictionary opens and answers. A failure is told once the window
+    // is shown; the window opens all the same.
+    try {
+        WordStore check(m_store);
+        check.open();
+        WordStore::Answer answer = check.query(QStringLiteral("Select * FROM tab2 WHERE mots = 'AI'"));
+        answer.close();
+        check.close();
+    } catch (const StoreError &error) {
+        m_startupFailure = error.message();
+    }
+}
+
+void Frmain::Frmain_Shown()
+{
+    SaisieCBox->setFocus();
+    if (!m_startupFailure.isEmpty()) {
+        const QString failure = m_startupFailure;
+        m_startupFailure.clear();
+        showMessage(QStringLiteral("Le dictionnaire n'a pas pu être ouvert au démarrage ; les recherches ne "
+                                   "donneront rien tant qu'il restera inaccessible.\n\n")
+                        + failure,
+                    QMessageBox::Warning);
+    }
+}
+
+void Frmain::di_Activated()
+{
+    SaisieCBox->setFocus();
+}
+
+QSize Frmain::outerSize() const
+{
+    return frameGeometry().size();
+}
+
+void Frmain::setOuterSize(int width, int height)
+{
+    m_outerTarget = QSize(width, height);
+    m_appliedFrame = QSize(-1, -1);
+    applyOuterSize();
+}
+
+void Frmain::applyOuterSize()
+{
+    if (!m_outerTarget.isValid())
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame == m_appliedFrame)
+        return;
+    m_appliedFrame = frame;
+    setFixedSize(m_outerTarget - frame);
+}

@@ -1,0 +1,143 @@
+// The search handlers and the one way they all run a search; the pick-back of a result line
+// into the input field.
+#include "Frmain.h"
+
+#include "AnagramSearch.h"
+#include "ExtensionSearch.h"
+#include "LetterDrawSearch.h"
+#include "NPlusOneSearch.h"
+#include "PivotSearch.h"
+#include "WordCheck.h"
+#include "LetterBox.h"
+#include "PickBack.h"
+#include "SearchText.h"
+#include "StoreError.h"
+#include "StructureSearch.h"
+#include "WindowResultPane.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+
+// --- Running a search -------------------------------------------------------------------
+
+void Frmain::setInputText(const QString &text)
+{
+    if (SaisieCBox->currentText() != text)
+        SaisieCBox->setEditText(text); // the input's change rules follow
+}
+
+void Frmain::runInputSearch(const InputSearch &search)
+{
+    const QString cleaned = SearchText::clean(SaisieCBox->currentText());
+    setInputText(cleaned);
+    runSearch([&](ResultPane &pane) {
+        SearchOutcome outcome = search(cleaned, pane);
+        if (!outcome.cleaned.isNull())
+            setInputText(outcome.cleaned);
+        return outcome;
+    });
+}
+
+void Frmain::runSearch(const PanelSearch &search)
+{
+    SearchOutcome outcome;
+    try {
+        outcome = search(*m_pane);
+    } catch (const StoreError &error) {
+        m_pane->hideBusy();
+        m_pane->flush();
+        showMessage(error.message(), QMessageBox::Warning);
+        return;
+    }
+    m_pane->flush();
+    if (!outcome.message.isEmpty())
+        showMessage(outcome.message);
+}
+
+void Frmain::showMessage(const QString &text, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, QStringLiteral("Orlavi"), text, QMessageBox::Ok, this);
+    box.exec();
+    // Back to the window, as the desktop does for the owner of a closed box.
+    activateWindow();
+    SaisieCBox->setFocus();
+}
+
+// --- The searches -------------------------------------------------------------------------
+
+void Frmain::RCommand7_Click()
+{
+    runInputSearch([this](const QString &cleaned, ResultPane &pane) { return AnagramSearch(m_store).run(cleaned, pane); });
+}
+
+void Frmain::RCommand5_Click()
+{
+    runInputSearch([this](const QString &cleaned, ResultPane &pane) { return NPlusOneSearch(m_store).run(cleaned, pane); });
+}
+
+void Frmain::RCommand10_Click()
+{
+    runInputSearch([this](const QString &cleaned, ResultPane &pane) { return PivotSearch(m_store).run(cleaned, pane); });
+}
+
+void Frmain::RCommand11_Click()
+{
+    runInputSearch([this](const QString &cleaned, ResultPane &pane) { return ExtensionSearch(m_store).run(cleaned, pane); });
+}
+
+// The letter draw reads the letter count once the cleaned input is back in the input field,
+// whose change rules have refilled `nblettre` from the new length.
+void Frmain::RCommand9_Click()
+{
+    runInputSearch([this](const QString &cleaned, ResultPane &pane) {
+        return LetterDrawSearch(m_store).run(cleaned, nblettre->currentText(), pane);
+    });
+}
+
+void Frmain::Rverifier_Click()
+{
+    runInputSearch([this](const QString &cleaned, ResultPane &pane) { return WordCheck(m_store).run(cleaned, pane); });
+}
+
+void Frmain::RCommand2_Click()
+{
+    Code_RCommand2();
+}
+
+// The structure search reads the 26 boxes of the panel, never the input field.
+void Frmain::Code_RCommand2()
+{
+    runSearch([this](ResultPane &pane) { return StructureSearch(m_store).run(structureInputs(), pane); });
+}
+
+StructureInputs Frmain::structureInputs()
+{
+    StructureInputs inputs;
+    for (std::size_t i = 0; i < txtNumber.boxes.size(); ++i)
+        inputs.positions[i] = txtNumber.boxes[i]->text();
+    for (std::size_t i = 0; i < oblig.boxes.size(); ++i)
+        inputs.required[i] = oblig.boxes[i]->text();
+    for (std::size_t i = 0; i < interdit.boxes.size(); ++i)
+        inputs.forbidden[i] = interdit.boxes[i]->text();
+    inputs.mini = Combo1->currentText();
+    inputs.maxi = Combo2->currentText();
+    inputs.writeStarIntoFirstPosition = [this] { writeStarInFirstPosition(); };
+    return inputs;
+}
+
+void Frmain::writeStarInFirstPosition()
+{
+    txtNumber.boxes[0]->setText(QStringLiteral("*"));
+}
+
+// --- Pick-back --------------------------------------------------------------------------
+
+void Frmain::result_SelectedIndexChanged()
+{
+    const QModelIndexList selected = result->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    setInputText(PickBack::inputFromLine(selected.first().data().toString()));
+    recordInHistory();
+}

@@ -1,0 +1,117 @@
+// The five colour themes: the window background, the ten buttons and the captions. The
+// choice is ticked in the menu and kept in the user's settings (cpanel / cdesk / asd).
+#include "Frmain.h"
+
+#include "ColourThemes.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+// The user's settings of application "cpanel": an INI file in the user's configuration
+// folder (~/.config/Orlavi/cpanel.ini).
+QSettings themeSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orlavi"), QStringLiteral("cpanel"));
+}
+
+const QString ThemeKey = QStringLiteral("cdesk/asd");
+
+void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(role, colour);
+    widget->setPalette(p);
+}
+
+} // namespace
+
+void Frmain::col0()
+{
+    applyColours(0);
+}
+
+void Frmain::col1()
+{
+    applyColours(1);
+}
+
+void Frmain::col2()
+{
+    applyColours(2);
+}
+
+void Frmain::col3()
+{
+    applyColours(3);
+}
+
+void Frmain::col4()
+{
+    applyColours(4);
+}
+
+void Frmain::applyColours(int number)
+{
+    const ColourThemes::Theme theme = ColourThemes::theme(number);
+    setRole(this, QPalette::Window, theme.window);
+    for (QPushButton *b : {Rverifier, RCommand7, RCommand5, RCommand11, RCommand10, RCommand9, RImp, RCommand1, RCommand2, RCommand3})
+        setRole(b, QPalette::Button, theme.buttons);
+
+    const std::array<QLabel *, 6> captions = {Label7, Label5, Label6, Label2, Label3, Label4};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        QLabel *caption = captions[i];
+        setRole(caption, QPalette::WindowText, theme.captionText[i]);
+        caption->setAutoFillBackground(theme.captionBackground.has_value());
+        if (theme.captionBackground)
+            setRole(caption, QPalette::Window, *theme.captionBackground);
+    }
+    setRole(Label8, QPalette::WindowText, theme.busyAndCountText);
+    setRole(nb_anag, QPalette::WindowText, theme.busyAndCountText);
+}
+
+// Exactly one theme item carries the check mark.
+void Frmain::tickTheme(int number)
+{
+    for (int i = 0; i < ColourThemes::Count; ++i) {
+        if (i != number)
+            aaa[std::size_t(i)]->setChecked(false);
+    }
+    aaa[std::size_t(number)]->setChecked(true);
+}
+
+void Frmain::aaa_Click(int index)
+{
+    tickTheme(index);
+    applyTheme(index);
+    storeTheme(index);
+}
+
+void Frmain::applyTheme(int number)
+{
+    switch (number) {
+    case 0: col0(); break;
+    case 1: col1(); break;
+    case 2: col2(); break;
+    case 4: col4(); break;
+    default: col3(); break;
+    }
+}
+
+// A stored value other than "0" to "4" gives theme 3 and stays as it is.
+void Frmain::loadTheme()
+{
+    const int number = ColourThemes::fromStored(themeSettings().value(ThemeKey, QStringLiteral("3")).toString());
+    tickTheme(number);
+    applyTheme(number);
+}
+
+void Frmain::storeTheme(int number)
+{
+    QSettings settings = themeSettings();
+    settings.setValue(ThemeKey, QString::number(number));
+    settings.sync();
+}

@@ -1,0 +1,118 @@
+#include "ScreenshotTour.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ScreenshotTour {
+
+namespace {
+
+struct Shot
+{
+    const char *name;
+    std::function<void(QWidget &)> prepare; // brings the window into the state to show
+};
+
+template <class T>
+T *control(QWidget &window, const char *name)
+{
+    return window.findChild<T *>(QLatin1String(name));
+}
+
+void click(QWidget &window, const char *name)
+{
+    if (auto *b = control<QAbstractButton>(window, name))
+        b->click();
+}
+
+void type(QWidget &window, const char *name, const QString &text)
+{
+    if (auto *box = control<QLineEdit>(window, name))
+        box->setText(text);
+}
+
+// The tour, in order: each shot starts from the state the one before left. Add a shot here
+// to have it taken by tools/screenshot.sh.
+const std::vector<Shot> &tour()
+{
+    static const std::vector<Shot> shots = {
+        {"fenetre", [](QWidget &) {}},
+        {"disposition-compacte",
+         [](QWidget &w) {
+             if (auto *input = control<QComboBox>(w, "SaisieCBox"))
+                 input->setEditText(QStringLiteral("chien"));
+             click(w, "RCommand7");
+         }},
+        {"disposition-large",
+         [](QWidget &w) {
+             click(w, "RCommand1");
+             type(w, "_txtNumber_0", QStringLiteral("C"));
+             type(w, "_txtNumber_1", QStringLiteral("?"));
+             type(w, "_txtNumber_2", QStringLiteral("*"));
+             type(w, "_oblig_0", QStringLiteral("E"));
+             type(w, "_interdit_0", QStringLiteral("S"));
+             type(w, "_interdit_1", QStringLiteral("T"));
+         }},
+        {"disposition-haute", [](QWidget &w) { click(w, "RCommand1"); }},
+    };
+    return shots;
+}
+
+QPixmap capture(QWidget &window)
+{
+    // The screen as it shows the window, frame included; the window alone otherwise.
+    const QRect frame = window.frameGeometry();
+    if (QScreen *screen = window.screen()) {
+        const QPixmap shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        if (!shot.isNull() && shot.width() == frame.width())
+            return shot;
+    }
+    return window.grab();
+}
+
+void runFrom(QWidget *window, const QString &directory, std::shared_ptr<std::vector<const Shot *>> todo, std::size_t next)
+{
+    if (next >= todo->size()) {
+        QApplication::quit();
+        return;
+    }
+    const Shot *shot = todo->at(next);
+    shot->prepare(*window);
+    // Leave the window manager and the window time to draw the new state.
+    QTimer::singleShot(700, window, [window, directory, todo, next, shot] {
+        const QString file = QDir(directory).filePath(QString::fromLatin1(shot->name) + QStringLiteral(".png"));
+        if (!capture(*window).save(file))
+            QTextStream(stderr) << "Impossible d'écrire " << file << "\n";
+        runFrom(window, directory, todo, next + 1);
+    });
+}
+
+} // namespace
+
+void startIfAsked(QWidget &window)
+{
+    const QString directory = qEnvironmentVariable("ORLAVI_CAPTURE_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    const QStringList wanted = qEnvironmentVariable("ORLAVI_CAPTURE_SHOTS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    auto todo = std::make_shared<std::vector<const Shot *>>();
+    for (const Shot &shot : tour()) {
+        if (wanted.isEmpty() || wanted.contains(QLatin1String(shot.name)))
+            todo->push_back(&shot);
+    }
+    QTimer::singleShot(1000, &window, [w = &window, directory, todo] { runFrom(w, directory, todo, 0); });
+}
+
+} // namespace ScreenshotTour

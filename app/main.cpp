@@ -1,0 +1,18 @@
+// Orlavi: the main window over the dictionary that lies beside the program.
+#include "Frmain.h"
+#include "ScreenshotTour.h"
+#include "StoreConfig.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion")); // buttons paint their own colours in this style
+    QApplication::setApplicationName(QStringLiteral("Orlavi"));
+
+    Frmain window(StoreConfig::inDirectory(QCoreApplication::applicationDirPath()));
+    window.show();
+    ScreenshotTour::startIfAsked(window);
+    return app.exec();
+}

@@ -1,0 +1,52 @@
+#include "LineListModel.h"
+
+#include <QSize>
+
+int LineListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_lines.size());
+}
+
+QVariant LineListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_lines.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_lines.at(index.row());
+    if (role == Qt::SizeHintRole)
+        return QSize(0, m_rowHeight);
+    return {};
+}
+
+void LineListModel::append(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    const int first = int(m_lines.size());
+    beginInsertRows(QModelIndex(), first, first + int(lines.size()) - 1);
+    m_lines.append(lines);
+    endInsertRows();
+}
+
+void LineListModel::replace(const QStringList &lines)
+{
+    beginResetModel();
+    m_lines = lines;
+    endResetModel();
+}
+
+void LineListModel::clear()
+{
+    if (m_lines.isEmpty())
+        return;
+    replace({});
+}
+
+void LineListModel::setRowHeight(int pixels)
+{
+    if (pixels == m_rowHeight)
+        return;
+    m_rowHeight = pixels;
+    if (!m_lines.isEmpty())
+        emit dataChanged(index(0), index(int(m_lines.size()) - 1), {Qt::SizeHintRole});
+}

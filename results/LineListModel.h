@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+// The lines of one list of the result pane. Lines arrive in batches: one insertion (or one
+// reset) per batch, so that thousands of lines cost one signal and one layout of the view.
+class LineListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    const QStringList &lines() const { return m_lines; }
+    void append(const QStringList &lines);
+    void replace(const QStringList &lines);
+    void clear();
+    // The height of every row, in pixels (the views use uniform rows).
+    void setRowHeight(int pixels);
+
+private:
+    QStringList m_lines;
+    int m_rowHeight = 18;
+};

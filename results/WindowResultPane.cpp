@@ -1,0 +1,158 @@
+#include "WindowResultPane.h"
+
+#include "LineListModel.h"
+
+#include <QLabel>
+#include <QListView>
+#include <algorithm>
+#include <cmath>
+
+WindowResultPane::WindowResultPane(QListView *result, QListView *hidelist, QLabel *count, QLabel *busy, QObject *parent)
+    : QObject(parent)
+    , m_resultView(result)
+    , m_hideView(hidelist)
+    , m_count(count)
+    , m_busy(busy)
+    , m_resultModel(new LineListModel(result))
+    , m_hideModel(new LineListModel(hidelist))
+{
+    m_resultView->setModel(m_resultModel);
+    m_hideView->setModel(m_hideModel);
+    m_resultView->setUniformItemSizes(true);
+    m_hideView->setUniformItemSizes(true);
+    m_resultModel->setRowHeight(rowHeightFor(m_resultView->font().pointSizeF()));
+    m_hideModel->setRowHeight(16);
+
+    m_flushTimer.setSingleShot(true);
+    m_flushTimer.setInterval(0);
+    connect(&m_flushTimer, &QTimer::timeout, this, &WindowResultPane::flush);
+}
+
+WindowResultPane::~WindowResultPane() = default;
+
+int WindowResultPane::rowHeightFor(double points)
+{
+    return int(std::lround(1.5 * points));
+}
+
+void WindowResultPane::clearBoth()
+{
+    clearVisible();
+    clearWorkList();
+}
+
+void WindowResultPane::clearVisible()
+{
+    m_pendingLines.clear();
+    m_resultModel->clear();
+}
+
+bool WindowResultPane::addLine(const QString &line)
+{
+    if (m_resultModel->lines().size() + m_pendingLines.size() >= Capacity)
+        return false;
+    m_pendingLines.append(line);
+    scheduleFlush();
+    return true;
+}
+
+void WindowResultPane::addToWorkList(const QString &line)
+{
+    m_pendingWork.append(line);
+    m_hideViewCurrent = false;
+    scheduleFlush();
+}
+
+void WindowResultPane::mergePendingWork() const
+{
+    if (m_pendingWork.isEmpty())
+        return;
+    m_order.sortStable(m_pendingWork);
+    const qsizetype middle = m_work.size();
+    m_work.append(m_pendingWork);
+    m_pendingWork.clear();
+    // Lines already in the list stay ahead of equal newcomers.
+    std::inplace_merge(m_work.begin(), m_work.begin() + middle, m_work.end(),
+                       [this](const QString &a, const QString &b) { return m_order.less(a, b); });
+}
+
+QStringList WindowResultPane::workList() const
+{
+    mergePendingWork();
+    return m_work;
+}
+
+void WindowResultPane::clearWorkList()
+{
+    m_work.clear();
+    m_pendingWork.clear();
+    m_hideModel->clear();
+    m_hideViewCurrent = true;
+}
+
+void WindowResultPane::setFontSize(int points)
+{
+    QFont font = m_resultView->font();
+    if (font.pointSizeF() == points)
+        return;
+    font.setPointSizeF(points);
+    m_resultView->setFont(font);
+    m_resultModel->setRowHeight(rowHeightFor(points));
+}
+
+void WindowResultPane::showBusy(bool drawNow)
+{
+    m_busy->show();
+    if (drawNow)
+        m_busy->repaint(); // painted and put on screen before the caller goes on
+}
+
+void WindowResultPane::hideBusy()
+{
+    flush();
+    m_busy->hide();
+}
+
+void WindowResultPane::showCount(const QString &text)
+{
+    flush();
+    m_count->setText(text);
+    m_count->show();
+}
+
+void WindowResultPane::hideCount()
+{
+    m_count->hide();
+}
+
+void WindowResultPane::emptyCount()
+{
+    m_count->setText(QString());
+}
+
+QStringList WindowResultPane::visibleLines() const
+{
+    QStringList lines = m_resultModel->lines();
+    lines.append(m_pendingLines);
+    return lines;
+}
+
+void WindowResultPane::flush()
+{
+    m_flushTimer.stop();
+    if (!m_pendingLines.isEmpty()) {
+        m_resultModel->append(m_pendingLines);
+        m_pendingLines.clear();
+    }
+    if (!m_hideViewCurrent) {
+        mergePendingWork();
+        m_hideModel->replace(m_work);
+        m_hideViewCurrent = true;
+    }
+}
+
+void WindowResultPane::scheduleFlush()
+{
+    if (!m_flushTimer.isActive())
+        m_flushTimer.start();
+}

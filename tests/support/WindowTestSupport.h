@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class QWidget;
+
+// Helpers for the tests that drive a real main window on the offscreen platform.
+namespace WindowTest {
+
+// The user settings (the colour theme) go to a temporary folder for the whole test program.
+void useTemporarySettings(const QString &directory);
+
+// The name of the control that has the keyboard focus (the combo box for its line edit).
+QString focusName();
+
+// Shows the window, makes it the active one and waits until it is.
+bool showActive(QWidget &window);
+
+} // namespace WindowTest
+
+// Answers the next modal box: records its caption, text and buttons and presses OK (or its
+// default button). Arm it before the action that opens the box.
+class ModalBoxCatcher
+{
+public:
+    ModalBoxCatcher();
+    ~ModalBoxCatcher();
+
+    bool caught() const { return m_caught; }
+    const QString &caption() const { return m_caption; }
+    const QString &text() const { return m_text; }
+    const QStringList &buttons() const { return m_buttons; }
+    // Waits for a box to be caught (when it is opened outside the test's own call stack).
+    bool wait(int milliseconds = 5000);
+
+private:
+    void poll();
+
+    QTimer m_timer;
+    bool m_caught = false;
+    QString m_caption;
+    QString m_text;
+    QStringList m_buttons;
+};

@@ -1,0 +1,168 @@
+// The result pane bound to real lists and labels.
+#include "ResultPane.h"
+#include "WindowResultPane.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+QStringList viewLines(const QListView *view)
+{
+    QStringList lines;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        lines.append(view->model()->index(r, 0).data().toString());
+    return lines;
+}
+
+} // namespace
+
+class TestResultPaneWidgets : public QObject
+{
+    Q_OBJECT
+
+    QWidget *m_window = nullptr;
+    QListView *m_result = nullptr;
+    QListView *m_hidelist = nullptr;
+    QLabel *m_count = nullptr;
+    QLabel *m_busy = nullptr;
+    WindowResultPane *m_pane = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    }
+
+    void init()
+    {
+        m_window = new QWidget;
+        m_window->resize(300, 300);
+        m_result = new QListView(m_window);
+        m_hidelist = new QListView(m_window);
+        m_count = new QLabel(QStringLiteral("nb_anag"), m_window);
+        m_busy = new QLabel(QStringLiteral("Recherche en cours...veuillez patienter SVP"), m_window);
+        m_count->hide();
+        m_busy->hide();
+        m_pane = new WindowResultPane(m_result, m_hidelist, m_count, m_busy, m_window);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+    }
+
+    void linesArriveInOneBatch()
+    {
+        QSignalSpy inserted(m_result->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(m_hidelist->model(), &QAbstractItemModel::modelReset);
+        for (int i = 0; i < 5000; ++i) {
+            QVERIFY(m_pane->addLine(QStringLiteral("MOT%1").arg(i)));
+            m_pane->addToWorkList(QStringLiteral("MOT%1").arg(4999 - i));
+        }
+        QCOMPARE(inserted.count(), 0);
+        m_pane->hideBusy(); // every search ends here
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(m_result->model()->rowCount(), 5000);
+        QCOMPARE(m_hidelist->model()->rowCount(), 5000);
+        QCOMPARE(m_pane->visibleLines().first(), QStringLiteral("MOT0"));
+    }
+
+    void linesLeftPendingReachTheListWhenTheEventLoopResumes()
+    {
+        m_pane->clearVisible();
+        m_pane->addLine(QStringLiteral("VALABLE"));
+        QTRY_COMPARE(m_result->model()->rowCount(), 1);
+    }
+
+    void fullListRefusesTheLineAfter32736()
+    {
+        QStringList refusedAt;
+        for (int i = 0; i < ResultPane::Capacity; ++i) {
+            if (!m_pane->addLine(QStringLiteral("A")))
+                QFAIL("refused too early");
+        }
+        QVERIFY(!m_pane->addLine(QStringLiteral("B")));
+        m_pane->flush();
+        QCOMPARE(m_result->model()->rowCount(), ResultPane::Capacity);
+        QVERIFY(!m_pane->addLine(QStringLiteral("B")));
+        m_pane->clearBoth();
+        QVERIFY(m_pane->addLine(QStringLiteral("B")));
+    }
+
+    void workListSortsByCollationKeepingEqualLines()
+    {
+        for (const char *w : {"NICHE", "CHIEN", "CHINE"})
+            m_pane->addToWorkList(QLatin1String(w));
+        QCOMPARE(m_pane->workList(), (QStringList{"CHIEN", "CHINE", "NICHE"}));
+        // A second batch merges into the sorted lines; equal lines are all kept.
+        for (const char *w : {"CHIEN", "+S = ARBRES", "chien", "ABRI"})
+            m_pane->addToWorkList(QLatin1String(w));
+        m_pane->flush();
+        const QStringList expected = {"+S = ARBRES", "ABRI", "chien", "CHIEN", "CHIEN", "CHINE", "NICHE"};
+        QCOMPARE(m_pane->workList(), expected);
+        QCOMPARE(viewLines(m_hidelist), expected);
+        m_pane->clearWorkList();
+        QCOMPARE(m_hidelist->model()->rowCount(), 0);
+    }
+
+    void busyAtOnceIsPaintedBeforeReturning()
+    {
+        PaintCounter counter;
+        m_busy->installEventFilter(&counter);
+        m_pane->showBusy(false);
+        QVERIFY(m_busy->isVisible());
+        QCOMPARE(counter.paints, 0);
+        m_pane->hideBusy();
+        m_pane->showBusy(true);
+        QVERIFY(counter.paints >= 1);
+        m_busy->removeEventFilter(&counter);
+    }
+
+    void countLabel()
+    {
+        m_pane->showCount(QStringLiteral("3 anagrammes"));
+        QVERIFY(m_count->isVisible());
+        QCOMPARE(m_count->text(), QStringLiteral("3 anagrammes"));
+        m_pane->hideCount();
+        QVERIFY(!m_count->isVisible());
+        QCOMPARE(m_count->text(), QStringLiteral("3 anagrammes"));
+        m_pane->emptyCount();
+        QVERIFY(!m_count->isVisible());
+        QVERIFY(m_count->text().isEmpty());
+    }
+
+    void fontSizeKeepsFamilyAndStyle()
+    {
+        QFont font(QStringLiteral("Liberation Mono"));
+        font.setPointSizeF(12);
+        font.setItalic(true);
+        m_result->setFont(font);
+        m_pane->setFontSize(10);
+        QCOMPARE(m_result->font().pointSizeF(), 10.0);
+        QCOMPARE(m_result->font().family(), QStringLiteral("Liberation Mono"));
+        QVERIFY(m_result->font().italic());
+        QCOMPARE(WindowResultPane::rowHeightFor(12), 18);
+    }
+};
+
+QTEST_MAIN(TestResultPaneWidgets)
+#include "test_result_pane_widgets.moc"

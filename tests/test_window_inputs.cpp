@@ -1,0 +1,352 @@
+// The input controls of the main window driven from the keyboard and the mouse: the letter
+// boxes, the input history, the N+1 caption and the letter-count box, the panel toggle and
+// the clearing.
+#include "FixtureStore.h"
+#include "Frmain.h"
+#include "WindowTestSupport.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QStringList lines(const QListView *view)
+{
+    QStringList all;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        all.append(view->model()->index(r, 0).data().toString());
+    return all;
+}
+
+QStringList items(const QComboBox *combo)
+{
+    QStringList all;
+    for (int i = 0; i < combo->count(); ++i)
+        all.append(combo->itemText(i));
+    return all;
+}
+
+} // namespace
+
+class TestWindowInputs : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<FixtureStore> m_fixture;
+    std::unique_ptr<Frmain> m_window;
+
+    template <class T = QWidget>
+    T *child(const QString &name) const
+    {
+        return m_window->findChild<T *>(name);
+    }
+    QLineEdit *box(const QString &name) const { return child<QLineEdit>(name); }
+
+    // Types into whatever has the focus, as the user does.
+    static void keyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    QString allBoxes() const
+    {
+        QString texts;
+        for (const char *prefix : {"_txtNumber_", "_oblig_", "_interdit_"}) {
+            for (int i = 0; i < (prefix[1] == 'i' ? 6 : 9); ++i)
+                texts += box(QLatin1String(prefix) + QString::number(i))->text() + QLatin1Char('|');
+        }
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        WindowTest::useTemporarySettings(m_settings.path());
+        m_fixture = std::make_unique<FixtureStore>(QStringList{"AI", "CHIEN", "CHINE", "NICHE", "MAISON", "PIERRE"});
+    }
+
+    void init()
+    {
+        m_window = std::make_unique<Frmain>(m_fixture->config());
+        QVERIFY(WindowTest::showActive(*m_window));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+    }
+
+    void lettersBecomeCapitalsAndTheFocusMovesOn()
+    {
+        box("_txtNumber_0")->setFocus();
+        keyToFocus(Qt::Key_Q);
+        keyToFocus(Qt::Key_U, Qt::ShiftModifier);
+        QCOMPARE(box("_txtNumber_0")->text(), QStringLiteral("Q"));
+        QCOMPARE(box("_txtNumber_1")->text(), QStringLiteral("U"));
+        QCOMPARE(WindowTest::focusName(), QStringLiteral("_txtNumber_2"));
+        QVERIFY(box("_txtNumber_2")->text().isEmpty()); // the box receiving the focus gets nothing
+
+        // The letter a box already holds changes nothing: the focus stays.
+        box("_txtNumber_1")->setFocus();
+        keyToFocus(Qt::Key_U);
+        QCOMPARE(WindowTest::focusName(), QStringLiteral("_txtNumber_1"));
+        // Another letter replaces it.
+        keyToFocus(Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(box("_txtNumber_1")->text(), QStringLiteral("A"));
+        QCOMPARE(WindowTest::focusName(), QStringLiteral("_txtNumber_2"));
+    }
+
+    void lastBoxSendsTheFocusBackToTheFirst_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("structure") << "_txtNumber_8" << "_txtNumber_0";
+        QTest::newRow("required") << "_oblig_8" << "_oblig_0";
+        QTest::newRow("forbidden") << "_interdit_5" << "_interdit_0";
+    }
+    void lastBoxSendsTheFocusBackToTheFirst()
+    {
+        QFETCH(QString, last);
+        QFETCH(QString, first);
+        box(last)->setFocus();
+        keyToFocus(Qt::Key_Z);
+        QCOMPARE(box(last)->text(), QStringLiteral("Z"));
+        QCOMPARE(WindowTest::focusName(), first);
+        QVERIFY(box(first)->text().isEmpty());
+    }
+
+    void keysGiveTheirCharacter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Ctrl+V gives V") << "_oblig_3" << int(Qt::Key_V) << int(Qt::ControlModifier) << "V";
+        QTest::newRow("Ctrl+X gives X") << "_txtNumber_3" << int(Qt::Key_X) << int(Qt::ControlModifier) << "X";
+        QTest::newRow("keypad multiply in a structure box") << "_txtNumber_3" << int(Qt::Key_Asterisk)
+                                                            << int(Qt::KeypadModifier) << "*";
+        QTest::newRow("keypad multiply in a required box") << "_oblig_3" << int(Qt::Key_Asterisk) << int(Qt::KeypadModifier)
+                                                           << "*";
+        QTest::newRow("comma in a structure box") << "_txtNumber_3" << int(Qt::Key_Comma) << 0 << "?";
+        QTest::newRow("Shift+comma (French ?) in a structure box") << "_txtNumber_3" << int(Qt::Key_Question)
+                                                                   << int(Qt::ShiftModifier) << "?";
+        QTest::newRow("comma in a forbidden box") << "_interdit_3" << int(Qt::Key_Comma) << 0 << ",";
+        QTest::newRow("digit stays as typed") << "_interdit_3" << int(Qt::Key_7) << 0 << "7";
+    }
+    void keysGiveTheirCharacter()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QGuiApplication::clipboard()->setText(QStringLiteral("PAS"));
+        box(name)->setFocus();
+        QTest::keyClick(box(name), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(box(name)->text(), text);
+        QString next = name;
+        next.chop(1);
+        QCOMPARE(WindowTest::focusName(), next + QLatin1Char('4'));
+    }
+
+    void enterInALetterBoxRunsTheStructureSearch()
+    {
+        for (auto [name, letter] : {std::pair{"_txtNumber_0", "C"}, std::pair{"_txtNumber_1", "H"}, std::pair{"_txtNumber_2", "*"}})
+            box(QLatin1String(name))->setText(QLatin1String(letter));
+        box("_interdit_0")->setFocus();
+        keyToFocus(Qt::Key_Return);
+        QCOMPARE(lines(child<QListView>("result")), (QStringList{"CHIEN", "CHINE"}));
+        QCOMPARE(child<QLabel>("nb_anag")->text(), QStringLiteral("2 mots"));
+        QVERIFY(!child("Label8")->isVisible());
+        QVERIFY(box("_interdit_0")->text().isEmpty());
+    }
+
+    void requiredLettersAloneWriteTheStarIntoTheFirstBox()
+    {
+        box("_oblig_0")->setText(QStringLiteral("E"));
+        QCOMPARE(WindowTest::focusName(), QStringLiteral("_oblig_1"));
+        QTest::keyClick(box("_oblig_1"), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(box("_txtNumber_0")->text(), QStringLiteral("*"));
+        QCOMPARE(WindowTest::focusName(), QStringLiteral("_txtNumber_1"));
+        QCOMPARE(lines(child<QListView>("result")), (QStringList{"CHIEN", "CHINE", "NICHE", "PIERRE"}));
+        QCOMPARE(child<QLabel>("nb_anag")->text(), QStringLiteral("4 mots"));
+        // The button runs the same search; the star now stands as if typed.
+        QTest::mouseClick(child("RCommand2"), Qt::LeftButton);
+        QCOMPARE(lines(child<QListView>("result")).size(), 4);
+    }
+
+    void emptiedBoxSendsTheFocusToTheBoxRecordedLast()
+    {
+        QLineEdit *box3 = box("_txtNumber_3");
+        box3->setText(QStringLiteral("A"));
+        QTest::mouseClick(box3, Qt::LeftButton);
+        QTest::keyClick(box3, Qt::Key_End);
+        QTest::keyClick(box3, Qt::Key_Backspace);
+        QVERIFY(box3->text().isEmpty());
+        QCOMPARE(WindowTest::focusName(), QStringLiteral("_txtNumber_3"));
+
+        // Box 5 reached with Tab, without a click: the focus goes to the box recorded last.
+        box("_txtNumber_5")->setText(QStringLiteral("B"));
+        box("_txtNumber_4")->setFocus();
+        keyToFocus(Qt::Key_Tab);
+        QCOMPARE(WindowTest::focusName(), QStringLiteral("_txtNumber_5"));
+        keyToFocus(Qt::Key_Delete);
+        keyToFocus(Qt::Key_Backspace);
+        QVERIFY(box("_txtNumber_5")->text().isEmpty());
+        QCOMPARE(WindowTest::focusName(), QStringLiteral("_txtNumber_6")); // recorded when B was set
+    }
+
+    void historyRecordsTheInputWhenItLosesTheFocus()
+    {
+        auto *input = child<QComboBox>("SaisieCBox");
+        QWidget *anagrams = child("RCommand7");
+        auto searchFor = [&](const QString &word) {
+            input->setFocus();
+            input->setEditText(word);
+            QTest::mouseClick(anagrams, Qt::LeftButton);
+        };
+        searchFor(QStringLiteral("maison"));
+        QCOMPARE(items(input), QStringList{"maison"});
+        searchFor(QStringLiteral("maison"));
+        QCOMPARE(items(input), QStringList{"maison"});
+        searchFor(QStringLiteral("pierre"));
+        searchFor(QStringLiteral("maison"));
+        QCOMPARE(items(input), (QStringList{"maison", "pierre", "maison"}));
+        // An empty input is not recorded.
+        searchFor(QString());
+        QCOMPARE(input->count(), 3);
+    }
+
+    void inputLengthDrivesTheN1CaptionAndTheLetterCount_data()
+    {
+        QTest::addColumn<QString>("source"); // the control typed into
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QStringList>("list");
+        QTest::newRow("maison") << "SaisieCBox" << "maison" << " 6 + 1" << "5" << QStringList{"5", "4", "3", "2"};
+        QTest::newRow("four letters") << "SaisieCBox" << "abri" << " 4 + 1" << "3" << QStringList{"3", "2"};
+        QTest::newRow("three letters") << "SaisieCBox" << "abc" << " 3 + 1" << " 2" << QStringList{};
+        QTest::newRow("two letters") << "SaisieCBox" << "ab" << " 2 + 1" << "n" << QStringList{};
+        QTest::newRow("nine") << "SaisieCBox" << "abcdefghi" << " 9 + 1" << "8"
+                              << QStringList{"8", "7", "6", "5", "4", "3", "2"};
+        // The letter count is then checked against the input field, which is empty.
+        QTest::newRow("the hidden text box too") << "saisie" << "maison" << " 6 + 1" << "n" << QStringList{"5", "4", "3", "2"};
+    }
+    void inputLengthDrivesTheN1CaptionAndTheLetterCount()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, typed);
+        QFETCH(QString, caption);
+        QFETCH(QString, count);
+        QFETCH(QStringList, list);
+        QWidget *target = child(source);
+        target->setFocus();
+        QTest::keyClicks(target, typed);
+        auto *n1 = child<QPushButton>("RCommand5");
+        auto *nblettre = child<QComboBox>("nblettre");
+        QCOMPARE(n1->text(), caption);
+        QCOMPARE(nblettre->currentText(), count);
+        QCOMPARE(items(nblettre), list);
+        if (source == QLatin1String("SaisieCBox")) {
+            child<QComboBox>("SaisieCBox")->setEditText(QString());
+            QCOMPARE(n1->text(), QStringLiteral("N + 1"));
+            QCOMPARE(nblettre->currentText(), QStringLiteral("n"));
+        }
+    }
+
+    void letterCountStaysWithinTheInput_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("too large") << "7" << "5";
+        QTest::newRow("below 2") << "1" << "n";
+        QTest::newRow("a letter") << "x" << "n";
+        QTest::newRow("in range") << "3" << "3";
+        QTest::newRow("in range with a tail") << "3x" << "3x";
+    }
+    void letterCountStaysWithinTheInput()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        child<QComboBox>("SaisieCBox")->setEditText(QStringLiteral("maison"));
+        auto *nblettre = child<QComboBox>("nblettre");
+        nblettre->setFocus();
+        nblettre->lineEdit()->selectAll();
+        QTest::keyClicks(nblettre, typed);
+        QCOMPARE(nblettre->currentText(), shown);
+    }
+
+    void toggleCyclesThroughTheThreeLayouts()
+    {
+        auto *toggle = child<QPushButton>("RCommand1");
+        struct Layout
+        {
+            QSize outer;
+            const char *caption;
+            const char *focus;
+            QPoint label7, txt0, interdit5, go;
+        };
+        const QPoint compactLabel7 = child("Label7")->pos(); // built place, left alone
+        const Layout wide{{559, 287}, "Moins <<", "_txtNumber_0", {328, 35}, {332, 80}, {442, 181}, {332, 222}};
+        const Layout tall{{303, 540}, "Moins <<", "_txtNumber_0", {40, 279}, {44, 324}, {154, 425}, {44, 466}};
+        const Layout compact{{302, 287}, "Plus >>", "SaisieCBox", tall.label7, tall.txt0, tall.interdit5, tall.go};
+
+        QCOMPARE(m_window->frameGeometry().size(), QSize(302, 287));
+        QCOMPARE(toggle->text(), QStringLiteral("Plus >>"));
+        QCOMPARE(child("Label7")->pos(), compactLabel7);
+        for (const Layout &expected : {wide, tall, compact}) {
+            QTest::mouseClick(toggle, Qt::LeftButton);
+            QCOMPARE(m_window->frameGeometry().size(), expected.outer);
+            QCOMPARE(toggle->text(), QLatin1String(expected.caption));
+            QCOMPARE(WindowTest::focusName(), QLatin1String(expected.focus));
+            QCOMPARE(child("Label7")->pos(), expected.label7);
+            QCOMPARE(child("_txtNumber_0")->pos(), expected.txt0);
+            QCOMPARE(child("_interdit_5")->pos(), expected.interdit5);
+            QCOMPARE(child("RCommand2")->pos(), expected.go);
+            QCOMPARE(child("_interdit_5")->size(), QSize(23, 23)); // only places change
+        }
+        // The separators never move.
+        QCOMPARE(child("Label13")->pos(), QPoint(293, 8));
+        QCOMPARE(child("Line2")->pos(), QPoint(-1, 257));
+    }
+
+    void clearingEmptiesTheResultsAndEveryBox()
+    {
+        auto *input = child<QComboBox>("SaisieCBox");
+        input->setEditText(QStringLiteral("chien"));
+        QTest::mouseClick(child("RCommand7"), Qt::LeftButton);
+        const QStringList history = items(input);
+        for (QLineEdit *b : m_window->findChildren<QLineEdit *>()) {
+            if (b->maxLength() == 1)
+                b->setText(QStringLiteral("E"));
+        }
+        QVERIFY(child("nb_anag")->isVisible());
+
+        QTest::mouseClick(child("RCommand3"), Qt::LeftButton);
+        QCOMPARE(allBoxes(), QString(24, QLatin1Char('|')));
+        QCOMPARE(child<QListView>("result")->model()->rowCount(), 0);
+        QCOMPARE(child<QListView>("hidelist")->model()->rowCount(), 0);
+        QVERIFY(child<QLabel>("nb_anag")->text().isEmpty());
+        QVERIFY(child("nb_anag")->isVisible()); // its visibility does not change
+        QCOMPARE(WindowTest::focusName(), QStringLiteral("_txtNumber_0"));
+        QCOMPARE(input->currentText(), QStringLiteral("chien"));
+        QCOMPARE(items(input), history);
+
+        // With nothing to clear, only the focus changes.
+        child("RCommand1")->setFocus();
+        QTest::mouseClick(child("RCommand3"), Qt::LeftButton);
+        QCOMPARE(allBoxes(), QString(24, QLatin1Char('|')));
+        QCOMPARE(WindowTest::focusName(), QStringLiteral("_txtNumber_0"));
+    }
+};
+
+QTEST_MAIN(TestWindowInputs)
+#include "test_window_inputs.moc"
