@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -19,7 +20,8 @@ const QString defaultCaption = QStringLiteral("Aide d'Orlavi");
 } // namespace
 
 HelpViewer::HelpViewer(QString helpFile, Launcher &launcher, QWidget *owner)
-    : QWidget(owner, Qt::Window), m_helpFile(std::move(helpFile)), m_launcher(launcher), m_archive(std::make_unique<ChmArchive>())
+    // Above other windows like its owner, which stays on top: otherwise the owner would hide it.
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), m_helpFile(std::move(helpFile)), m_launcher(launcher), m_archive(std::make_unique<ChmArchive>())
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(defaultCaption);
@@ -92,10 +94,32 @@ bool HelpViewer::showHelp(const QString &page)
     }
     openPage(page.isEmpty() ? startPage() : page);
     m_browser->clearHistory();
+    if (!m_placed) {
+        placeBesideOwner();
+        m_placed = true;
+    }
     show();
     raise();
     activateWindow();
     return true;
+}
+
+// The first time, beside the owner (to its right, else to its left) when the screen has room,
+// so that the owner stays in view; the window system's own placement otherwise.
+void HelpViewer::placeBesideOwner()
+{
+    QWidget *owner = parentWidget();
+    if (!owner || !owner->isVisible() || !owner->screen())
+        return;
+    const QRect screen = owner->screen()->availableGeometry();
+    const QRect ownerFrame = owner->frameGeometry();
+    const int gap = 8;
+    const int width = size().width();
+    const int top = qBound(screen.top(), ownerFrame.top(), qMax(screen.top(), screen.bottom() - size().height()));
+    if (ownerFrame.right() + gap + width <= screen.right())
+        move(ownerFrame.right() + gap, top);
+    else if (ownerFrame.left() - gap - width >= screen.left())
+        move(ownerFrame.left() - gap - width, top);
 }
 
 QString HelpViewer::startPage() const

@@ -36,6 +36,7 @@ private:
     void openPage(const QString &inside);
     void followLink(const QUrl &link);
     void updateTitle();
+    void placeBesideOwner();
     QString startPage() const;
 
     QString m_helpFile;
@@ -44,4 +45,5 @@ private:
     HelpBrowser *m_browser = nullptr;
     QAction *m_back = nullptr;
     QAction *m_forward = nullptr;
+    bool m_placed = false;
 };
