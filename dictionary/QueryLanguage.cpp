@@ -4,6 +4,8 @@
 
 #include <QChar>
 #include <QList>
+#include <array>
+#include <cstdint>
 
 namespace {
 
@@ -151,6 +153,27 @@ std::vector<Token> tokenize(const QString &text)
 
 } // namespace
 
+bool containsBlock(const std::u32string &word, const std::u32string &block)
+{
+    const size_t n = word.size(), m = block.size();
+    for (size_t i = 0; i + m <= n; ++i) {
+        size_t k = 0;
+        while (k < m && word[i + k] == block[k])
+            ++k;
+        if (k == m)
+            return true;
+    }
+    return false;
+}
+
+// The word being tested: its folded characters, and how often each capital A-Z occurs in it
+// (the letter clauses ask nothing else).
+struct TestedWord
+{
+    const std::u32string &text;
+    const std::array<std::uint16_t, 26> &counts;
+};
+
 struct CompiledQuery::Node
 {
     enum Kind { Like, Subsequence, AtLeast, Contains, Always, Equal, Not, And, Or } kind;
@@ -158,37 +181,47 @@ struct CompiledQuery::Node
     char32_t letter = 0;              // AtLeast: this character (0: any character) ...
     size_t times = 0;                 // ... at least this many times
     std::u32string literal;           // Equal; Contains: the block of letters
-    std::unique_ptr<Node> left, right;
+    std::vector<std::unique_ptr<Node>> children; // Not: one; And, Or: two or more
 
-    bool eval(const std::u32string &word) const
+    bool eval(const TestedWord &word) const
     {
         switch (kind) {
         case Like:
-            return likeMatches(pattern, word);
+            return likeMatches(pattern, word.text);
         case Subsequence:
-            return subsequenceMatches(pattern, word);
+            return subsequenceMatches(pattern, word.text);
         case AtLeast: {
             if (letter == 0)
-                return word.size() >= times;
+                return word.text.size() >= times;
+            if (letter >= U'A' && letter <= U'Z')
+                return word.counts[letter - U'A'] >= times;
             size_t seen = 0;
-            for (char32_t c : word) {
+            for (char32_t c : word.text) {
                 if (c == letter && ++seen == times)
                     return true;
             }
             return false;
         }
         case Contains:
-            return word.find(literal) != std::u32string::npos;
+            return containsBlock(word.text, literal);
         case Always:
             return true;
         case Equal:
-            return word == literal;
+            return word.text == literal;
         case Not:
-            return !left->eval(word);
+            return !children.front()->eval(word);
         case And:
-            return left->eval(word) && right->eval(word);
+            for (const auto &child : children) {
+                if (!child->eval(word))
+                    return false;
+            }
+            return true;
         case Or:
-            return left->eval(word) || right->eval(word);
+            for (const auto &child : children) {
+                if (child->eval(word))
+                    return true;
+            }
+            return false;
         }
         return false;
     }
@@ -238,29 +271,31 @@ public:
     std::unique_ptr<Node> orCondition()
     {
         auto node = andCondition();
+        if (!atWord("or"))
+            return node;
+        auto joined = std::make_unique<Node>();
+        joined->kind = Node::Or;
+        joined->children.push_back(std::move(node));
         while (atWord("or")) {
             ++m_pos;
-            auto joined = std::make_unique<Node>();
-            joined->kind = Node::Or;
-            joined->left = std::move(node);
-            joined->right = andCondition();
-            node = std::move(joined);
+            joined->children.push_back(andCondition());
         }
-        return node;
+        return joined;
     }
 
     std::unique_ptr<Node> andCondition()
     {
         auto node = unary();
+        if (!atWord("and"))
+            return node;
+        auto joined = std::make_unique<Node>();
+        joined->kind = Node::And;
+        joined->children.push_back(std::move(node));
         while (atWord("and")) {
             ++m_pos;
-            auto joined = std::make_unique<Node>();
-            joined->kind = Node::And;
-            joined->left = std::move(node);
-            joined->right = unary();
-            node = std::move(joined);
+            joined->children.push_back(unary());
         }
-        return node;
+        return joined;
     }
 
     std::unique_ptr<Node> unary()
@@ -270,7 +305,7 @@ public:
             expect(TokenKind::Open, "(");
             auto node = std::make_unique<Node>();
             node->kind = Node::Not;
-            node->left = orCondition();
+            node->children.push_back(orCondition());
             expect(TokenKind::Close, ")");
             return node;
         }
@@ -378,6 +413,20 @@ private:
 
 } // namespace
 
+namespace {
+// Whether a condition asks how often a capital occurs, so that words are counted once.
+bool countsLetters(const CompiledQuery::Node &node)
+{
+    if (node.kind == CompiledQuery::Node::AtLeast && node.letter >= U'A' && node.letter <= U'Z')
+        return true;
+    for (const auto &child : node.children) {
+        if (countsLetters(*child))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 CompiledQuery::~CompiledQuery() = default;
 
 std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)
@@ -393,6 +442,7 @@ std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)
     query->m_length = parser.table();
     parser.expectWord("where", "WHERE");
     query->m_condition = parser.orCondition();
+    query->m_countsLetters = countsLetters(*query->m_condition);
     if (parser.peek().kind != TokenKind::End)
         throw QueryError(QStringLiteral("texte en trop après la condition"), parser.peek().position);
     return query;
@@ -412,5 +462,12 @@ bool CompiledQuery::matches(const char *utf8, int size) const
     }
     if (!ascii)
         m_buffer = foldedUtf32(QString::fromUtf8(utf8, size));
-    return m_condition->eval(m_buffer);
+    std::array<std::uint16_t, 26> counts{};
+    if (m_countsLetters) {
+        for (char32_t c : m_buffer) {
+            if (c >= U'A' && c <= U'Z')
+                ++counts[c - U'A'];
+        }
+    }
+    return m_condition->eval(TestedWord{m_buffer, counts});
 }

@@ -33,5 +33,6 @@ private:
     CompiledQuery() = default;
     int m_length = 0;
     std::unique_ptr<Node> m_condition;
+    bool m_countsLetters = false;    // some clause asks how often a capital occurs
     mutable std::u32string m_buffer; // the folded word being tested
 };

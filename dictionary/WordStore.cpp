@@ -61,7 +61,10 @@ void WordStore::open()
     sqlite3_key(db, key.constData(), int(key.size()));
     sqlite3_exec(db, StoreKey::PageSizePragma, nullptr, nullptr, nullptr);
     // Reading the schema proves the key: a wrong password, a damaged or foreign file fail here.
-    if (sqlite3_exec(db, "PRAGMA query_only = 1; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // A table is read once from start to end: a few pages of cache suffice, and reusing them
+    // spares the engine fresh memory (and page faults) on every search.
+    if (sqlite3_exec(db, "PRAGMA query_only = 1; PRAGMA cache_size = 16; SELECT count(*) FROM sqlite_master;", nullptr, nullptr,
+                     nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         throw StoreError(QStringLiteral("Le dictionnaire refuse le mot de passe, ou ce fichier n'est pas un dictionnaire "
                                         "d'Orlavi : %1").arg(shownPath(path)));
