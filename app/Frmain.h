@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgramInfo.h"
 #include "SearchOutcome.h"
 #include "StoreConfig.h"
 
@@ -10,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+class Form1;
+class HelpViewer;
+class Launcher;
 class LetterBox;
 class PictureBox;
 class QAction;
@@ -39,8 +43,11 @@ class Frmain : public QWidget
     Q_OBJECT
 
 public:
-    // The dictionary the searches open.
+    // The dictionary the searches open. The help file is looked for beside it (both lie in the
+    // program's directory). The web site, the mail and the help's outside links go through the
+    // launcher: the desktop's, or the one given (tests record the calls).
     explicit Frmain(StoreConfig store, QWidget *parent = nullptr);
+    Frmain(StoreConfig store, Launcher &launcher, QWidget *parent = nullptr);
     ~Frmain() override;
 
 protected:
@@ -170,12 +177,18 @@ private:
     // letters are given; the box's text-change rule runs.
     void writeStarInFirstPosition();
 
+    // Help, web site and About (FrmainExtras.cpp).
+    Launcher &launcher();
+    HelpViewer *helpViewer();
+    void LancerPageWeb3(const QString &lien);
+    void aprp();
+
     // A modal box with the caption "Orlavi" and one OK button; the focus then goes back to
     // the input field, as when the window becomes active again.
     void showMessage(const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon);
 
     StoreConfig m_store;
-    const QString VERSION_COURANTE = QStringLiteral("5.00");
+    const QString VERSION_COURANTE = ProgramInfo::VERSION_COURANTE; // "5.00"
     qint16 LARGEUR_REF = 0;
     qint16 HAUTEUR_REF = 0;
     float UNITE_H = 1.0f;
@@ -236,6 +249,13 @@ private:
     QPushButton *Button1 = nullptr;
 
     std::unique_ptr<WindowResultPane> m_pane;
+
+    // The outside links: the launcher given (the desktop's when none), the help viewer and the
+    // About window, each made once on first use and owned by the window.
+    Launcher *m_launcher = nullptr;
+    HelpViewer *m_helpViewer = nullptr;
+    Form1 *m_form1 = nullptr;
+
     // The print document of the result list; it counts the pages of a job (NB_DEJA_IMPRIME).
     ResultListDocument *PrintDocument1 = nullptr;
 };

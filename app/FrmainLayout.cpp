@@ -5,6 +5,7 @@
 
 #include "Fonts.h"
 #include "LetterBox.h"
+#include "PanelLayout.h"
 #include "PictureBox.h"
 #include "Pictures.h"
 #include "ResultListDocument.h"
@@ -152,11 +153,38 @@ void Frmain::createLeftBlock()
     PrintDocument1 = new ResultListDocument(this);
 }
 
+namespace {
+// "Mini" starts a little before the end of "Nb lettres  :": where the font found is wider than
+// the space the panel leaves between them, the heading's letters are drawn a little closer so
+// that its colon shows.
+int panelOffsetX(const QString &name)
+{
+    for (const PanelLayout::Placement &p : PanelLayout::placements(0, 0)) {
+        if (p.name == name)
+            return p.x;
+    }
+    return 0;
+}
+
+void fitBefore(QLabel *heading, const QLabel *next)
+{
+    const int room = panelOffsetX(next->objectName()) - panelOffsetX(heading->objectName());
+    QFont font = heading->font();
+    const QString text = heading->text();
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width <= room || text.size() < 2)
+        return;
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -qreal(width - room) / qreal(text.size() - 1));
+    heading->setFont(font);
+}
+} // namespace
+
 void Frmain::createStructurePanel()
 {
     Label7 = label(this, "Label7", QStringLiteral("Nb lettres  :"), 321, 34, 86, 18, Fonts::verdana(9, true),
                    QColor(210, 105, 30));
     Label5 = label(this, "Label5", QStringLiteral("Mini"), 403, 34, 59, 20, Fonts::verdana(9), QColor(237, 213, 180));
+    fitBefore(Label7, Label5);
     Combo1 = comboBox(this, "Combo1", QStringLiteral("2"), 432, 30, 33, 22, Fonts::verdana(9));
     Label6 = label(this, "Label6", QStringLiteral("Maxi"), 467, 34, 38, 17, Fonts::verdana(9), QColor(237, 213, 180));
     Combo2 = comboBox(this, "Combo2", QString(), 499, 30, 33, 22, Fonts::verdana(9));

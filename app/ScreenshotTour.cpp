@@ -1,8 +1,10 @@
 #include "ScreenshotTour.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
@@ -22,6 +24,8 @@ struct Shot
 {
     const char *name;
     std::function<void(QWidget &)> prepare; // brings the window into the state to show
+    // The window to take when it is not the main window (the About window, the help viewer).
+    std::function<QWidget *(QWidget &)> target = nullptr;
 };
 
 template <class T>
@@ -40,6 +44,13 @@ void type(QWidget &window, const char *name, const QString &text)
 {
     if (auto *box = control<QLineEdit>(window, name))
         box->setText(text);
+}
+
+// Clicks a picture box (its clicked signal).
+void clickPicture(QWidget &window, const char *name)
+{
+    if (auto *picture = control<QWidget>(window, name))
+        QMetaObject::invokeMethod(picture, "clicked");
 }
 
 // The tour, in order: each shot starts from the state the one before left. Add a shot here
@@ -65,6 +76,20 @@ const std::vector<Shot> &tour()
              type(w, "_interdit_1", QStringLiteral("T"));
          }},
         {"disposition-haute", [](QWidget &w) { click(w, "RCommand1"); }},
+        {"apropos",
+         [](QWidget &w) {
+             // The About window is modal: opened from the event loop, so that the tour goes on.
+             if (auto *about = control<QAction>(w, "apropos"))
+                 QTimer::singleShot(0, about, &QAction::trigger);
+         },
+         [](QWidget &w) { return control<QWidget>(w, "Form1"); }},
+        {"aide-structure",
+         [](QWidget &w) {
+             if (auto *about = control<QDialog>(w, "Form1"))
+                 about->accept();
+             clickPicture(w, "PictureAide");
+         },
+         [](QWidget &w) { return control<QWidget>(w, "HelpViewer"); }},
     };
     return shots;
 }
@@ -92,7 +117,8 @@ void runFrom(QWidget *window, const QString &directory, std::shared_ptr<std::vec
     // Leave the window manager and the window time to draw the new state.
     QTimer::singleShot(700, window, [window, directory, todo, next, shot] {
         const QString file = QDir(directory).filePath(QString::fromLatin1(shot->name) + QStringLiteral(".png"));
-        if (!capture(*window).save(file))
+        QWidget *shown = shot->target ? shot->target(*window) : window;
+        if (!shown || !capture(*shown).save(file))
             QTextStream(stderr) << "Impossible d'écrire " << file << "\n";
         runFrom(window, directory, todo, next + 1);
     });

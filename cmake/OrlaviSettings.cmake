@@ -15,6 +15,18 @@ if(NOT ORLAVI_DB_PASSWORD MATCHES "^[A-Z0-9][A-Z0-9][A-Z0-9][A-Z0-9][A-Z0-9][A-Z
   message(FATAL_ERROR "ORLAVI_DB_PASSWORD must be 12 capital letters and digits")
 endif()
 
+# The maker's web host and contact address, shown by the About window and used by the web and
+# mail links. The defaults are neutral placeholders: the maker fills in the real values here or
+# with -DORLAVI_ADRESSE_SITE=... -DORLAVI_ADRESSE_CONTACT=... when configuring.
+set(ORLAVI_ADRESSE_SITE "orlavi.example.org" CACHE STRING "Host name of the maker's web site (no scheme, no path)")
+set(ORLAVI_ADRESSE_CONTACT "contact@orlavi.example.org" CACHE STRING "The maker's contact e-mail address")
+if(NOT ORLAVI_ADRESSE_SITE MATCHES "^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$")
+  message(FATAL_ERROR "ORLAVI_ADRESSE_SITE must be a bare host name such as orlavi.example.org")
+endif()
+if(NOT ORLAVI_ADRESSE_CONTACT MATCHES "^[A-Za-z0-9._+-]+@[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$")
+  message(FATAL_ERROR "ORLAVI_ADRESSE_CONTACT must be a plain e-mail address such as contact@orlavi.example.org")
+endif()
+
 option(ORLAVI_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (and LeakSanitizer)" OFF)
 option(ORLAVI_FUZZ "Build the libFuzzer targets of tests/fuzz (clang only; implies the sanitizers)" OFF)
 if(ORLAVI_FUZZ)

@@ -15,16 +15,48 @@ QLocale collationLocale()
 }
 } // namespace
 
+namespace {
+
+bool capitalsOnly(const QString &s)
+{
+    for (QChar c : s) {
+        if (c.unicode() < 'A' || c.unicode() > 'Z')
+            return false;
+    }
+    return true;
+}
+
+// Every word of one or two capitals, in code order, must also be in collation order.
+bool collatesCapitalsInCodeOrder(const QCollator &collator)
+{
+    QStringList probe;
+    for (char a = 'A'; a <= 'Z'; ++a) {
+        probe.append(QString(QLatin1Char(a)));
+        for (char b = 'A'; b <= 'Z'; ++b)
+            probe.append(QString(QLatin1Char(a)) + QLatin1Char(b));
+    }
+    for (qsizetype i = 0; i + 1 < probe.size(); ++i) {
+        if (collator.compare(probe.at(i), probe.at(i + 1)) >= 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 WorkListOrder::WorkListOrder()
     : m_collator(collationLocale())
 {
     m_collator.setCaseSensitivity(Qt::CaseSensitive);
     m_collator.setNumericMode(false);
     m_collator.setIgnorePunctuation(false);
+    m_capitalsInCodeOrder = collatesCapitalsInCodeOrder(m_collator);
 }
 
 bool WorkListOrder::less(const QString &a, const QString &b) const
 {
+    if (m_capitalsInCodeOrder && capitalsOnly(a) && capitalsOnly(b))
+        return a < b;
     const int c = m_collator.compare(a, b);
     if (c != 0)
         return c < 0;
@@ -40,6 +72,10 @@ qsizetype WorkListOrder::insertionIndex(const QStringList &lines, const QString 
 
 void WorkListOrder::sortStable(QStringList &lines) const
 {
+    if (m_capitalsInCodeOrder && std::all_of(lines.cbegin(), lines.cend(), capitalsOnly)) {
+        std::stable_sort(lines.begin(), lines.end());
+        return;
+    }
     // One collation key per line, then plain key comparisons: far cheaper than collating
     // every pair again on long lists.
     std::vector<QCollatorSortKey> keys;

@@ -19,4 +19,8 @@ public:
 
 private:
     QCollator m_collator;
+    // Whether this collation orders words of capitals A-Z exactly as their character codes do
+    // (true for French; a language with its own letter order or digraphs fails the probe), so
+    // that lists of such words sort with plain comparisons.
+    bool m_capitalsInCodeOrder = false;
 };

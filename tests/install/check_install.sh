@@ -10,6 +10,7 @@ cmake --install "$build_dir" --prefix "$prefix" > /dev/null
 
 test -L "$prefix/bin/orlavi-mots"
 test -f "$prefix/lib/orlavi/bd2pass4.db"
+test -f "$prefix/lib/orlavi/Aide-Orlavi.chm"
 out=$("$prefix/bin/orlavi-mots" anagrammes chien)
 expected=$'CHIEN =\n\nCHIEN\nCHINE\nNICHE\n3 anagrammes'
 if [ "$out" != "$expected" ]; then

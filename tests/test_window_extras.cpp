@@ -1,0 +1,119 @@
+// The main window's links to the help, the web site and the About window.
+#include "FixtureStore.h"
+#include "Form1.h"
+#include "Frmain.h"
+#include "HelpViewer.h"
+#include "ProgramInfo.h"
+#include "RecordingLauncher.h"
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+class TestWindowExtras : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    RecordingLauncher m_launcher;
+    std::unique_ptr<Frmain> m_window;
+
+    template <class T = QWidget>
+    T *child(const QString &name) const
+    {
+        return m_window->findChild<T *>(name);
+    }
+
+    HelpViewer *viewer() const { return m_window->findChild<HelpViewer *>(); }
+
+private slots:
+    void initTestCase()
+    {
+        WindowTest::useTemporarySettings(m_settings.path());
+    }
+
+    void init()
+    {
+        m_launcher.calls.clear();
+        // The shipped dictionary: the compiled help lies beside it in the build folder.
+        m_window = std::make_unique<Frmain>(realDictionary(), m_launcher);
+        QVERIFY(WindowTest::showActive(*m_window));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void helpMenuOpensTheDefaultPageAndLeavesTheWindowUsable()
+    {
+        child<QAction>("aide")->trigger();
+        QVERIFY(viewer());
+        QVERIFY(viewer()->isVisible());
+        QVERIFY(viewer()->isWindow());
+        QCOMPARE(viewer()->parentWidget(), m_window.get());
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Bienvenue dans Orlavi"));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(m_window->isEnabled());
+        QVERIFY(m_launcher.calls.isEmpty());
+    }
+
+    void questionMarkOpensTheStructurePage()
+    {
+        QTest::mouseClick(child("PictureAide"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(viewer() && viewer()->isVisible());
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Recherche par structure"));
+        // The menu afterwards goes back to the default page, in the same viewer.
+        child<QAction>("aide")->trigger();
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Bienvenue dans Orlavi"));
+        QCOMPARE(m_window->findChildren<HelpViewer *>().size(), 1);
+    }
+
+    void globeOpensTheSiteOverHttp()
+    {
+        QTest::mouseClick(child("PictureSite"), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(m_launcher.calls, QStringList{"openUrl http://" + ProgramInfo::ADRESSE_SITE});
+    }
+
+    void aboutOpensOneModalWindowCentredOnTheMainWindow()
+    {
+        for (int opening = 0; opening < 2; ++opening) {
+            bool seen = false;
+            QTimer::singleShot(0, m_window.get(), [&] {
+                auto *about = qobject_cast<Form1 *>(QApplication::activeModalWidget());
+                QVERIFY(about);
+                seen = true;
+                QCOMPARE(about->parentWidget(), m_window.get());
+                QVERIFY(about->windowFlags() & Qt::WindowStaysOnTopHint);
+                const QPoint offset = about->frameGeometry().center() - m_window->frameGeometry().center();
+                QVERIFY2(offset.manhattanLength() <= 24, qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+                QCOMPARE(about->findChild<QLabel *>("Label9")->text(), QStringLiteral("v 5.00"));
+                QTest::mouseClick(about->findChild<QLabel *>("Label5"), Qt::LeftButton);
+                QVERIFY(about->isVisible());
+                QTest::mouseClick(about->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+            });
+            child<QAction>("apropos")->trigger(); // returns once the About window is closed
+            QVERIFY(seen);
+            QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        }
+        QCOMPARE(m_window->findChildren<Form1 *>().size(), 1);
+        const QString site = "openUrl https://" + ProgramInfo::ADRESSE_SITE;
+        QCOMPARE(m_launcher.calls, (QStringList{site, site}));
+    }
+
+    void missingHelpFileIsToldInABox()
+    {
+        FixtureStore elsewhere({"AI", "CHIEN"}); // a folder without the help file
+        m_window = std::make_unique<Frmain>(elsewhere.config(), m_launcher);
+        QVERIFY(WindowTest::showActive(*m_window));
+        ModalBoxCatcher box;
+        child<QAction>("aide")->trigger();
+        QVERIFY(box.caught());
+        QCOMPARE(box.caption(), QStringLiteral("Orlavi"));
+        QVERIFY2(box.text().startsWith(QStringLiteral("Le fichier d'aide est introuvable")), qPrintable(box.text()));
+        QVERIFY(!viewer()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestWindowExtras)
+#include "test_window_extras.moc"

@@ -1,0 +1,68 @@
+// The order of the work list: alphabetical by the user's collation, whatever path the sort takes.
+#include "WorkListOrder.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QtTest>
+
+class TestWorkListOrder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void capitalWordsSortAsTheCollationSays()
+    {
+        QCollator collator(QLocale::system().language() == QLocale::C ? QLocale(QLocale::French) : QLocale::system());
+        collator.setCaseSensitivity(Qt::CaseSensitive);
+        QRandomGenerator random(7);
+        QStringList words;
+        for (int i = 0; i < 3000; ++i) {
+            QString w;
+            const int n = 1 + int(random.bounded(5));
+            for (int k = 0; k < n; ++k)
+                w += QChar(u'A' + char16_t(random.bounded(26)));
+            words.append(w);
+        }
+        QStringList sorted = words;
+        WorkListOrder().sortStable(sorted);
+        for (qsizetype i = 0; i + 1 < sorted.size(); ++i)
+            QVERIFY2(collator.compare(sorted.at(i), sorted.at(i + 1)) <= 0, qPrintable(sorted.at(i) + " " + sorted.at(i + 1)));
+    }
+
+    void linesWithSignsAndSmallLetters_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("words") << QStringList{"CHIEN", "NICHE", "CHINE"} << QStringList{"CHIEN", "CHINE", "NICHE"};
+        QTest::newRow("N+1 lines grouped by added letters")
+            << QStringList{"+S = ARBRES", "+E = BARREE", "+RS = BRAS", "+A = ABRA"}
+            << QStringList{"+A = ABRA", "+E = BARREE", "+RS = BRAS", "+S = ARBRES"};
+        QTest::newRow("case only separates equal lines, equal lines kept")
+            << QStringList{"ete", "ETE", "Ete", "été", "ETE"} << QStringList{"ete", "Ete", "ETE", "ETE", "été"};
+        QTest::newRow("spaces and signs before letters") << QStringList{"A", " B", "-C"} << QStringList{" B", "-C", "A"};
+    }
+    void linesWithSignsAndSmallLetters()
+    {
+        if (QLocale::system().language() != QLocale::C && QLocale::system().language() != QLocale::French
+            && QLocale::system().language() != QLocale::English)
+            QSKIP("the expected lines are those of a French or English collation");
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, sorted);
+        WorkListOrder().sortStable(lines);
+        QCOMPARE(lines, sorted);
+    }
+
+    // Lithuanian puts Y between I and J: the plain comparison of capitals must not be used.
+    void aLanguageWithItsOwnLetterOrder()
+    {
+        if (QLocale::system().language() != QLocale::Lithuanian)
+            QSKIP("run with LC_ALL=lt_LT.UTF-8");
+        QStringList lines{"J", "Y", "I"};
+        WorkListOrder().sortStable(lines);
+        QCOMPARE(lines, QStringList({"I", "Y", "J"}));
+        QVERIFY(WorkListOrder().less("Y", "J"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWorkListOrder)
+#include "test_work_list_order.moc"
