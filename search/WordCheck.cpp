@@ -1,7 +1,6 @@
 #include "WordCheck.h"
 
 #include "ResultPane.h"
-#include "SearchText.h"
 #include "WordStore.h"
 
 QString WordCheck::queryText(const QString &cleaned)
