@@ -29,12 +29,10 @@ QString AnagramSearch::queryText(const QString &cleaned)
 
 SearchOutcome AnagramSearch::run(const QString &input, ResultPane &pane) const
 {
-    SearchOutcome outcome;
-    outcome.cleaned = SearchText::clean(input);
-    const QString &text = outcome.cleaned;
-    if (text.size() < 2)
+    SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
+    if (!outcome.ran)
         return outcome;
-    outcome.ran = true;
+    const QString &text = outcome.cleaned;
 
     pane.showBusy();
     pane.hideCount();

@@ -52,12 +52,10 @@ QStringList ExtensionSearch::lines(const QString &upper, const QStringList &word
 
 SearchOutcome ExtensionSearch::run(const QString &input, ResultPane &pane) const
 {
-    SearchOutcome outcome;
-    outcome.cleaned = SearchText::clean(input);
-    const QString &text = outcome.cleaned;
-    if (text.size() < 2)
+    SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
+    if (!outcome.ran)
         return outcome;
-    outcome.ran = true;
+    const QString &text = outcome.cleaned;
 
     pane.hideBusy();
     pane.hideCount();

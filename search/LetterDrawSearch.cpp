@@ -27,12 +27,10 @@ QString LetterDrawSearch::queryText(const QString &cleaned, int n)
 
 SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterCount, ResultPane &pane) const
 {
-    SearchOutcome outcome;
-    outcome.cleaned = SearchText::clean(input);
-    const QString &text = outcome.cleaned;
-    if (text.size() < 2)
+    SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
+    if (!outcome.ran)
         return outcome;
-    outcome.ran = true;
+    const QString &text = outcome.cleaned;
 
     pane.showBusy();
     pane.hideCount();

@@ -57,12 +57,10 @@ int NPlusOneSearch::fontSizeFor(int length, int jokers)
 
 SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
 {
-    SearchOutcome outcome;
-    outcome.cleaned = SearchText::clean(input);
-    const QString &text = outcome.cleaned;
-    if (text.isEmpty())
+    SearchOutcome outcome = SearchOutcome::afterCleaning(input, 1);
+    if (!outcome.ran)
         return outcome;
-    outcome.ran = true;
+    const QString &text = outcome.cleaned;
 
     pane.clearBoth();
     pane.hideBusy();

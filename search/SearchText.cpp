@@ -1,5 +1,7 @@
 #include "SearchText.h"
 
+#include "SearchOutcome.h"
+
 #include <cmath>
 #include <limits>
 
@@ -90,3 +92,11 @@ std::int16_t roundHalfEven(double value)
 }
 
 } // namespace SearchText
+
+SearchOutcome SearchOutcome::afterCleaning(const QString &input, int shortest)
+{
+    SearchOutcome outcome;
+    outcome.cleaned = SearchText::clean(input);
+    outcome.ran = outcome.cleaned.size() >= shortest;
+    return outcome;
+}

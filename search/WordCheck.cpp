@@ -1,7 +1,6 @@
 #include "WordCheck.h"
 
 #include "ResultPane.h"
-#include "SearchText.h"
 #include "WordStore.h"
 
 QString WordCheck::queryText(const QString &cleaned)
@@ -12,12 +11,10 @@ QString WordCheck::queryText(const QString &cleaned)
 
 SearchOutcome WordCheck::run(const QString &input, ResultPane &pane) const
 {
-    SearchOutcome outcome;
-    outcome.cleaned = SearchText::clean(input);
-    const QString &text = outcome.cleaned;
-    if (text.size() < 2)
+    SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
+    if (!outcome.ran)
         return outcome;
-    outcome.ran = true;
+    const QString &text = outcome.cleaned;
 
     pane.clearVisible();
     pane.setFontSize(12);
