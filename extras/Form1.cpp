@@ -1,7 +1,7 @@
 #include "Form1.h"
 
 #include "AboutTexts.h"
-#include "DesignFont.h"
+#include "Fonts.h"
 #include "LinkLabel.h"
 #include "Module1.h"
 #include "ProgramInfo.h"
@@ -60,12 +60,13 @@ QLabel *Form1::addLabel(const char *name, const QRect &place, const QString &tex
 
 void Form1::buildControls()
 {
-    const QFont verdana9 = designFont(QStringLiteral("Verdana"), 9);
-    const QFont link = designFont(QStringLiteral("Verdana"), 9, false, true);
+    const QFont verdana9 = Fonts::verdana(9);
+    QFont link = verdana9;
+    link.setUnderline(true);
 
     // Created bottom to top where they overlap: Label9 lies above Label1, PictureBox2 above
     // Label4 and Label5.
-    Label1 = addLabel("Label1", QRect(-10, 0, 288, 38), QStringLiteral("Orlavi"), designFont(QStringLiteral("Verdana"), 24), saddleBrown);
+    Label1 = addLabel("Label1", QRect(-10, 0, 288, 38), QStringLiteral("Orlavi"), Fonts::verdana(24), saddleBrown);
     Label9 = addLabel("Label9", QRect(203, 17, 68, 14), QStringLiteral("v x.xx"), verdana9, saddleBrown);
 
     PictureBox1 = new QLabel(this);

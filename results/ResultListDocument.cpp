@@ -1,5 +1,6 @@
 #include "ResultListDocument.h"
 
+#include "Fonts.h"
 #include "PrintLayout.h"
 
 #include <QColor>
@@ -11,8 +12,7 @@ namespace {
 // only when every character has the same width.
 QFont printFont()
 {
-    QFont font(QStringLiteral("Courier New"), 12);
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    QFont font = Fonts::courierNew(12);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     return font;
