@@ -3,7 +3,7 @@
 #include "Letters.h"
 #include "ResultPane.h"
 #include "SearchText.h"
-#include "WordStore.h"
+#include "StoreWords.h"
 
 namespace {
 // The input in capitals with its jokers as typed.
@@ -42,15 +42,7 @@ SearchOutcome AnagramSearch::run(const QString &input, ResultPane &pane) const
     const QString upper = upperInput(text);
     const QString query = queryText(text);
 
-    WordStore store(m_store);
-    store.open();
-    {
-        WordStore::Answer answer = store.query(query);
-        QString word;
-        while (answer.next(word))
-            pane.addToWorkList(word);
-        answer.close();
-    }
+    addWordsToWorkList(m_store, {query}, pane);
 
     const QStringList words = pane.workList();
     if (!words.isEmpty()) {
@@ -68,6 +60,5 @@ SearchOutcome AnagramSearch::run(const QString &input, ResultPane &pane) const
         pane.addLine(QStringLiteral("pas d'anagramme"));
         pane.addLine(QString());
     }
-    store.close();
     return outcome;
 }

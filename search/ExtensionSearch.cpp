@@ -4,7 +4,7 @@
 #include "ResultPane.h"
 #include "SearchText.h"
 #include "WordLines.h"
-#include "WordStore.h"
+#include "StoreWords.h"
 
 namespace {
 constexpr int LongestInput = 8;
@@ -76,19 +76,7 @@ SearchOutcome ExtensionSearch::run(const QString &input, ResultPane &pane) const
         return outcome;
     }
 
-    const QStringList queries = queryTexts(text);
-    {
-        WordStore store(m_store);
-        store.open();
-        for (const QString &query : queries) {
-            WordStore::Answer answer = store.query(query);
-            QString word;
-            while (answer.next(word))
-                pane.addToWorkList(word);
-            answer.close();
-        }
-        store.close();
-    }
+    addWordsToWorkList(m_store, queryTexts(text), pane);
 
     const QStringList words = pane.workList();
     for (const QString &line : lines(upper, words))

@@ -4,7 +4,7 @@
 #include "Letters.h"
 #include "ResultPane.h"
 #include "SearchText.h"
-#include "WordStore.h"
+#include "StoreWords.h"
 
 QString LetterDrawSearch::letterCountAfterCleaning(const QString &typedInput, const QString &typedCount)
 {
@@ -53,12 +53,7 @@ SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterC
         return outcome;
     }
 
-    WordStore store(m_store);
-    store.open();
-    WordStore::Answer answer = store.query(queryText(text, n));
-    QString word;
-    while (answer.next(word))
-        pane.addToWorkList(word);
+    addWordsToWorkList(m_store, {queryText(text, n)}, pane);
 
     const QStringList words = pane.workList();
     if (!words.isEmpty()) {
@@ -72,8 +67,6 @@ SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterC
         pane.addLine(QStringLiteral(" en ") + QString::number(n) + QStringLiteral(" lettres"));
         pane.hideBusy();
     }
-    answer.close();
-    store.close();
     pane.clearWorkList();
     return outcome;
 }

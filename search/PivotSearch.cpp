@@ -3,7 +3,7 @@
 #include "Letters.h"
 #include "ResultPane.h"
 #include "SearchText.h"
-#include "WordStore.h"
+#include "StoreWords.h"
 #include "WordLines.h"
 
 namespace {
@@ -59,16 +59,7 @@ SearchOutcome PivotSearch::run(const QString &input, ResultPane &pane) const
         return outcome;
     }
 
-    {
-        WordStore store(m_store);
-        store.open();
-        WordStore::Answer answer = store.query(queryText(text));
-        QString word;
-        while (answer.next(word))
-            pane.addToWorkList(word);
-        answer.close();
-        store.close();
-    }
+    addWordsToWorkList(m_store, {queryText(text)}, pane);
 
     const QStringList words = pane.workList();
     for (const QString &line : lines(upper, words))

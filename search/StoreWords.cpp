@@ -1,0 +1,18 @@
+#include "StoreWords.h"
+
+#include "ResultPane.h"
+#include "WordStore.h"
+
+void addWordsToWorkList(const StoreConfig &config, const QStringList &queries, ResultPane &pane)
+{
+    WordStore store(config);
+    store.open();
+    for (const QString &query : queries) {
+        WordStore::Answer answer = store.query(query);
+        QString word;
+        while (answer.next(word))
+            pane.addToWorkList(word);
+        answer.close();
+    }
+    store.close();
+}
