@@ -1,4 +1,4 @@
-#include "ColourThemes.h"
+#include "app/ColourThemes.h"
 
 namespace ColourThemes {
 

@@ -1,14 +1,15 @@
 // Construction of the main window and its lifecycle: load, first show, activation, closing,
 // and the outer size (frame included) that every layout is given in.
-#include "Frmain.h"
+#include "app/Frmain.h"
 
-#include "Fonts.h"
-#include "PanelLayout.h"
-#include "PictureBox.h"
-#include "Pictures.h"
-#include "StoreError.h"
-#include "WindowResultPane.h"
-#include "WordStore.h"
+#include "app/PanelLayout.h"
+#include "app/PictureBox.h"
+#include "app/Pictures.h"
+#include "dictionary/StoreError.h"
+#include "dictionary/WordStore.h"
+#include "fonts/Fonts.h"
+#include "results/WindowResultPane.h"
+#include "search/InputRules.h"
 
 #include <QComboBox>
 #include <QCloseEvent>
@@ -102,7 +103,7 @@ void Frmain::di_Load()
 
     loadTheme();
 
-    SaisieCBox->lineEdit()->setMaxLength(9);
+    SaisieCBox->lineEdit()->setMaxLength(InputRules::InputFieldLength);
     const QStringList lengths = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
                                  QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
     Combo1->addItems(lengths);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ProgramInfo.h"
-#include "SearchOutcome.h"
-#include "StoreConfig.h"
+#include "dictionary/StoreConfig.h"
+#include "extras/ProgramInfo.h"
+#include "search/SearchOutcome.h"
 
 #include <QMessageBox>
 #include <QString>

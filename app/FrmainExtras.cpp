@@ -1,13 +1,13 @@
 // Printing of the result list, the help, the web site and the About window.
-#include "Frmain.h"
+#include "app/Frmain.h"
 
-#include "Form1.h"
-#include "HelpViewer.h"
-#include "Launcher.h"
-#include "PrintCommand.h"
-#include "ResultListDocument.h"
-#include "WebBrowser.h"
-#include "WindowResultPane.h"
+#include "extras/Form1.h"
+#include "extras/HelpViewer.h"
+#include "extras/Launcher.h"
+#include "extras/WebBrowser.h"
+#include "printing/PrintCommand.h"
+#include "printing/ResultListDocument.h"
+#include "results/WindowResultPane.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // The input field and its history, the N+1 caption and the letter-count box, and the 24
 // letter boxes of the structure panel.
-#include "Frmain.h"
+#include "app/Frmain.h"
 
-#include "InputRules.h"
-#include "LetterBox.h"
-#include "PickBack.h"
+#include "app/LetterBox.h"
+#include "results/PickBack.h"
+#include "search/InputRules.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

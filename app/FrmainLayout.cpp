@@ -1,15 +1,16 @@
 // The controls of the main window at their built places, in layout units (pixels of the
 // 96 DPI design; the toolkit scales them to the screen), and the tab order.
-#include "Frmain.h"
+#include "app/Frmain.h"
 
 
-#include "Fonts.h"
-#include "LetterBox.h"
-#include "PanelLayout.h"
-#include "PictureBox.h"
-#include "Pictures.h"
-#include "ResultListDocument.h"
-#include "WindowResultPane.h"
+#include "app/LetterBox.h"
+#include "app/PanelLayout.h"
+#include "app/PictureBox.h"
+#include "app/Pictures.h"
+#include "fonts/Fonts.h"
+#include "printing/ResultListDocument.h"
+#include "results/WindowResultPane.h"
+#include "search/InputRules.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -101,7 +102,7 @@ void Frmain::createControls()
 void Frmain::createLeftBlock()
 {
     SaisieCBox = comboBox(this, "SaisieCBox", QString(), 6, 28, 106, 26, Fonts::arial(12));
-    SaisieCBox->lineEdit()->setMaxLength(9);
+    SaisieCBox->lineEdit()->setMaxLength(InputRules::InputFieldLength);
 
     Rverifier = button(this, "Rverifier", QStringLiteral("Vérifier"), 6, 58, 106, 23);
     setColour(Rverifier, QPalette::Button, QColor(253, 251, 244));
@@ -234,7 +235,7 @@ void Frmain::createSeparatorsAndHiddenControls()
     saisie->setObjectName(QStringLiteral("saisie"));
     saisie->setGeometry(365, 375, 105, 26);
     saisie->setFont(Fonts::arial(12));
-    saisie->setMaxLength(9);
+    saisie->setMaxLength(InputRules::InputFieldLength);
     saisie->setAlignment(Qt::AlignCenter);
     saisie->setFocusPolicy(Qt::StrongFocus);
     setColour(saisie, QPalette::Text, ResultText);

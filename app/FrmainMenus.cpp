@@ -1,8 +1,8 @@
 // The menu strip along the top edge: Options > Couleur with the five themes, and "?" with
 // the help and the About window. Menu pictures are shown at their own size.
-#include "Frmain.h"
+#include "app/Frmain.h"
 
-#include "Pictures.h"
+#include "app/Pictures.h"
 
 #include <QAction>
 #include <QMenu>

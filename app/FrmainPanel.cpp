@@ -1,10 +1,10 @@
 // The panel toggle (compact, wide, tall layouts) and the clearing of the results and of the
 // letter boxes.
-#include "Frmain.h"
+#include "app/Frmain.h"
 
-#include "LetterBox.h"
-#include "PanelLayout.h"
-#include "WindowResultPane.h"
+#include "app/LetterBox.h"
+#include "app/PanelLayout.h"
+#include "results/WindowResultPane.h"
 
 #include <QComboBox>
 #include <QListView>

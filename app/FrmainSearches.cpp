@@ -1,19 +1,19 @@
 // The search handlers and the one way they all run a search; the pick-back of a result line
 // into the input field.
-#include "Frmain.h"
+#include "app/Frmain.h"
 
-#include "AnagramSearch.h"
-#include "ExtensionSearch.h"
-#include "LetterDrawSearch.h"
-#include "NPlusOneSearch.h"
-#include "PivotSearch.h"
-#include "WordCheck.h"
-#include "LetterBox.h"
-#include "PickBack.h"
-#include "SearchText.h"
-#include "StoreError.h"
-#include "StructureSearch.h"
-#include "WindowResultPane.h"
+#include "app/LetterBox.h"
+#include "dictionary/StoreError.h"
+#include "results/PickBack.h"
+#include "results/WindowResultPane.h"
+#include "search/AnagramSearch.h"
+#include "search/ExtensionSearch.h"
+#include "search/LetterDrawSearch.h"
+#include "search/NPlusOneSearch.h"
+#include "search/PivotSearch.h"
+#include "search/SearchText.h"
+#include "search/StructureSearch.h"
+#include "search/WordCheck.h"
 
 #include <QComboBox>
 #include <QLineEdit>

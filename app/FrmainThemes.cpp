@@ -1,8 +1,8 @@
 // The five colour themes: the window background, the ten buttons and the captions. The
 // choice is ticked in the menu and kept in the user's settings (cpanel / cdesk / asd).
-#include "Frmain.h"
+#include "app/Frmain.h"
 
-#include "ColourThemes.h"
+#include "app/ColourThemes.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Which handler each event of the window's controls reaches.
-#include "Frmain.h"
+#include "app/Frmain.h"
 
-#include "LetterBox.h"
-#include "PictureBox.h"
+#include "app/LetterBox.h"
+#include "app/PictureBox.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "LetterBox.h"
+#include "app/LetterBox.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "PanelLayout.h"
+#include "app/PanelLayout.h"
 
-#include "SearchText.h"
+#include "search/SearchText.h"
 
 namespace PanelLayout {
 

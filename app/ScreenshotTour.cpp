@@ -1,4 +1,4 @@
-#include "ScreenshotTour.h"
+#include "app/ScreenshotTour.h"
 
 #include <QAbstractButton>
 #include <QAction>

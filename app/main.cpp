@@ -1,7 +1,7 @@
 // Orlavi: the main window over the dictionary that lies beside the program.
-#include "Frmain.h"
-#include "ScreenshotTour.h"
-#include "StoreConfig.h"
+#include "app/Frmain.h"
+#include "app/ScreenshotTour.h"
+#include "dictionary/StoreConfig.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
-#include "AnagramSearch.h"
-#include "Bench.h"
-#include "MemoryResultPane.h"
-#include "WordStore.h"
+#include "bench/Bench.h"
+#include "dictionary/WordStore.h"
+#include "search/AnagramSearch.h"
+#include "search/MemoryResultPane.h"
 
 std::vector<BenchCase> anagramCases(const StoreConfig &store)
 {

@@ -1,7 +1,7 @@
-#include "Bench.h"
+#include "bench/Bench.h"
 
-#include "QueryLanguage.h"
-#include "WordStore.h"
+#include "dictionary/QueryLanguage.h"
+#include "dictionary/WordStore.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
-#include "Bench.h"
-#include "ExtensionSearch.h"
-#include "MemoryResultPane.h"
+#include "bench/Bench.h"
+#include "search/ExtensionSearch.h"
+#include "search/MemoryResultPane.h"
 
 std::vector<BenchCase> extensionCases(const StoreConfig &store)
 {

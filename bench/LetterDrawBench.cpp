@@ -1,6 +1,6 @@
-#include "Bench.h"
-#include "LetterDrawSearch.h"
-#include "MemoryResultPane.h"
+#include "bench/Bench.h"
+#include "search/LetterDrawSearch.h"
+#include "search/MemoryResultPane.h"
 
 std::vector<BenchCase> letterDrawCases(const StoreConfig &store)
 {

@@ -1,6 +1,6 @@
-#include "Bench.h"
-#include "MemoryResultPane.h"
-#include "NPlusOneSearch.h"
+#include "bench/Bench.h"
+#include "search/MemoryResultPane.h"
+#include "search/NPlusOneSearch.h"
 
 std::vector<BenchCase> nPlusOneCases(const StoreConfig &store)
 {

@@ -1,6 +1,6 @@
-#include "Bench.h"
-#include "MemoryResultPane.h"
-#include "PivotSearch.h"
+#include "bench/Bench.h"
+#include "search/MemoryResultPane.h"
+#include "search/PivotSearch.h"
 
 std::vector<BenchCase> pivotCases(const StoreConfig &store)
 {

@@ -1,6 +1,6 @@
-#include "Bench.h"
-#include "MemoryResultPane.h"
-#include "StructureSearch.h"
+#include "bench/Bench.h"
+#include "search/MemoryResultPane.h"
+#include "search/StructureSearch.h"
 
 namespace {
 

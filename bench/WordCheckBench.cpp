@@ -1,6 +1,6 @@
-#include "Bench.h"
-#include "MemoryResultPane.h"
-#include "WordCheck.h"
+#include "bench/Bench.h"
+#include "search/MemoryResultPane.h"
+#include "search/WordCheck.h"
 
 std::vector<BenchCase> wordCheckCases(const StoreConfig &store)
 {

@@ -1,6 +1,6 @@
 // orlavi-bench: medians of each search on the real dictionary, from open to close, with the
 // floor (the same test over the table already in memory) and the ratio of the two.
-#include "Bench.h"
+#include "bench/Bench.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "AnagramSearch.h"
-#include "ExtensionSearch.h"
-#include "LetterDrawSearch.h"
-#include "MemoryResultPane.h"
-#include "NPlusOneSearch.h"
-#include "PivotSearch.h"
-#include "StructureOptions.h"
-#include "StructureSearch.h"
-#include "WordCheck.h"
+#include "cli/StructureOptions.h"
+#include "search/AnagramSearch.h"
+#include "search/ExtensionSearch.h"
+#include "search/LetterDrawSearch.h"
+#include "search/MemoryResultPane.h"
+#include "search/NPlusOneSearch.h"
+#include "search/PivotSearch.h"
+#include "search/StructureSearch.h"
+#include "search/WordCheck.h"
 
 namespace {
 

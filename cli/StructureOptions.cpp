@@ -1,4 +1,4 @@
-#include "StructureOptions.h"
+#include "cli/StructureOptions.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StructureSearch.h"
+#include "search/StructureSearch.h"
 
 #include <QStringList>
 

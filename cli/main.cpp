@@ -1,7 +1,8 @@
 // orlavi-mots: the searches of Orlavi at the command line, for scripts and players at a terminal.
-#include "Commands.h"
-#include "MemoryResultPane.h"
-#include "StoreError.h"
+#include "cli/Commands.h"
+#include "dictionary/StoreError.h"
+#include "search/InputRules.h"
+#include "search/MemoryResultPane.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +12,6 @@
 #include <QTextStream>
 
 namespace {
-
-constexpr int InputFieldMaxLength = 9;
 
 enum Status { Ran = 0, EndedOnMessage = 1, UsageError = 2, StoreFailure = 3 };
 
@@ -95,7 +94,7 @@ int main(int argc, char *argv[])
     try {
         // The input field takes at most 9 characters: a longer text is cut as typing it would be.
         if (command->readsInputField && !args.isEmpty())
-            args[0] = args.at(0).left(InputFieldMaxLength);
+            args[0] = args.at(0).left(InputRules::InputFieldLength);
         outcome = command->run(args, store, pane);
     } catch (const StoreError &error) {
         err << "orlavi-mots : " << error.message() << "\n";

@@ -1,6 +1,6 @@
-#include "QueryLanguage.h"
+#include "dictionary/QueryLanguage.h"
 
-#include "StoreError.h"
+#include "dictionary/StoreError.h"
 
 #include <QChar>
 #include <QList>

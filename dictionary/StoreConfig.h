@@ -12,6 +12,12 @@ struct StoreConfig
     // The store in the given directory, with the configured password
     // (the build setting, or ORLAVI_DB_PASSWORD from the environment when set).
     static StoreConfig inDirectory(const QString &directory);
+    // The dictionary a program reads, in this order: the file given on its command line
+    // (`explicitPath`, when not empty); the player's own dictionary (userDictionaryPath()) when
+    // something stands there; the one in the program's directory.
+    static StoreConfig located(const QString &explicitPath, const QString &programDirectory);
+    // $XDG_DATA_HOME/Orlavi/bd2pass4.db, with ~/.local/share when XDG_DATA_HOME is unset or relative.
+    static QString userDictionaryPath();
     // The configured password: ORLAVI_DB_PASSWORD when set, else the build setting.
     static QString configuredPassword();
     static QString fileName() { return QStringLiteral("bd2pass4.db"); }

@@ -1,4 +1,4 @@
-#include "StoreError.h"
+#include "dictionary/StoreError.h"
 
 StoreError::StoreError(const QString &message)
     : std::runtime_error(message.toStdString())

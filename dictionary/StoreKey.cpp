@@ -1,4 +1,4 @@
-#include "StoreKey.h"
+#include "dictionary/StoreKey.h"
 
 #include <QCryptographicHash>
 #include <QHash>

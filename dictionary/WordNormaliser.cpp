@@ -1,4 +1,4 @@
-#include "WordNormaliser.h"
+#include "dictionary/WordNormaliser.h"
 
 namespace WordNormaliser {
 

@@ -1,8 +1,8 @@
-#include "WordStore.h"
+#include "dictionary/WordStore.h"
 
-#include "QueryLanguage.h"
-#include "StoreError.h"
-#include "StoreKey.h"
+#include "dictionary/QueryLanguage.h"
+#include "dictionary/StoreError.h"
+#include "dictionary/StoreKey.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +17,10 @@ QString shownPath(const QString &path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-QString damagedMessage(const QString &path)
+// `shown` is the path as the messages show it.
+QString damagedMessage(const QString &shown)
 {
-    return QStringLiteral("Le dictionnaire est endommagé (fichier tronqué ou abîmé) : %1").arg(shownPath(path));
+    return QStringLiteral("Le dictionnaire est endommagé (fichier tronqué ou abîmé) : %1").arg(shown);
 }
 
 // The file of an open connection, as the messages show it.
@@ -36,7 +37,7 @@ QString readFailureMessage(int rc, const QString &shown)
     switch (rc & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return QStringLiteral("Le dictionnaire est endommagé (fichier tronqué ou abîmé) : %1").arg(shown);
+        return damagedMessage(shown);
     case SQLITE_IOERR:
         return QStringLiteral("La lecture du dictionnaire a échoué (erreur d'entrée-sortie) : %1").arg(shown);
     case SQLITE_NOMEM:
@@ -77,7 +78,7 @@ void WordStore::open()
         throw StoreError(QStringLiteral("Ce fichier n'est pas un dictionnaire protégé d'Orlavi : %1").arg(shownPath(path)));
     // A store is made of whole pages: any other size is a file cut short (or not a store).
     if (size < StoreKey::PageSize || size % StoreKey::PageSize != 0)
-        throw StoreError(damagedMessage(path));
+        throw StoreError(damagedMessage(shownPath(path)));
 
     sqlite3 *db = nullptr;
     const QByteArray nativePath = QFile::encodeName(path);
@@ -101,7 +102,7 @@ void WordStore::open()
             throw StoreError(QStringLiteral("Le dictionnaire refuse le mot de passe, ou ce fichier n'est pas un dictionnaire "
                                             "d'Orlavi : %1").arg(shownPath(path)));
         case SQLITE_CORRUPT:
-            throw StoreError(damagedMessage(path));
+            throw StoreError(damagedMessage(shownPath(path)));
         default:
             throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shownPath(path)));
         }

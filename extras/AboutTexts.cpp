@@ -1,4 +1,4 @@
-#include "AboutTexts.h"
+#include "extras/AboutTexts.h"
 
 #include <algorithm>
 

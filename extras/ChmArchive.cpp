@@ -1,4 +1,4 @@
-#include "ChmArchive.h"
+#include "extras/ChmArchive.h"
 
 #include <QFile>
 #include <QStringDecoder>

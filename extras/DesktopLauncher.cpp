@@ -1,4 +1,4 @@
-#include "Launcher.h"
+#include "extras/Launcher.h"
 
 #include <QDesktopServices>
 #include <QProcess>

@@ -1,12 +1,12 @@
-#include "Form1.h"
+#include "extras/Form1.h"
 
-#include "AboutTexts.h"
-#include "Fonts.h"
-#include "LinkLabel.h"
-#include "Module1.h"
-#include "ProgramInfo.h"
-#include "SvgPicture.h"
-#include "WebBrowser.h"
+#include "extras/AboutTexts.h"
+#include "extras/LinkLabel.h"
+#include "extras/Module1.h"
+#include "extras/ProgramInfo.h"
+#include "extras/SvgPicture.h"
+#include "extras/WebBrowser.h"
+#include "fonts/Fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>

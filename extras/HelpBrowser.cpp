@@ -1,6 +1,6 @@
-#include "HelpBrowser.h"
+#include "extras/HelpBrowser.h"
 
-#include "ChmArchive.h"
+#include "extras/ChmArchive.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "HelpViewer.h"
+#include "extras/HelpViewer.h"
 
-#include "ChmArchive.h"
-#include "HelpBrowser.h"
-#include "Launcher.h"
-#include "WebBrowser.h"
+#include "extras/ChmArchive.h"
+#include "extras/HelpBrowser.h"
+#include "extras/Launcher.h"
+#include "extras/WebBrowser.h"
 
 #include <QAction>
 #include <QCoreApplication>

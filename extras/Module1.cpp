@@ -1,7 +1,7 @@
-#include "Module1.h"
+#include "extras/Module1.h"
 
-#include "Launcher.h"
-#include "WebBrowser.h"
+#include "extras/Launcher.h"
+#include "extras/WebBrowser.h"
 
 QString Module1::mailAddress(const QString &strAddress, const QString &strCC_V, const QString &strBCC_V,
                              const QString &strSubject_V, const QString &strBodyText_V)

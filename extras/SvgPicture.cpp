@@ -1,4 +1,4 @@
-#include "SvgPicture.h"
+#include "extras/SvgPicture.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,7 +1,7 @@
-#include "WebBrowser.h"
+#include "extras/WebBrowser.h"
 
-#include "Launcher.h"
-#include "ProgramInfo.h"
+#include "extras/Launcher.h"
+#include "extras/ProgramInfo.h"
 
 void LancerPageWeb3(Launcher &launcher, const QString &lien)
 {

@@ -1,4 +1,4 @@
-#include "LineListModel.h"
+#include "results/LineListModel.h"
 
 #include <QSize>
 

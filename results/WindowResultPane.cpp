@@ -1,6 +1,6 @@
-#include "WindowResultPane.h"
+#include "results/WindowResultPane.h"
 
-#include "LineListModel.h"
+#include "results/LineListModel.h"
 
 #include <QLabel>
 #include <QListView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ResultPane.h"
-#include "WorkListOrder.h"
+#include "search/ResultPane.h"
+#include "search/WorkListOrder.h"
 
 #include <QObject>
 #include <QTimer>

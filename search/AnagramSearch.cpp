@@ -1,9 +1,9 @@
-#include "AnagramSearch.h"
+#include "search/AnagramSearch.h"
 
-#include "Letters.h"
-#include "ResultPane.h"
-#include "SearchText.h"
-#include "StoreWords.h"
+#include "dictionary/Letters.h"
+#include "search/ResultPane.h"
+#include "search/SearchText.h"
+#include "search/StoreWords.h"
 
 namespace {
 // The input in capitals with its jokers as typed.

@@ -1,10 +1,10 @@
-#include "ExtensionSearch.h"
+#include "search/ExtensionSearch.h"
 
-#include "Letters.h"
-#include "ResultPane.h"
-#include "SearchText.h"
-#include "WordLines.h"
-#include "StoreWords.h"
+#include "dictionary/Letters.h"
+#include "search/ResultPane.h"
+#include "search/SearchText.h"
+#include "search/StoreWords.h"
+#include "search/WordLines.h"
 
 namespace {
 constexpr int LongestInput = 8;

@@ -1,6 +1,6 @@
-#include "InputRules.h"
+#include "search/InputRules.h"
 
-#include "SearchText.h"
+#include "search/SearchText.h"
 
 namespace InputRules {
 

@@ -8,6 +8,9 @@
 // letter count the way the window would after the input was cleaned.
 namespace InputRules {
 
+// The input field takes at most this many characters: the longest word of the dictionary.
+inline constexpr int InputFieldLength = 9;
+
 // " 6 + 1" for six characters, "N + 1" for none.
 QString n1Caption(int inputLength);
 

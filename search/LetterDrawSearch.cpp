@@ -1,10 +1,10 @@
-#include "LetterDrawSearch.h"
+#include "search/LetterDrawSearch.h"
 
-#include "InputRules.h"
-#include "Letters.h"
-#include "ResultPane.h"
-#include "SearchText.h"
-#include "StoreWords.h"
+#include "dictionary/Letters.h"
+#include "search/InputRules.h"
+#include "search/ResultPane.h"
+#include "search/SearchText.h"
+#include "search/StoreWords.h"
 
 QString LetterDrawSearch::letterCountAfterCleaning(const QString &typedInput, const QString &typedCount)
 {

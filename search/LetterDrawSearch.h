@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SearchOutcome.h"
-#include "StoreConfig.h"
+#include "dictionary/StoreConfig.h"
+#include "search/SearchOutcome.h"
 
 class ResultPane;
 

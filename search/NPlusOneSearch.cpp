@@ -1,9 +1,9 @@
-#include "NPlusOneSearch.h"
+#include "search/NPlusOneSearch.h"
 
-#include "Letters.h"
-#include "ResultPane.h"
-#include "SearchText.h"
-#include "WordStore.h"
+#include "dictionary/Letters.h"
+#include "dictionary/WordStore.h"
+#include "search/ResultPane.h"
+#include "search/SearchText.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "PivotSearch.h"
+#include "search/PivotSearch.h"
 
-#include "Letters.h"
-#include "ResultPane.h"
-#include "SearchText.h"
-#include "StoreWords.h"
-#include "WordLines.h"
+#include "dictionary/Letters.h"
+#include "search/ResultPane.h"
+#include "search/SearchText.h"
+#include "search/StoreWords.h"
+#include "search/WordLines.h"
 
 namespace {
 constexpr int LongestInput = 8;

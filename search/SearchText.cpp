@@ -1,6 +1,6 @@
-#include "SearchText.h"
+#include "search/SearchText.h"
 
-#include "SearchOutcome.h"
+#include "search/SearchOutcome.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "StoreWords.h"
+#include "search/StoreWords.h"
 
-#include "ResultPane.h"
-#include "WordStore.h"
+#include "dictionary/WordStore.h"
+#include "search/ResultPane.h"
 
 void addWordsToWorkList(const StoreConfig &config, const QStringList &queries, ResultPane &pane)
 {

@@ -1,10 +1,10 @@
-#include "StructureSearch.h"
+#include "search/StructureSearch.h"
 
-#include "Letters.h"
-#include "ResultPane.h"
-#include "SearchText.h"
-#include "StoreError.h"
-#include "WordStore.h"
+#include "dictionary/Letters.h"
+#include "dictionary/StoreError.h"
+#include "dictionary/WordStore.h"
+#include "search/ResultPane.h"
+#include "search/SearchText.h"
 
 namespace {
 
@@ -96,12 +96,6 @@ QStringList StructureSearch::queryTexts(const Reading &reading)
     return queries;
 }
 
-QString StructureSearch::fullListMessage()
-{
-    return QStringLiteral("Impossible d'afficher plus de 32736 mots") + QLatin1Char('\n')
-        + QStringLiteral("Veuillez affiner vos critères SVP");
-}
-
 SearchOutcome StructureSearch::run(StructureInputs inputs, ResultPane &pane) const
 {
     SearchOutcome outcome;
@@ -136,7 +130,7 @@ SearchOutcome StructureSearch::run(StructureInputs inputs, ResultPane &pane) con
             if (!pane.addLine(word)) {
                 pane.hideBusy();
                 pane.showCount(SearchText::countText(lines, QStringLiteral("mots"), QStringLiteral("mot")));
-                outcome.message = fullListMessage();
+                outcome.message = ResultPane::fullListMessage();
                 answer.close();
                 store.close();
                 return outcome;

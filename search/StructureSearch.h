@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SearchOutcome.h"
-#include "StoreConfig.h"
+#include "dictionary/StoreConfig.h"
+#include "search/SearchOutcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,7 +52,6 @@ public:
     // Throws StoreError when the range spans more than ten lengths.
     static QStringList queryTexts(const Reading &reading);
 
-    static QString fullListMessage();
 
 private:
     StoreConfig m_store;

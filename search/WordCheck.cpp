@@ -1,7 +1,7 @@
-#include "WordCheck.h"
+#include "search/WordCheck.h"
 
-#include "ResultPane.h"
-#include "WordStore.h"
+#include "dictionary/WordStore.h"
+#include "search/ResultPane.h"
 
 QString WordCheck::queryText(const QString &cleaned)
 {

@@ -1,4 +1,4 @@
-#include "WordLines.h"
+#include "search/WordLines.h"
 
 namespace WordLines {
 

@@ -1,7 +1,7 @@
-#include "AboutTexts.h"
-#include "Form1.h"
-#include "ProgramInfo.h"
-#include "RecordingLauncher.h"
+#include "extras/AboutTexts.h"
+#include "extras/Form1.h"
+#include "extras/ProgramInfo.h"
+#include "tests/support/RecordingLauncher.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "AnagramSearch.h"
-#include "FixtureStore.h"
-#include "MemoryResultPane.h"
-#include "StoreError.h"
+#include "dictionary/StoreError.h"
+#include "search/AnagramSearch.h"
+#include "search/MemoryResultPane.h"
+#include "tests/support/FixtureStore.h"
 
 #include <QProcess>
 #include <QtTest>

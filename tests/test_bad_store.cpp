@@ -1,11 +1,11 @@
 // A damaged, foreign or missing dictionary: the program says what is wrong in French and stops
 // the search (the command line with status 3); it never crashes, never hangs, and never shows a
 // shorter answer as if it were the whole one. And no search ever writes to the dictionary.
-#include "BadStores.h"
-#include "FixtureStore.h"
-#include "StoreConfig.h"
-#include "StoreError.h"
-#include "WordStore.h"
+#include "dictionary/StoreConfig.h"
+#include "dictionary/StoreError.h"
+#include "dictionary/WordStore.h"
+#include "tests/support/BadStores.h"
+#include "tests/support/FixtureStore.h"
 
 #include <QDir>
 #include <QFile>

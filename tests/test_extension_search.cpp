@@ -1,6 +1,6 @@
-#include "ExtensionSearch.h"
-#include "FixtureStore.h"
-#include "MemoryResultPane.h"
+#include "search/ExtensionSearch.h"
+#include "search/MemoryResultPane.h"
+#include "tests/support/FixtureStore.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "FixtureStore.h"
+#include "tests/support/FixtureStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "ChmArchive.h"
-#include "HelpBrowser.h"
-#include "HelpViewer.h"
-#include "RecordingLauncher.h"
+#include "extras/ChmArchive.h"
+#include "extras/HelpBrowser.h"
+#include "extras/HelpViewer.h"
+#include "tests/support/RecordingLauncher.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "FixtureStore.h"
-#include "LetterDrawSearch.h"
-#include "MemoryResultPane.h"
-#include "StoreError.h"
+#include "dictionary/StoreError.h"
+#include "search/LetterDrawSearch.h"
+#include "search/MemoryResultPane.h"
+#include "tests/support/FixtureStore.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "FixtureStore.h"
-#include "MemoryResultPane.h"
-#include "NPlusOneSearch.h"
+#include "search/MemoryResultPane.h"
+#include "search/NPlusOneSearch.h"
+#include "tests/support/FixtureStore.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "Module1.h"
-#include "ProgramInfo.h"
-#include "RecordingLauncher.h"
-#include "WebBrowser.h"
+#include "extras/Module1.h"
+#include "extras/ProgramInfo.h"
+#include "extras/WebBrowser.h"
+#include "tests/support/RecordingLauncher.h"
 
 #include <QtTest>
 

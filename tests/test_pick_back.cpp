@@ -1,4 +1,4 @@
-#include "PickBack.h"
+#include "results/PickBack.h"
 
 #include <QtTest>
 

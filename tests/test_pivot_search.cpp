@@ -1,6 +1,6 @@
-#include "FixtureStore.h"
-#include "MemoryResultPane.h"
-#include "PivotSearch.h"
+#include "search/MemoryResultPane.h"
+#include "search/PivotSearch.h"
+#include "tests/support/FixtureStore.h"
 
 #include <QtTest>
 

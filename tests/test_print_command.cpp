@@ -1,6 +1,6 @@
-#include "PrintCommand.h"
-#include "PrintLayout.h"
-#include "ResultListDocument.h"
+#include "printing/PrintCommand.h"
+#include "printing/PrintLayout.h"
+#include "printing/ResultListDocument.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "PrintLayout.h"
-#include "ResultListDocument.h"
+#include "printing/PrintLayout.h"
+#include "printing/ResultListDocument.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "PrintLayout.h"
+#include "printing/PrintLayout.h"
 
 #include <QtTest>
 

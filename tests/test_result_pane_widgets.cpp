@@ -1,6 +1,6 @@
 // The result pane bound to real lists and labels.
-#include "ResultPane.h"
-#include "WindowResultPane.h"
+#include "results/WindowResultPane.h"
+#include "search/ResultPane.h"
 
 #include <QLabel>
 #include <QListView>

@@ -1,6 +1,6 @@
 // orlavi-mots on the shipped dictionary: the subcommands of the searches, their exit status,
 // their plain and JSON forms.
-#include "FixtureStore.h"
+#include "tests/support/FixtureStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

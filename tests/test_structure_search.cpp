@@ -1,7 +1,7 @@
-#include "FixtureStore.h"
-#include "MemoryResultPane.h"
-#include "StoreError.h"
-#include "StructureSearch.h"
+#include "dictionary/StoreError.h"
+#include "search/MemoryResultPane.h"
+#include "search/StructureSearch.h"
+#include "tests/support/FixtureStore.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The main window as it is built and started: controls, tab order, menus, size, focus,
 // colour themes and their storage, an anagram search from the button, store failures.
-#include "FixtureStore.h"
-#include "Frmain.h"
-#include "WindowTestSupport.h"
+#include "app/Frmain.h"
+#include "tests/support/FixtureStore.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The main window's links to the help, the web site and the About window.
-#include "FixtureStore.h"
-#include "Form1.h"
-#include "Frmain.h"
-#include "HelpViewer.h"
-#include "ProgramInfo.h"
-#include "RecordingLauncher.h"
-#include "WindowTestSupport.h"
+#include "app/Frmain.h"
+#include "extras/Form1.h"
+#include "extras/HelpViewer.h"
+#include "extras/ProgramInfo.h"
+#include "tests/support/FixtureStore.h"
+#include "tests/support/RecordingLauncher.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The input controls of the main window driven from the keyboard and the mouse: the letter
 // boxes, the input history, the N+1 caption and the letter-count box, the panel toggle and
 // the clearing.
-#include "FixtureStore.h"
-#include "Frmain.h"
-#include "WindowTestSupport.h"
+#include "app/Frmain.h"
+#include "tests/support/FixtureStore.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 // "Orlavi" says what is wrong, at start-up and on a search; the window goes on working; the
 // dictionary is never written; a bad theme setting gives the grey theme and is left as it is
 // until the player picks a theme.
-#include "BadStores.h"
-#include "FixtureStore.h"
-#include "Frmain.h"
-#include "WindowTestSupport.h"
+#include "app/Frmain.h"
+#include "tests/support/BadStores.h"
+#include "tests/support/FixtureStore.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QAction>
 #include <QComboBox>

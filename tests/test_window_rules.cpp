@@ -1,7 +1,7 @@
 // The window's rules that need no window: panel places, pixel conversion, layout steps and
 // colour themes.
-#include "ColourThemes.h"
-#include "PanelLayout.h"
+#include "app/ColourThemes.h"
+#include "app/PanelLayout.h"
 
 #include <QtTest>
 

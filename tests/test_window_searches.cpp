@@ -1,11 +1,11 @@
 // Every search from its button in a real window on the shipped dictionary, compared with what
 // orlavi-mots prints for the same input: the same lines, the same count, the same message.
 // Then printing from the window into a PDF file.
-#include "FixtureStore.h"
-#include "Frmain.h"
-#include "PrintJob.h"
-#include "ResultListDocument.h"
-#include "WindowTestSupport.h"
+#include "app/Frmain.h"
+#include "printing/PrintJob.h"
+#include "printing/ResultListDocument.h"
+#include "tests/support/FixtureStore.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QComboBox>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "FixtureStore.h"
-#include "MemoryResultPane.h"
-#include "WordCheck.h"
+#include "search/MemoryResultPane.h"
+#include "search/WordCheck.h"
+#include "tests/support/FixtureStore.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "FixtureStore.h"
-#include "StoreBuilder.h"
-#include "StoreError.h"
-#include "WordStore.h"
+#include "dictionary/StoreError.h"
+#include "dictionary/WordStore.h"
+#include "tests/support/FixtureStore.h"
+#include "tools/StoreBuilder.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The order of the work list: alphabetical by the user's collation, whatever path the sort takes.
-#include "WorkListOrder.h"
+#include "search/WorkListOrder.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,9 +1,9 @@
-#include "StoreBuilder.h"
+#include "tools/StoreBuilder.h"
 
-#include "WordNormaliser.h"
-#include "WordStore.h"
-#include "StoreError.h"
-#include "StoreKey.h"
+#include "dictionary/StoreError.h"
+#include "dictionary/StoreKey.h"
+#include "dictionary/WordNormaliser.h"
+#include "dictionary/WordStore.h"
 
 #include <QDir>
 #include <QFile>

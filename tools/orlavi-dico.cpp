@@ -1,8 +1,8 @@
 // orlavi-dico: builds the dictionary store from a word list (one word per line, UTF-8 or Latin-1),
 // or counts the words of a store (--stats).
-#include "StoreBuilder.h"
-#include "StoreConfig.h"
-#include "StoreError.h"
+#include "dictionary/StoreConfig.h"
+#include "dictionary/StoreError.h"
+#include "tools/StoreBuilder.h"
 
 #include <QCoreApplication>
 #include <QFile>

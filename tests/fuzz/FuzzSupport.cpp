@@ -1,6 +1,6 @@
-#include "FuzzSupport.h"
+#include "tests/fuzz/FuzzSupport.h"
 
-#include "StoreBuilder.h"
+#include "tools/StoreBuilder.h"
 
 #include <QDir>
 #include <QTemporaryDir>

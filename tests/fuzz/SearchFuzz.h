@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FuzzSupport.h"
+#include "tests/fuzz/FuzzSupport.h"
 
-#include "MemoryResultPane.h"
-#include "SearchOutcome.h"
-#include "StoreError.h"
+#include "dictionary/StoreError.h"
+#include "search/MemoryResultPane.h"
+#include "search/SearchOutcome.h"
 
 #include <QString>
 #include <algorithm>

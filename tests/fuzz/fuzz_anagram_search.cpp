@@ -2,12 +2,12 @@
 // letters and jokers ("?" and "*" one free letter each) gives exactly the fixture's words of
 // that length made of those letters, under the header, or the no-result lines. Anything else
 // either runs or ends on a store failure (a table outside 2..9, a broken "[" pattern).
-#include "FuzzSupport.h"
+#include "tests/fuzz/FuzzSupport.h"
 
-#include "AnagramSearch.h"
-#include "MemoryResultPane.h"
-#include "SearchText.h"
-#include "StoreError.h"
+#include "dictionary/StoreError.h"
+#include "search/AnagramSearch.h"
+#include "search/MemoryResultPane.h"
+#include "search/SearchText.h"
 
 #include <algorithm>
 

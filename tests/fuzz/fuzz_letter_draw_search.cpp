@@ -1,9 +1,9 @@
 // Any typed text and any letter-count box into the letter-draw search on the fixture store
 // (see SearchFuzz.h for what must hold). Input: the text, newline, the box.
-#include "SearchFuzz.h"
+#include "tests/fuzz/SearchFuzz.h"
 
-#include "LetterDrawSearch.h"
-#include "SearchText.h"
+#include "search/LetterDrawSearch.h"
+#include "search/SearchText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

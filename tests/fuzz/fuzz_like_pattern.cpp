@@ -1,10 +1,10 @@
 // A "like" pattern and a word, both plain ASCII without "[" (where the two languages part):
 // the evaluator must agree with the database engine's own LIKE (whole word, "%" any run,
 // "_" one character, letter case ignored). Input: pattern, newline, word.
-#include "FuzzSupport.h"
+#include "tests/fuzz/FuzzSupport.h"
 
-#include "QueryLanguage.h"
-#include "StoreError.h"
+#include "dictionary/QueryLanguage.h"
+#include "dictionary/StoreError.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
 // Any typed text into the N+1 search on the fixture store (see SearchFuzz.h for what must hold).
-#include "SearchFuzz.h"
+#include "tests/fuzz/SearchFuzz.h"
 
-#include "NPlusOneSearch.h"
-#include "SearchText.h"
+#include "search/NPlusOneSearch.h"
+#include "search/SearchText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,9 +1,9 @@
 // Any line of the result list picked back into the input field: at most the field's 9
 // characters (or the length asked), only small letters and "?", and picking the result back
 // again gives it unchanged.
-#include "FuzzSupport.h"
+#include "tests/fuzz/FuzzSupport.h"
 
-#include "PickBack.h"
+#include "results/PickBack.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

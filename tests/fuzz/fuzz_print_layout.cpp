@@ -2,9 +2,9 @@
 // 240 lines need, each of at most 60 rows, each row starting with its first line's cell and
 // closed by " |", "more pages" on every page but the last, nothing on a page out of range.
 // The first line of the input, read as a number, is one more page number to ask for.
-#include "FuzzSupport.h"
+#include "tests/fuzz/FuzzSupport.h"
 
-#include "PrintLayout.h"
+#include "printing/PrintLayout.h"
 
 #include <climits>
 

@@ -1,11 +1,11 @@
 // Any text as a query: it is refused with a QueryError at a position inside the text, or it
 // runs. What runs gives the same words through the store as the evaluator gives on the
 // fixture's words of that length, in store order. Lines after the first are extra words to test.
-#include "FuzzSupport.h"
+#include "tests/fuzz/FuzzSupport.h"
 
-#include "QueryLanguage.h"
-#include "StoreError.h"
-#include "WordStore.h"
+#include "dictionary/QueryLanguage.h"
+#include "dictionary/StoreError.h"
+#include "dictionary/WordStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,11 +1,11 @@
 // Any bytes as a word list, written as a store by the builder and read back by the program:
 // either the builder refuses with a message and leaves nothing at the destination, or every
 // table reads back exactly as listed, in order. Slow per input (one key derivation per store).
-#include "FuzzSupport.h"
+#include "tests/fuzz/FuzzSupport.h"
 
-#include "StoreBuilder.h"
-#include "StoreError.h"
-#include "WordStore.h"
+#include "dictionary/StoreError.h"
+#include "dictionary/WordStore.h"
+#include "tools/StoreBuilder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Any contents of the structure panel into the structure search on the fixture store (see
 // SearchFuzz.h for what must hold). Input lines: the position boxes, the required-letter boxes,
 // the forbidden-letter boxes (one character a box), then the "Mini" and "Maxi" boxes.
-#include "SearchFuzz.h"
+#include "tests/fuzz/SearchFuzz.h"
 
-#include "SearchText.h"
-#include "StructureSearch.h"
+#include "search/SearchText.h"
+#include "search/StructureSearch.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Any bytes as a word list for orlavi-dico, read as detected, as UTF-8 and as Latin-1: refused
 // as a whole with a message, or every kept word is 2 to 9 capitals A-Z, in the table of its
 // length, once, and normalising it again leaves it as it is; the report's counts add up.
-#include "FuzzSupport.h"
+#include "tests/fuzz/FuzzSupport.h"
 
-#include "StoreBuilder.h"
-#include "WordNormaliser.h"
+#include "dictionary/WordNormaliser.h"
+#include "tools/StoreBuilder.h"
 
 #include <QSet>
 

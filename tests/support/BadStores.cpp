@@ -1,4 +1,4 @@
-#include "BadStores.h"
+#include "tests/support/BadStores.h"
 
 #include <QCryptographicHash>
 #include <QDir>

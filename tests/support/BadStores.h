@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoreConfig.h"
+#include "dictionary/StoreConfig.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "FixtureStore.h"
+#include "tests/support/FixtureStore.h"
 
-#include "StoreBuilder.h"
+#include "tools/StoreBuilder.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Launcher.h"
+#include "extras/Launcher.h"
 
 #include <QSet>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "PrintJob.h"
+#include "printing/PrintJob.h"
 
 #include <QColor>
 #include <QFont>

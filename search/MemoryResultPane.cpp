@@ -1,4 +1,4 @@
-#include "MemoryResultPane.h"
+#include "search/MemoryResultPane.h"
 
 void MemoryResultPane::clearBoth()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ResultPane.h"
-#include "WorkListOrder.h"
+#include "search/ResultPane.h"
+#include "search/WorkListOrder.h"
 
 // The result pane without a window: for the command line and the tests.
 class MemoryResultPane : public ResultPane

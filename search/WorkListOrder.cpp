@@ -1,4 +1,4 @@
-#include "WorkListOrder.h"
+#include "search/WorkListOrder.h"
 
 #include <QLocale>
 #include <QCollatorSortKey>

@@ -1,7 +1,7 @@
-#include "ResultListDocument.h"
+#include "printing/ResultListDocument.h"
 
-#include "Fonts.h"
-#include "PrintLayout.h"
+#include "fonts/Fonts.h"
+#include "printing/PrintLayout.h"
 
 #include <QColor>
 #include <QFont>

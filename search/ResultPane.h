@@ -11,6 +11,12 @@ class ResultPane
 public:
     // The visible list holds at most this many lines; the full-list message quotes it.
     static constexpr int Capacity = 32736;
+    // The text of the box shown when the list refused a line.
+    static QString fullListMessage()
+    {
+        return QStringLiteral("Impossible d'afficher plus de %1 mots").arg(Capacity) + QLatin1Char('\n')
+            + QStringLiteral("Veuillez affiner vos critères SVP");
+    }
 
     virtual ~ResultPane() = default;
 

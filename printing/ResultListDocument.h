@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintJob.h"
+#include "printing/PrintJob.h"
 
 #include <QObject>
 #include <QStringList>

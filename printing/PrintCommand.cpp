@@ -1,7 +1,7 @@
-#include "PrintCommand.h"
+#include "printing/PrintCommand.h"
 
-#include "PrintLayout.h"
-#include "ResultListDocument.h"
+#include "printing/PrintLayout.h"
+#include "printing/ResultListDocument.h"
 
 #include <QDir>
 #include <QFileDialog>
