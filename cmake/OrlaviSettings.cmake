@@ -55,19 +55,37 @@ function(orlavi_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
+# orlavi_add_test_run(name COMMAND program [argument ...] [ENV VAR=value ...] [TIMEOUT seconds])
+# One run registered with CTest in the environment every test gets: the offscreen platform, the
+# build and source folders, and the sanitizer settings in a sanitizer build. ENV adds variables or
+# overrides those (a later value wins). A test program run a second time with other arguments or
+# another environment, or a test script, is registered with it too, so that no run escapes the
+# sanitizer settings.
+function(orlavi_add_test_run name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND;ENV" ${ARGN})
+  if(NOT ARG_COMMAND)
+    message(FATAL_ERROR "orlavi_add_test_run(${name}): COMMAND is missing")
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
+  add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+  set(environment "QT_QPA_PLATFORM=offscreen" "ORLAVI_BUILD_DIR=${CMAKE_BINARY_DIR}" "ORLAVI_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(ORLAVI_SANITIZE)
+    list(APPEND environment ${ORLAVI_SANITIZER_ENV})
+  endif()
+  list(APPEND environment ${ARG_ENV})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
 # orlavi_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENV VAR=value ...])
-# A QtTest program registered with CTest and run on the offscreen platform.
+# A QtTest program registered with CTest and run on the offscreen platform (see
+# orlavi_add_test_run for a second run of the same program).
 function(orlavi_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   orlavi_warnings(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORLAVI_BUILD_DIR=${CMAKE_BINARY_DIR};ORLAVI_SOURCE_DIR=${CMAKE_SOURCE_DIR};${ARG_ENV}"
-    TIMEOUT 600)
-  if(ORLAVI_SANITIZE)
-    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${ORLAVI_SANITIZER_ENV})
-  endif()
+  orlavi_add_test_run(${name} COMMAND ${name} ENV ${ARG_ENV})
 endfunction()

@@ -2,9 +2,11 @@
 #include "search/AnagramSearch.h"
 #include "search/MemoryResultPane.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/SearchTestSupport.h"
 
 #include <QProcess>
 #include <QtTest>
+#include <optional>
 
 namespace {
 // Scrambled on purpose: the lines must come out in alphabetical order.
@@ -14,15 +16,14 @@ const QStringList fixtureWords = {"NICHE", "CHIEN", "CHINE", "ARBRE", "BARRE", "
 class TestAnagramSearch : public QObject
 {
     Q_OBJECT
-    FixtureStore *m_fixture = nullptr;
+    std::optional<FixtureStore> m_fixture;
 
 private slots:
     void initTestCase()
     {
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        m_fixture = new FixtureStore(fixtureWords);
+        SearchTest::pinFrenchLocale();
+        m_fixture.emplace(fixtureWords);
     }
-    void cleanupTestCase() { delete m_fixture; }
 
     void queryText_data()
     {
@@ -74,16 +75,9 @@ private slots:
         if (lines.isEmpty())
             lines = QStringList{"     AB?", "pas d'anagramme", ""};
         MemoryResultPane pane;
-        pane.setFontSize(10);
+        SearchTest::showEarlierResult(pane, "9 anagrammes");
         const SearchOutcome outcome = AnagramSearch(m_fixture->config()).run(input, pane);
-        QVERIFY(outcome.ran);
-        QCOMPARE(outcome.cleaned, cleaned);
-        QVERIFY(outcome.message.isEmpty());
-        QCOMPARE(pane.visibleLines(), lines);
-        QCOMPARE(pane.countVisible(), !count.isEmpty());
-        if (!count.isEmpty())
-            QCOMPARE(pane.countText(), count);
-        QVERIFY(!pane.busyVisible());
+        SearchTest::checkListed(outcome, pane, cleaned, lines, count);
         QCOMPARE(pane.fontSize(), 12);
     }
 
@@ -101,14 +95,11 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, cleaned);
         MemoryResultPane pane;
-        pane.addLine("earlier");
-        pane.showCount("3 anagrammes");
-        // A missing store proves the file is not even opened.
-        const SearchOutcome outcome = AnagramSearch(StoreConfig{"/nonexistent/bd2pass4.db", "X"}).run(input, pane);
-        QVERIFY(!outcome.ran);
+        SearchTest::showEarlierResult(pane, "3 anagrammes");
+        // The file is not even opened.
+        const SearchOutcome outcome = AnagramSearch(SearchTest::missingStore()).run(input, pane);
+        SearchTest::checkUnchanged(outcome, pane);
         QCOMPARE(outcome.cleaned, cleaned);
-        QCOMPARE(pane.visibleLines(), QStringList{"earlier"});
-        QVERIFY(pane.countVisible());
     }
 
     void unclosedListIsAStoreFailure()

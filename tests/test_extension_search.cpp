@@ -1,28 +1,28 @@
 #include "search/ExtensionSearch.h"
 #include "search/MemoryResultPane.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/SearchTestSupport.h"
 
 #include <QtTest>
+#include <optional>
 
 namespace {
 // Scrambled on purpose: each section must list its words alphabetically, lengths mixed.
 const QStringList fixtureWords = {"PAN", "CHARLATAN", "ANE", "BANANES", "ZOO", "ANAN", "ABANDONNE", "CANARD"};
-const StoreConfig missingStore{QStringLiteral("/nonexistent/bd2pass4.db"), QStringLiteral("X")};
 const QString separator = QStringLiteral("---------------");
 } // namespace
 
 class TestExtensionSearch : public QObject
 {
     Q_OBJECT
-    FixtureStore *m_fixture = nullptr;
+    std::optional<FixtureStore> m_fixture;
 
 private slots:
     void initTestCase()
     {
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        m_fixture = new FixtureStore(fixtureWords);
+        SearchTest::pinFrenchLocale();
+        m_fixture.emplace(fixtureWords);
     }
-    void cleanupTestCase() { delete m_fixture; }
 
     void queryTexts_data()
     {
@@ -73,18 +73,9 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, count);
         MemoryResultPane pane;
-        pane.addLine("earlier");
-        pane.showCount("9 mots");
-        pane.setFontSize(10);
+        SearchTest::showEarlierResult(pane, "9 mots");
         const SearchOutcome outcome = ExtensionSearch(m_fixture->config()).run(input, pane);
-        QVERIFY(outcome.ran);
-        QCOMPARE(outcome.cleaned, cleaned);
-        QVERIFY(outcome.message.isEmpty());
-        QCOMPARE(pane.visibleLines(), lines);
-        QCOMPARE(pane.countVisible(), !count.isEmpty());
-        if (!count.isEmpty())
-            QCOMPARE(pane.countText(), count);
-        QVERIFY(!pane.busyVisible());
+        SearchTest::checkListed(outcome, pane, cleaned, lines, count);
         QCOMPARE(pane.fontSize(), 12);
         QVERIFY(pane.workList().isEmpty());
     }
@@ -103,15 +94,10 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, message);
         MemoryResultPane pane;
-        pane.addLine("earlier");
-        pane.showCount("9 mots");
-        // A missing store proves the file is not even opened.
-        const SearchOutcome outcome = ExtensionSearch(missingStore).run(input, pane);
-        QVERIFY(outcome.ran);
-        QCOMPARE(outcome.message, message);
-        QVERIFY(pane.visibleLines().isEmpty());
-        QVERIFY(!pane.countVisible());
-        QVERIFY(!pane.busyVisible());
+        SearchTest::showEarlierResult(pane, "9 mots");
+        // Refused before the file is even opened.
+        const SearchOutcome outcome = ExtensionSearch(SearchTest::missingStore()).run(input, pane);
+        SearchTest::checkCleared(outcome, pane, message);
     }
 
     void shortInputChangesNothing_data()
@@ -126,13 +112,10 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, cleaned);
         MemoryResultPane pane;
-        pane.addLine("earlier");
-        pane.showCount("3 rallonges");
-        const SearchOutcome outcome = ExtensionSearch(missingStore).run(input, pane);
-        QVERIFY(!outcome.ran);
+        SearchTest::showEarlierResult(pane, "3 rallonges");
+        const SearchOutcome outcome = ExtensionSearch(SearchTest::missingStore()).run(input, pane);
+        SearchTest::checkUnchanged(outcome, pane);
         QCOMPARE(outcome.cleaned, cleaned);
-        QCOMPARE(pane.visibleLines(), QStringList{"earlier"});
-        QVERIFY(pane.countVisible());
     }
 };
 

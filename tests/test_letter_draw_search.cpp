@@ -2,27 +2,27 @@
 #include "search/LetterDrawSearch.h"
 #include "search/MemoryResultPane.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/SearchTestSupport.h"
 
 #include <QtTest>
+#include <optional>
 
 namespace {
 // Scrambled on purpose: the words must come out in alphabetical order.
 const QStringList fixtureWords = {"TA", "AA", "RE", "ER", "TER", "TAT", "RAT", "RAS", "ARE", "ART", "REA", "TARE", "SERA", "ASSE", "RATE"};
-const StoreConfig missingStore{QStringLiteral("/nonexistent/bd2pass4.db"), QStringLiteral("X")};
 } // namespace
 
 class TestLetterDrawSearch : public QObject
 {
     Q_OBJECT
-    FixtureStore *m_fixture = nullptr;
+    std::optional<FixtureStore> m_fixture;
 
 private slots:
     void initTestCase()
     {
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        m_fixture = new FixtureStore(fixtureWords);
+        SearchTest::pinFrenchLocale();
+        m_fixture.emplace(fixtureWords);
     }
-    void cleanupTestCase() { delete m_fixture; }
 
     void queryText_data()
     {
@@ -74,19 +74,11 @@ private slots:
         QFETCH(QString, letterCount);
         QFETCH(QStringList, lines);
         QFETCH(QString, count);
+        const QString cleaned = QString(input).replace('\'', ' ').trimmed();
         MemoryResultPane pane;
-        pane.addLine("earlier");
-        pane.showCount("9 mots");
-        pane.setFontSize(10);
+        SearchTest::showEarlierResult(pane, "9 mots");
         const SearchOutcome outcome = LetterDrawSearch(m_fixture->config()).run(input, letterCount, pane);
-        QVERIFY(outcome.ran);
-        QCOMPARE(outcome.cleaned, input.replace('\'', ' ').trimmed());
-        QVERIFY(outcome.message.isEmpty());
-        QCOMPARE(pane.visibleLines(), lines);
-        QCOMPARE(pane.countVisible(), !count.isEmpty());
-        if (!count.isEmpty())
-            QCOMPARE(pane.countText(), count);
-        QVERIFY(!pane.busyVisible());
+        SearchTest::checkListed(outcome, pane, cleaned, lines, count);
         QCOMPARE(pane.fontSize(), 12);
         QVERIFY(pane.workList().isEmpty());
     }
@@ -114,15 +106,10 @@ private slots:
         QFETCH(QString, letterCount);
         QFETCH(QString, message);
         MemoryResultPane pane;
-        pane.addLine("earlier");
-        pane.showCount("9 mots");
-        // A missing store proves the file is not even opened.
-        const SearchOutcome outcome = LetterDrawSearch(missingStore).run(input, letterCount, pane);
-        QVERIFY(outcome.ran);
-        QCOMPARE(outcome.message, message);
-        QVERIFY(pane.visibleLines().isEmpty());
-        QVERIFY(!pane.countVisible());
-        QVERIFY(!pane.busyVisible());
+        SearchTest::showEarlierResult(pane, "9 mots");
+        // Refused before the file is even opened.
+        const SearchOutcome outcome = LetterDrawSearch(SearchTest::missingStore()).run(input, letterCount, pane);
+        SearchTest::checkCleared(outcome, pane, message);
     }
 
     void shortInputChangesNothing_data()
@@ -135,13 +122,9 @@ private slots:
     {
         QFETCH(QString, input);
         MemoryResultPane pane;
-        pane.addLine("earlier");
-        pane.showCount("3 mots");
-        const SearchOutcome outcome = LetterDrawSearch(missingStore).run(input, "3", pane);
-        QVERIFY(!outcome.ran);
-        QVERIFY(outcome.message.isEmpty());
-        QCOMPARE(pane.visibleLines(), QStringList{"earlier"});
-        QVERIFY(pane.countVisible());
+        SearchTest::showEarlierResult(pane, "3 mots");
+        const SearchOutcome outcome = LetterDrawSearch(SearchTest::missingStore()).run(input, "3", pane);
+        SearchTest::checkUnchanged(outcome, pane);
     }
 
     void letterCountAfterCleaning_data()

@@ -1,8 +1,10 @@
 #include "search/MemoryResultPane.h"
 #include "search/NPlusOneSearch.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/SearchTestSupport.h"
 
 #include <QtTest>
+#include <optional>
 
 namespace {
 // Scrambled on purpose: the lines must come out grouped by added letters, alphabetically.
@@ -12,20 +14,15 @@ const QStringList fixtureWords = {"LA", "AI", "ZE", "AA", "BRAS", "ABRI", "BABA"
 class TestNPlusOneSearch : public QObject
 {
     Q_OBJECT
-    FixtureStore *m_fixture = nullptr;
-    FixtureStore *m_sparse = nullptr; // no four-letter word at all
+    std::optional<FixtureStore> m_fixture;
+    std::optional<FixtureStore> m_sparse; // no four-letter word at all
 
 private slots:
     void initTestCase()
     {
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        m_fixture = new FixtureStore(fixtureWords);
-        m_sparse = new FixtureStore({"ZE", "ARBRE"});
-    }
-    void cleanupTestCase()
-    {
-        delete m_fixture;
-        delete m_sparse;
+        SearchTest::pinFrenchLocale();
+        m_fixture.emplace(fixtureWords);
+        m_sparse.emplace(QStringList{"ZE", "ARBRE"});
     }
 
     void queryText_data()
@@ -102,18 +99,9 @@ private slots:
         QFETCH(QString, count);
         QFETCH(int, fontSize);
         MemoryResultPane pane;
-        pane.addLine("earlier");
-        pane.showCount("9 mots");
-        pane.setFontSize(10);
+        SearchTest::showEarlierResult(pane, "9 mots");
         const SearchOutcome outcome = NPlusOneSearch(m_fixture->config()).run(input, pane);
-        QVERIFY(outcome.ran);
-        QCOMPARE(outcome.cleaned, cleaned);
-        QVERIFY(outcome.message.isEmpty());
-        QCOMPARE(pane.visibleLines(), lines);
-        QCOMPARE(pane.countVisible(), !count.isEmpty());
-        if (!count.isEmpty())
-            QCOMPARE(pane.countText(), count);
-        QVERIFY(!pane.busyVisible());
+        SearchTest::checkListed(outcome, pane, cleaned, lines, count);
         QCOMPARE(pane.fontSize(), fontSize);
         // The work list keeps the lines when words were found and is empty otherwise.
         QCOMPARE(pane.workList(), count.isEmpty() ? QStringList{} : lines);
@@ -137,16 +125,11 @@ private slots:
     {
         QFETCH(QString, input);
         MemoryResultPane pane;
-        pane.addLine("earlier");
-        pane.showCount("9 mots");
-        // A missing store proves the file is not even opened.
-        const SearchOutcome outcome = NPlusOneSearch(StoreConfig{"/nonexistent/bd2pass4.db", "X"}).run(input, pane);
-        QVERIFY(outcome.ran);
+        SearchTest::showEarlierResult(pane, "9 mots");
+        // Refused before the file is even opened.
+        const SearchOutcome outcome = NPlusOneSearch(SearchTest::missingStore()).run(input, pane);
+        SearchTest::checkCleared(outcome, pane, "La recherche N+1 n'est disponible que pour les mots de 2 \u00e0 8 lettres");
         QCOMPARE(outcome.cleaned, input); // not shortened
-        QCOMPARE(outcome.message, QString("La recherche N+1 n'est disponible que pour les mots de 2 \u00e0 8 lettres"));
-        QVERIFY(pane.visibleLines().isEmpty());
-        QVERIFY(!pane.countVisible());
-        QVERIFY(!pane.busyVisible());
         QCOMPARE(pane.fontSize(), 12);
     }
 
@@ -160,17 +143,10 @@ private slots:
     {
         QFETCH(QString, input);
         MemoryResultPane pane;
-        pane.addLine("earlier");
-        pane.addToWorkList("EARLIER");
-        pane.showCount("3 mots");
-        pane.setFontSize(10);
-        const SearchOutcome outcome = NPlusOneSearch(StoreConfig{"/nonexistent/bd2pass4.db", "X"}).run(input, pane);
-        QVERIFY(!outcome.ran);
+        SearchTest::showEarlierResult(pane, "3 mots");
+        const SearchOutcome outcome = NPlusOneSearch(SearchTest::missingStore()).run(input, pane);
+        SearchTest::checkUnchanged(outcome, pane);
         QCOMPARE(outcome.cleaned, QString());
-        QCOMPARE(pane.visibleLines(), QStringList{"earlier"});
-        QCOMPARE(pane.workList(), QStringList{"EARLIER"});
-        QVERIFY(pane.countVisible());
-        QCOMPARE(pane.fontSize(), 10);
     }
 
     void fontSizeFollowsTheLineLength_data()

@@ -1,6 +1,7 @@
 // The result pane bound to real lists and labels.
 #include "results/WindowResultPane.h"
 #include "search/ResultPane.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QLabel>
 #include <QListView>
@@ -21,14 +22,6 @@ public:
         return false;
     }
 };
-
-QStringList viewLines(const QListView *view)
-{
-    QStringList lines;
-    for (int r = 0; r < view->model()->rowCount(); ++r)
-        lines.append(view->model()->index(r, 0).data().toString());
-    return lines;
-}
 
 } // namespace
 
@@ -119,7 +112,7 @@ private slots:
         m_pane->flush();
         const QStringList expected = {"+S = ARBRES", "ABRI", "chien", "CHIEN", "CHIEN", "CHINE", "NICHE"};
         QCOMPARE(m_pane->workList(), expected);
-        QCOMPARE(viewLines(m_hidelist), expected);
+        QCOMPARE(WindowTest::lines(m_hidelist), expected);
         m_pane->clearWorkList();
         QCOMPARE(m_hidelist->model()->rowCount(), 0);
     }

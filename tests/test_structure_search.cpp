@@ -2,8 +2,10 @@
 #include "search/MemoryResultPane.h"
 #include "search/StructureSearch.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/SearchTestSupport.h"
 
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -39,7 +41,6 @@ StructureInputs panel(const QString &positions, const QString &required = {}, co
     return inputs;
 }
 
-const StoreConfig missingStore{QStringLiteral("/nonexistent/bd2pass4.db"), QStringLiteral("X")};
 
 } // namespace
 
@@ -48,15 +49,14 @@ Q_DECLARE_METATYPE(StructureInputs)
 class TestStructureSearch : public QObject
 {
     Q_OBJECT
-    FixtureStore *m_fixture = nullptr;
+    std::optional<FixtureStore> m_fixture;
 
 private slots:
     void initTestCase()
     {
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        m_fixture = new FixtureStore(fixtureWords);
+        SearchTest::pinFrenchLocale();
+        m_fixture.emplace(fixtureWords);
     }
-    void cleanupTestCase() { delete m_fixture; }
 
     void queryTexts_data()
     {
@@ -143,20 +143,12 @@ private slots:
         int writes = 0;
         inputs.writeStarIntoFirstPosition = [&writes] { ++writes; };
         MemoryResultPane pane;
-        pane.addLine("earlier");
-        pane.addToWorkList("EARLIER");
-        pane.setFontSize(10);
-        pane.showCount("9 mots");
+        SearchTest::showEarlierResult(pane, "9 mots");
         const SearchOutcome outcome = StructureSearch(m_fixture->config()).run(inputs, pane);
-        QVERIFY(outcome.ran);
-        QVERIFY(outcome.message.isEmpty());
-        QCOMPARE(pane.visibleLines(), lines);
-        QCOMPARE(pane.countVisible(), !count.isEmpty());
-        if (!count.isEmpty())
-            QCOMPARE(pane.countText(), count);
+        // The panel search reads no input field: nothing to write back.
+        SearchTest::checkListed(outcome, pane, QString(), lines, count);
         QCOMPARE(writes, starWritten ? 1 : 0);
         QVERIFY(pane.workList().isEmpty());
-        QVERIFY(!pane.busyVisible());
         QVERIFY(pane.busyDrawnAtOnce());
         QCOMPARE(pane.fontSize(), 12);
     }
@@ -174,15 +166,10 @@ private slots:
         int writes = 0;
         inputs.writeStarIntoFirstPosition = [&writes] { ++writes; };
         MemoryResultPane pane;
-        pane.addLine("earlier");
-        pane.showCount("3 mots");
-        // A missing store proves the file is not even opened.
-        const SearchOutcome outcome = StructureSearch(missingStore).run(inputs, pane);
-        QVERIFY(outcome.ran);
-        QVERIFY(outcome.message.isEmpty());
-        QVERIFY(pane.visibleLines().isEmpty());
-        QVERIFY(!pane.countVisible());
-        QVERIFY(!pane.busyVisible());
+        SearchTest::showEarlierResult(pane, "3 mots");
+        // The file is not even opened.
+        const SearchOutcome outcome = StructureSearch(SearchTest::missingStore()).run(inputs, pane);
+        SearchTest::checkCleared(outcome, pane, QString());
         QCOMPARE(writes, 0);
     }
 
@@ -234,7 +221,7 @@ private slots:
         QFETCH(StructureInputs, inputs);
         MemoryResultPane pane;
         try {
-            StructureSearch(missingStore).run(inputs, pane);
+            StructureSearch(SearchTest::missingStore()).run(inputs, pane);
             QFAIL("no failure");
         } catch (const StoreError &error) {
             QVERIFY2(error.message().contains("plus de dix"), qPrintable(error.message()));

@@ -16,26 +16,14 @@
 #include <QSettings>
 #include <QtTest>
 #include <memory>
+#include <optional>
+
+using WindowTest::lines;
+using WindowTest::items;
 
 namespace {
 
 const QStringList fixtureWords = {"NICHE", "CHIEN", "CHINE", "AI", "ARBRE", "BARRE", "MAISON", "PIERRE"};
-
-QStringList lines(const QListView *view)
-{
-    QStringList all;
-    for (int r = 0; r < view->model()->rowCount(); ++r)
-        all.append(view->model()->index(r, 0).data().toString());
-    return all;
-}
-
-QStringList items(const QComboBox *combo)
-{
-    QStringList all;
-    for (int i = 0; i < combo->count(); ++i)
-        all.append(combo->itemText(i));
-    return all;
-}
 
 QSettings themeSettings()
 {
@@ -49,7 +37,7 @@ class TestWindow : public QObject
     Q_OBJECT
 
     QTemporaryDir m_settings;
-    std::unique_ptr<FixtureStore> m_fixture;
+    std::optional<FixtureStore> m_fixture;
     std::unique_ptr<Frmain> m_window;
 
     template <class T = QWidget>
@@ -74,7 +62,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         WindowTest::useTemporarySettings(m_settings.path());
-        m_fixture = std::make_unique<FixtureStore>(fixtureWords);
+        m_fixture.emplace(fixtureWords);
     }
 
     void init()

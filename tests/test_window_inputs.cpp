@@ -13,33 +13,17 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
-namespace {
-
-QStringList lines(const QListView *view)
-{
-    QStringList all;
-    for (int r = 0; r < view->model()->rowCount(); ++r)
-        all.append(view->model()->index(r, 0).data().toString());
-    return all;
-}
-
-QStringList items(const QComboBox *combo)
-{
-    QStringList all;
-    for (int i = 0; i < combo->count(); ++i)
-        all.append(combo->itemText(i));
-    return all;
-}
-
-} // namespace
+using WindowTest::lines;
+using WindowTest::items;
 
 class TestWindowInputs : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_settings;
-    std::unique_ptr<FixtureStore> m_fixture;
+    std::optional<FixtureStore> m_fixture;
     std::unique_ptr<Frmain> m_window;
 
     template <class T = QWidget>
@@ -70,7 +54,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         WindowTest::useTemporarySettings(m_settings.path());
-        m_fixture = std::make_unique<FixtureStore>(QStringList{"AI", "CHIEN", "CHINE", "NICHE", "MAISON", "PIERRE"});
+        m_fixture.emplace(QStringList{"AI", "CHIEN", "CHINE", "NICHE", "MAISON", "PIERRE"});
     }
 
     void init()

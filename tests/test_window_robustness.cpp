@@ -22,15 +22,9 @@
 
 using BadStores::Damage;
 
-namespace {
+using WindowTest::lines;
 
-QStringList lines(const QListView *view)
-{
-    QStringList all;
-    for (int r = 0; r < view->model()->rowCount(); ++r)
-        all.append(view->model()->index(r, 0).data().toString());
-    return all;
-}
+namespace {
 
 const QStringList chienLines = {"CHIEN =", "", "CHIEN", "CHINE", "NICHE"};
 

@@ -19,15 +19,9 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
+using WindowTest::lines;
 
-QStringList lines(const QListView *view)
-{
-    QStringList all;
-    for (int r = 0; r < view->model()->rowCount(); ++r)
-        all.append(view->model()->index(r, 0).data().toString());
-    return all;
-}
+namespace {
 
 QJsonObject commandLine(const QStringList &arguments)
 {

@@ -1,22 +1,22 @@
 #include "search/MemoryResultPane.h"
 #include "search/WordCheck.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/SearchTestSupport.h"
 
 #include <QtTest>
+#include <optional>
 
 namespace {
 const QStringList fixtureWords = {"AI", "MAISON", "AMI", "ANTICONST"};
-const StoreConfig missingStore{QStringLiteral("/nonexistent/bd2pass4.db"), QStringLiteral("X")};
 } // namespace
 
 class TestWordCheck : public QObject
 {
     Q_OBJECT
-    FixtureStore *m_fixture = nullptr;
+    std::optional<FixtureStore> m_fixture;
 
 private slots:
-    void initTestCase() { m_fixture = new FixtureStore(fixtureWords); }
-    void cleanupTestCase() { delete m_fixture; }
+    void initTestCase() { m_fixture.emplace(fixtureWords); }
 
     void queryText_data()
     {
@@ -78,7 +78,7 @@ private slots:
         pane.addLine("earlier");
         pane.showCount("3 anagrammes");
         // A missing store proves the file is not even opened.
-        const SearchOutcome outcome = WordCheck(missingStore).run("mai?on", pane);
+        const SearchOutcome outcome = WordCheck(SearchTest::missingStore()).run("mai?on", pane);
         QVERIFY(outcome.ran);
         QCOMPARE(outcome.message, QString("La v\u00e9rification de mot est impossible avec un joker"));
         QVERIFY(pane.visibleLines().isEmpty());
@@ -95,12 +95,9 @@ private slots:
     {
         QFETCH(QString, input);
         MemoryResultPane pane;
-        pane.addLine("earlier");
-        pane.setFontSize(10);
-        const SearchOutcome outcome = WordCheck(missingStore).run(input, pane);
-        QVERIFY(!outcome.ran);
-        QCOMPARE(pane.visibleLines(), QStringList{"earlier"});
-        QCOMPARE(pane.fontSize(), 10);
+        SearchTest::showEarlierResult(pane, "3 anagrammes");
+        const SearchOutcome outcome = WordCheck(SearchTest::missingStore()).run(input, pane);
+        SearchTest::checkUnchanged(outcome, pane);
     }
 };
 

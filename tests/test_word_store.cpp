@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -34,11 +35,10 @@ const QStringList fixtureWords = {
 class TestWordStore : public QObject
 {
     Q_OBJECT
-    FixtureStore *m_fixture = nullptr;
+    std::optional<FixtureStore> m_fixture;
 
 private slots:
-    void initTestCase() { m_fixture = new FixtureStore(fixtureWords); }
-    void cleanupTestCase() { delete m_fixture; }
+    void initTestCase() { m_fixture.emplace(fixtureWords); }
 
     void queryLanguage_data()
     {

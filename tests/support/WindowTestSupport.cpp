@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -33,6 +34,22 @@ bool showActive(QWidget &window)
         return false;
     QCoreApplication::processEvents(); // the first-shown handler runs from the event loop
     return true;
+}
+
+QStringList lines(const QListView *view)
+{
+    QStringList all;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        all.append(view->model()->index(r, 0).data().toString());
+    return all;
+}
+
+QStringList items(const QComboBox *combo)
+{
+    QStringList all;
+    for (int i = 0; i < combo->count(); ++i)
+        all.append(combo->itemText(i));
+    return all;
 }
 
 } // namespace WindowTest

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTimer>
 
+class QComboBox;
+class QListView;
 class QWidget;
 
 // Helpers for the tests that drive a real main window on the offscreen platform.
@@ -17,6 +19,12 @@ QString focusName();
 
 // Shows the window, makes it the active one and waits until it is.
 bool showActive(QWidget &window);
+
+// The lines of a list (the visible result list, the hidden work list), in their order.
+QStringList lines(const QListView *view);
+
+// The entries of a combo box's drop-down list (the input history), in their order.
+QStringList items(const QComboBox *combo);
 
 } // namespace WindowTest
 
