@@ -136,7 +136,7 @@ void Frmain::Frmain_Shown()
         showMessage(QStringLiteral("Le dictionnaire n'a pas pu être ouvert au démarrage ; les recherches ne "
                                    "donneront rien tant qu'il restera inaccessible.\n\n")
                         + failure,
-                    QMessageBox::Warning);
+                    BoxIcon::Warning);
     }
 }
 

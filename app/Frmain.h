@@ -1,10 +1,8 @@
 #pragma once
 
 #include "dictionary/StoreConfig.h"
-#include "extras/ProgramInfo.h"
 #include "search/SearchOutcome.h"
 
-#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -185,10 +183,10 @@ private:
 
     // A modal box with the caption "Orlavi" and one OK button; the focus then goes back to
     // the input field, as when the window becomes active again.
-    void showMessage(const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon);
+    enum class BoxIcon { None, Warning };
+    void showMessage(const QString &text, BoxIcon icon = BoxIcon::None);
 
     StoreConfig m_store;
-    const QString VERSION_COURANTE = ProgramInfo::VERSION_COURANTE; // "5.00"
     qint16 LARGEUR_REF = 0;
     qint16 HAUTEUR_REF = 0;
     float UNITE_H = 1.0f;

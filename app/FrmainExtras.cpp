@@ -4,6 +4,7 @@
 #include "extras/Form1.h"
 #include "extras/HelpViewer.h"
 #include "extras/Launcher.h"
+#include "extras/ProgramInfo.h"
 #include "extras/WebBrowser.h"
 #include "printing/PrintCommand.h"
 #include "printing/ResultListDocument.h"
@@ -72,6 +73,6 @@ void Frmain::apropos_Click()
 void Frmain::aprp()
 {
     if (!m_form1)
-        m_form1 = new Form1(VERSION_COURANTE, launcher(), this);
+        m_form1 = new Form1(ProgramInfo::VERSION_COURANTE, launcher(), this);
     m_form1->exec();
 }

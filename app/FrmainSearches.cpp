@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 
 // --- Running a search -------------------------------------------------------------------
 
@@ -47,7 +48,7 @@ void Frmain::runSearch(const PanelSearch &search)
     } catch (const StoreError &error) {
         m_pane->hideBusy();
         m_pane->flush();
-        showMessage(error.message(), QMessageBox::Warning);
+        showMessage(error.message(), BoxIcon::Warning);
         return;
     }
     m_pane->flush();
@@ -55,9 +56,10 @@ void Frmain::runSearch(const PanelSearch &search)
         showMessage(outcome.message);
 }
 
-void Frmain::showMessage(const QString &text, QMessageBox::Icon icon)
+void Frmain::showMessage(const QString &text, BoxIcon icon)
 {
-    QMessageBox box(icon, QStringLiteral("Orlavi"), text, QMessageBox::Ok, this);
+    QMessageBox box(icon == BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, QStringLiteral("Orlavi"), text,
+                    QMessageBox::Ok, this);
     box.exec();
     // Back to the window, as the desktop does for the owner of a closed box.
     activateWindow();

@@ -1,6 +1,5 @@
 // Orlavi: the main window over the dictionary that lies beside the program.
 #include "app/Frmain.h"
-#include "app/ScreenshotTour.h"
 #include "dictionary/StoreConfig.h"
 
 #include <QApplication>
@@ -13,6 +12,5 @@ int main(int argc, char *argv[])
 
     Frmain window(StoreConfig::inDirectory(QCoreApplication::applicationDirPath()));
     window.show();
-    ScreenshotTour::startIfAsked(window);
     return app.exec();
 }

@@ -151,8 +151,6 @@ std::vector<Token> tokenize(const QString &text)
     return tokens;
 }
 
-} // namespace
-
 bool containsBlock(const std::u32string &word, const std::u32string &block)
 {
     const size_t n = word.size(), m = block.size();
@@ -173,6 +171,8 @@ struct TestedWord
     const std::u32string &text;
     const std::array<std::uint16_t, 26> &counts;
 };
+
+} // namespace
 
 struct CompiledQuery::Node
 {

@@ -11,10 +11,10 @@
 
 namespace {
 
-QMessageBox *box(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text,
-                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+std::unique_ptr<QMessageBox> box(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text,
+                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    auto *message = new QMessageBox(icon, caption, text, buttons, parent);
+    auto message = std::make_unique<QMessageBox>(icon, caption, text, buttons, parent);
     message->setDefaultButton(defaultButton);
     // French captions whatever translations the toolkit has loaded.
     if (QAbstractButton *yes = message->button(QMessageBox::Yes))
@@ -24,32 +24,30 @@ QMessageBox *box(QWidget *parent, QMessageBox::Icon icon, const QString &caption
     return message;
 }
 
-// Shows the box modally, then deletes it.
-int ask(QMessageBox *message)
+// Shows the box modally; it is deleted on return.
+int ask(std::unique_ptr<QMessageBox> message)
 {
-    const int answer = message->exec();
-    delete message;
-    return answer;
+    return message->exec();
 }
 
 } // namespace
 
 namespace PrintBoxes {
 
-QMessageBox *emptyList(QWidget *parent)
+std::unique_ptr<QMessageBox> emptyList(QWidget *parent)
 {
     return box(parent, QMessageBox::NoIcon, QStringLiteral("Imprimer"), QStringLiteral("     La liste est vide !      "),
                QMessageBox::Ok, QMessageBox::Ok);
 }
 
-QMessageBox *confirmation(QWidget *parent, int pages)
+std::unique_ptr<QMessageBox> confirmation(QWidget *parent, int pages)
 {
     return box(parent, QMessageBox::NoIcon, PrintLayout::confirmationCaption(pages),
                QStringLiteral("Veuillez vous assurer que votre imprimante est prête SVP \r\n Lancer l'impression ?"),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
 }
 
-QMessageBox *printFailed(QWidget *parent, const PrintOutcome &outcome)
+std::unique_ptr<QMessageBox> printFailed(QWidget *parent, const PrintOutcome &outcome)
 {
     const QString reason = outcome.status == PrintOutcome::Status::NoPrinter
                                ? outcome.message + QStringLiteral("\nLa liste n'a pas été imprimée.")
@@ -59,7 +57,7 @@ QMessageBox *printFailed(QWidget *parent, const PrintOutcome &outcome)
                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
 }
 
-QMessageBox *pdfFailed(QWidget *parent, const PrintOutcome &outcome)
+std::unique_ptr<QMessageBox> pdfFailed(QWidget *parent, const PrintOutcome &outcome)
 {
     return box(parent, QMessageBox::Warning, QStringLiteral("Imprimer"),
                QStringLiteral("Le fichier PDF n'a pas pu être enregistré.\n") + outcome.message, QMessageBox::Ok,

@@ -4,24 +4,26 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QMessageBox;
 class QWidget;
 class ResultListDocument;
 struct PrintOutcome;
 
-// The boxes of the print button, built here so that tests can look at them.
+// The boxes of the print button, built here so that tests can look at them; the caller owns
+// each box it is given.
 namespace PrintBoxes {
 
 // "     La liste est vide !      ", caption "Imprimer", one OK button, no icon.
-QMessageBox *emptyList(QWidget *parent);
+std::unique_ptr<QMessageBox> emptyList(QWidget *parent);
 // The request to check the printer, caption "Impression de  N page(s)", Yes and No, Yes by
 // default, no icon.
-QMessageBox *confirmation(QWidget *parent, int pages);
+std::unique_ptr<QMessageBox> confirmation(QWidget *parent, int pages);
 // Why nothing was printed, with the offer to save the same pages as a PDF file (Yes / No).
-QMessageBox *printFailed(QWidget *parent, const PrintOutcome &outcome);
+std::unique_ptr<QMessageBox> printFailed(QWidget *parent, const PrintOutcome &outcome);
 // The PDF file could not be written either (one OK button).
-QMessageBox *pdfFailed(QWidget *parent, const PrintOutcome &outcome);
+std::unique_ptr<QMessageBox> pdfFailed(QWidget *parent, const PrintOutcome &outcome);
 
 } // namespace PrintBoxes
 

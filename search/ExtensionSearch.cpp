@@ -62,7 +62,6 @@ SearchOutcome ExtensionSearch::run(const QString &input, ResultPane &pane) const
     pane.clearBoth();
 
     const QString upper = text.toUpper();
-    const QString sorted = Letters::trie(upper); // only to look for the joker
     pane.showBusy();
     pane.setFontSize(12);
     if (upper.size() > LongestInput) {
@@ -70,7 +69,7 @@ SearchOutcome ExtensionSearch::run(const QString &input, ResultPane &pane) const
         outcome.message = QStringLiteral("La recherche de rallonges n'est disponible que pour les mots de 2 à 8 lettres");
         return outcome;
     }
-    if (sorted.contains(QLatin1Char('?'))) {
+    if (upper.contains(QLatin1Char('?'))) {
         pane.hideBusy();
         outcome.message = QStringLiteral("La recherche de rallonges est impossible avec un joker");
         return outcome;

@@ -1,6 +1,5 @@
 #include "search/PivotSearch.h"
 
-#include "dictionary/Letters.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
@@ -46,14 +45,13 @@ SearchOutcome PivotSearch::run(const QString &input, ResultPane &pane) const
     pane.clearBoth();
 
     const QString upper = text.toUpper();
-    const QString sorted = Letters::trie(upper); // only to look for the joker
     pane.setFontSize(12);
     if (upper.size() > LongestInput) {
         pane.hideBusy();
         outcome.message = QStringLiteral("La recherche de pivots n'est disponible que pour les mots de 2 à 8 lettres");
         return outcome;
     }
-    if (sorted.contains(QLatin1Char('?'))) {
+    if (upper.contains(QLatin1Char('?'))) {
         pane.hideBusy();
         outcome.message = QStringLiteral("La recherche de pivots n'est pas possible avec un jocker");
         return outcome;

@@ -5,8 +5,8 @@
 #   tools/screenshot.sh                 every shot of the tour
 #   tools/screenshot.sh fenetre ...     only the shots named
 #
-# The program takes the pictures itself (ORLAVI_CAPTURE_DIR, ORLAVI_CAPTURE_SHOTS): the tour
-# of shots is the table in app/ScreenshotTour.cpp; add a shot there to have it taken here.
+# build/orlavi-captures starts a real main window and takes the pictures: the tour of shots is
+# the table in tools/screenshots/ScreenshotTour.cpp; add a shot there to have it taken here.
 # The user's own settings are not read: the window shows its default colour theme.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +14,6 @@ tools/build.sh >/dev/null
 
 out="${ORLAVI_SHOTS_DIR:-$PWD/docs}"
 mkdir -p "$out"
-shots="$(IFS=,; echo "$*")"
 config="$(mktemp -d)"
 trap 'rm -rf "$config"' EXIT
 
@@ -25,10 +24,11 @@ XDG_CONFIG_HOME="$config" xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -
     wm=$!
     sleep 1
   fi
-  ORLAVI_CAPTURE_DIR="$1" ORLAVI_CAPTURE_SHOTS="$2" build/orlavi
+  out=$1; shift
+  build/orlavi-captures "$out" "$@"
   status=$?
   if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; fi
   exit $status
-' _ "$out" "$shots" 2> >(grep -v "XDG_RUNTIME_DIR" >&2)
+' _ "$out" "$@" 2> >(grep -v "XDG_RUNTIME_DIR" >&2)
 
 ls -1 "$out"/*.png

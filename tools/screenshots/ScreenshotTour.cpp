@@ -1,4 +1,4 @@
-#include "app/ScreenshotTour.h"
+#include "tools/screenshots/ScreenshotTour.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,7 +54,8 @@ void clickPicture(QWidget &window, const char *name)
 }
 
 // The tour, in order: each shot starts from the state the one before left. Add a shot here
-// to have it taken by tools/screenshot.sh.
+// to have it taken by tools/screenshot.sh. Every control is found by its name, from outside
+// the window, as the user would find it on screen.
 const std::vector<Shot> &tour()
 {
     static const std::vector<Shot> shots = {
@@ -106,39 +107,53 @@ QPixmap capture(QWidget &window)
     return window.grab();
 }
 
-void runFrom(QWidget *window, const QString &directory, std::shared_ptr<std::vector<const Shot *>> todo, std::size_t next)
+struct Run
 {
-    if (next >= todo->size()) {
-        QApplication::quit();
+    QString directory;
+    std::vector<const Shot *> todo;
+    bool failed = false;
+};
+
+void runFrom(QWidget *window, std::shared_ptr<Run> run, std::size_t next)
+{
+    if (next >= run->todo.size()) {
+        QApplication::exit(run->failed ? 1 : 0);
         return;
     }
-    const Shot *shot = todo->at(next);
+    const Shot *shot = run->todo.at(next);
     shot->prepare(*window);
     // Leave the window manager and the window time to draw the new state.
-    QTimer::singleShot(700, window, [window, directory, todo, next, shot] {
-        const QString file = QDir(directory).filePath(QString::fromLatin1(shot->name) + QStringLiteral(".png"));
+    QTimer::singleShot(700, window, [window, run, next, shot] {
+        const QString file = QDir(run->directory).filePath(QString::fromLatin1(shot->name) + QStringLiteral(".png"));
         QWidget *shown = shot->target ? shot->target(*window) : window;
-        if (!shown || !capture(*shown).save(file))
+        if (!shown || !capture(*shown).save(file)) {
             QTextStream(stderr) << "Impossible d'écrire " << file << "\n";
-        runFrom(window, directory, todo, next + 1);
+            run->failed = true;
+        }
+        runFrom(window, run, next + 1);
     });
 }
 
 } // namespace
 
-void startIfAsked(QWidget &window)
+QStringList shotNames()
 {
-    const QString directory = qEnvironmentVariable("ORLAVI_CAPTURE_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    const QStringList wanted = qEnvironmentVariable("ORLAVI_CAPTURE_SHOTS").split(QLatin1Char(','), Qt::SkipEmptyParts);
-    auto todo = std::make_shared<std::vector<const Shot *>>();
+    QStringList names;
+    for (const Shot &shot : tour())
+        names.append(QString::fromLatin1(shot.name));
+    return names;
+}
+
+void start(QWidget &window, const QString &directory, const QStringList &wanted)
+{
+    auto run = std::make_shared<Run>();
+    run->directory = directory;
     for (const Shot &shot : tour()) {
         if (wanted.isEmpty() || wanted.contains(QLatin1String(shot.name)))
-            todo->push_back(&shot);
+            run->todo.push_back(&shot);
     }
-    QTimer::singleShot(1000, &window, [w = &window, directory, todo] { runFrom(w, directory, todo, 0); });
+    // The window is shown and laid out first.
+    QTimer::singleShot(1000, &window, [w = &window, run] { runFrom(w, run, 0); });
 }
 
 } // namespace ScreenshotTour
