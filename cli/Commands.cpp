@@ -34,7 +34,8 @@ template<typename Search>
 Command inputCommand(const char *name)
 {
     return {QLatin1String(name), QStringLiteral("TEXTE"), oneText,
-            [](const QStringList &a, const StoreConfig &store, MemoryResultPane &pane) { return Search(store).run(a.at(0), pane); }};
+            [](const QStringList &a, const StoreConfig &store, MemoryResultPane &pane) { return Search(store).run(a.at(0), pane); },
+            true, 1, {}, QStringLiteral("TEXTE")};
 }
 
 } // namespace
@@ -52,7 +53,8 @@ const std::vector<Command> &commands()
              // N is put into the letter-count box after TEXTE was typed; the search's cleaning
              // may then refill the box, as in the window.
              return LetterDrawSearch(store).run(a.at(0), LetterDrawSearch::letterCountAfterCleaning(a.at(0), a.at(1)), pane);
-         }},
+         },
+         true, 2, {}, QStringLiteral("TEXTE<tab>N")},
         {QStringLiteral("structure"), StructureOptions::usage(),
          [](const QStringList &a) {
              StructureInputs inputs;
@@ -63,7 +65,7 @@ const std::vector<Command> &commands()
              StructureOptions::parse(a, inputs);
              return StructureSearch(store).run(std::move(inputs), pane);
          },
-         false},
+         false, 5, StructureOptions::argumentsFromFields, QStringLiteral("P<tab>O<tab>I<tab>MINI<tab>MAXI")},
     };
     return all;
 }

@@ -20,6 +20,12 @@ struct Command
     std::function<SearchOutcome(const QStringList &arguments, const StoreConfig &store, MemoryResultPane &pane)> run;
     // False for a search that never reads the input field: its JSON "saisie" is null.
     bool readsInputField = true;
+    // A line of a batch holds this many fields, separated by tabs ...
+    int batchFields = 1;
+    // ... which these turn into the arguments of the single call; the fields themselves when empty.
+    std::function<QStringList(const QStringList &fields)> argumentsFromFields;
+    // What a line of a batch holds, for the usage text, e.g. "TEXTE<tab>N".
+    QString batchUsage = QStringLiteral("TEXTE");
 };
 
 // Every subcommand, in the order of the usage text.

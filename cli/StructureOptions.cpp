@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <iterator>
+
 namespace StructureOptions {
 
 namespace {
@@ -29,6 +31,18 @@ QString fillBoxes(const QString &option, const QString &value, std::array<QStrin
 QString usage()
 {
     return QStringLiteral("[--positions P] [--obligatoires O] [--interdites I] [--mini N] [--maxi N]");
+}
+
+QStringList argumentsFromFields(const QStringList &fields)
+{
+    static const char *const options[] = {"--positions", "--obligatoires", "--interdites", "--mini", "--maxi"};
+    QStringList arguments;
+    for (qsizetype i = 0; i < fields.size() && i < qsizetype(std::size(options)); ++i) {
+        if (i >= 3 && fields.at(i).isEmpty())
+            continue;
+        arguments << QLatin1String(options[i]) << fields.at(i);
+    }
+    return arguments;
 }
 
 QString parse(const QStringList &arguments, StructureInputs &inputs)

@@ -1,31 +1,38 @@
 // orlavi-mots: the searches of Orlavi at the command line, for scripts and players at a terminal.
+// One query from the arguments, or, with "-" in their place, one query a line of standard input.
+#include "cli/AnswerWriters.h"
+#include "cli/BatchInput.h"
 #include "cli/Commands.h"
+#include "cli/QueryAnswer.h"
+#include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
-#include "search/InputRules.h"
-#include "search/MemoryResultPane.h"
+#include "dictionary/WordCounts.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
 
-enum Status { Ran = 0, EndedOnMessage = 1, UsageError = 2, StoreFailure = 3 };
-
 void writeUsage(QTextStream &stream)
 {
     stream << "Usage : orlavi-mots [--dico FICHIER] [--json] COMMANDE ARGUMENTS\n"
+              "        orlavi-mots [--dico FICHIER] [--json] COMMANDE -\n"
               "Commandes :\n";
     for (const Command &command : commands())
         stream << "  " << command.name << " " << command.usage << "\n";
-    stream << "Options :\n"
-              "  --dico FICHIER  le dictionnaire à lire (par défaut bd2pass4.db du dossier du programme)\n"
+    stream << "Avec « - » à la place des arguments, une requête par ligne de l'entrée standard :\n";
+    for (const Command &command : commands())
+        stream << "  " << command.name << " : " << command.batchUsage << "\n";
+    stream << "  chaque réponse suivie d'une ligne vide, ou avec --json un objet par ligne avec son \"statut\".\n"
+              "Options :\n"
+              "  --dico FICHIER  le dictionnaire à lire (par défaut $XDG_DATA_HOME/Orlavi/bd2pass4.db s'il existe,\n"
+              "                  sinon bd2pass4.db du dossier du programme)\n"
               "  --json          un objet JSON {saisie, lignes, compte, message}\n"
-              "  --help          cette aide ; --version  la version\n"
-              "Code de sortie : 0 recherche faite, 1 message, 2 erreur d'usage, 3 dictionnaire inaccessible ou recherche impossible.\n";
+              "  --help          cette aide ; --version  la version et le dictionnaire utilisé\n"
+              "Code de sortie : 0 recherche faite, 1 message, 2 erreur d'usage, 3 dictionnaire inaccessible ou recherche impossible ;\n"
+              "pour plusieurs requêtes, le plus élevé de leurs codes.\n";
     stream.flush();
 }
 
@@ -35,9 +42,69 @@ int usage(QTextStream &err)
     return UsageError;
 }
 
-QJsonValue textOrNull(bool present, const QString &text)
+// The version, then the dictionary in use and its words per length.
+int writeVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
 {
-    return present ? QJsonValue(text) : QJsonValue(QJsonValue::Null);
+    out << "orlavi-mots " << ORLAVI_VERSION_TEXT << "\n";
+    out << "Dictionnaire : " << QFileInfo(store.path).absoluteFilePath() << "\n";
+    out.flush();
+    try {
+        const WordCounts counts = WordCounts::of(store);
+        for (int length = 2; length <= 9; ++length)
+            out << "  " << length << " lettres : " << counts.byLength[length] << "\n";
+        out << "  en tout : " << counts.total() << "\n";
+    } catch (const StoreError &error) {
+        err << "orlavi-mots : " << error.message() << "\n";
+        return StoreFailure;
+    }
+    return Ran;
+}
+
+int answerOne(const Command &command, const QStringList &arguments, const StoreConfig &store, bool json, QTextStream &out,
+              QTextStream &err)
+{
+    const QueryAnswer answer = answerQuery(command, arguments, store);
+    if (answer.status == UsageError) {
+        err << answer.error << "\n"
+            << "Usage : orlavi-mots [--dico FICHIER] [--json] " << command.name << " " << command.usage << "\n";
+        return UsageError;
+    }
+    if (json && answer.error.isEmpty())
+        out << AnswerWriters::json(answer, false) << "\n";
+    else
+        AnswerWriters::writePlain(answer, out, err);
+    return answer.status;
+}
+
+// One query a line of standard input, answered in order; the highest status of the lines.
+int answerBatch(const Command &command, const StoreConfig &store, bool json, QTextStream &out, QTextStream &err)
+{
+    BatchReader reader;
+    QByteArray line;
+    bool tooLong = false;
+    int highest = Ran;
+    for (qint64 number = 1; reader.next(line, tooLong); ++number) {
+        QueryAnswer answer;
+        QStringList arguments;
+        const QString lineError = tooLong ? QStringLiteral("la ligne dépasse %1 octets").arg(BatchReader::MaxLineBytes)
+                                          : batchArguments(command, line, arguments);
+        if (lineError.isEmpty()) {
+            answer = answerQuery(command, arguments, store);
+        } else {
+            answer.readsInputField = command.readsInputField;
+            answer.status = UsageError;
+            answer.error = QStringLiteral("orlavi-mots %1 : %2").arg(command.name, lineError);
+        }
+        if (json) {
+            out << AnswerWriters::json(answer, true) << "\n";
+        } else {
+            AnswerWriters::writePlain(answer, out, err, QStringLiteral("ligne %1 : ").arg(number));
+            out << "\n";
+        }
+        out.flush();
+        highest = qMax(highest, answer.status);
+    }
+    return highest;
 }
 
 } // namespace
@@ -49,16 +116,16 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
 
     QStringList args = app.arguments().mid(1);
-    QString dictionary = QDir(QCoreApplication::applicationDirPath()).filePath(StoreConfig::fileName());
+    QString dictionary;
     bool json = false;
+    bool help = false;
+    bool version = false;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--help")) {
-            writeUsage(out);
-            return Ran;
+            help = true;
         } else if (option == QLatin1String("--version")) {
-            out << "orlavi-mots " << ORLAVI_VERSION_TEXT << "\n";
-            return Ran;
+            version = true;
         } else if (option == QLatin1String("--json")) {
             json = true;
         } else if (option == QLatin1String("--dico") && !args.isEmpty()) {
@@ -68,6 +135,13 @@ int main(int argc, char *argv[])
             return usage(err);
         }
     }
+    if (help) {
+        writeUsage(out);
+        return Ran;
+    }
+    const StoreConfig store = StoreConfig::located(dictionary, QCoreApplication::applicationDirPath());
+    if (version)
+        return writeVersion(store, out, err);
     if (args.isEmpty())
         return usage(err);
 
@@ -81,46 +155,7 @@ int main(int argc, char *argv[])
         err << "orlavi-mots : commande inconnue " << name << "\n";
         return usage(err);
     }
-    const QString argumentError = command->argumentError(args);
-    if (!argumentError.isEmpty()) {
-        err << "orlavi-mots " << command->name << " : " << argumentError << "\n"
-            << "Usage : orlavi-mots [--dico FICHIER] [--json] " << command->name << " " << command->usage << "\n";
-        return UsageError;
-    }
-
-    const StoreConfig store{dictionary, StoreConfig::configuredPassword()};
-    MemoryResultPane pane;
-    SearchOutcome outcome;
-    try {
-        // The input field takes at most 9 characters: a longer text is cut as typing it would be.
-        if (command->readsInputField && !args.isEmpty())
-            args[0] = args.at(0).left(InputRules::InputFieldLength);
-        outcome = command->run(args, store, pane);
-    } catch (const StoreError &error) {
-        err << "orlavi-mots : " << error.message() << "\n";
-        return StoreFailure;
-    }
-
-    const bool countShown = outcome.ran && pane.countVisible();
-    if (json) {
-        QJsonObject object;
-        object.insert(QStringLiteral("saisie"), textOrNull(command->readsInputField, outcome.cleaned));
-        object.insert(QStringLiteral("lignes"), outcome.ran ? QJsonValue(QJsonArray::fromStringList(pane.visibleLines()))
-                                                            : QJsonValue(QJsonValue::Null));
-        object.insert(QStringLiteral("compte"), textOrNull(countShown, pane.countText()));
-        object.insert(QStringLiteral("message"), textOrNull(!outcome.message.isEmpty(), outcome.message));
-        out << QJsonDocument(object).toJson(QJsonDocument::Compact) << "\n";
-    } else {
-        if (outcome.ran) {
-            for (const QString &line : pane.visibleLines())
-                out << line << "\n";
-            if (countShown)
-                out << pane.countText() << "\n";
-        }
-        if (!outcome.message.isEmpty()) {
-            out.flush();
-            err << outcome.message << "\n";
-        }
-    }
-    return outcome.message.isEmpty() ? Ran : EndedOnMessage;
+    if (args == QStringList{QStringLiteral("-")})
+        return answerBatch(*command, store, json, out, err);
+    return answerOne(*command, args, store, json, out, err);
 }

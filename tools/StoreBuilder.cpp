@@ -2,6 +2,7 @@
 
 #include "dictionary/StoreError.h"
 #include "dictionary/StoreKey.h"
+#include "dictionary/WordCounts.h"
 #include "dictionary/WordNormaliser.h"
 #include "dictionary/WordStore.h"
 
@@ -146,16 +147,7 @@ void verify(const QString &path, const QString &password, const WordList &words)
 
 std::array<int, 10> countWords(const StoreConfig &store)
 {
-    WordStore reader(store);
-    reader.open();
-    std::array<int, 10> counts{};
-    for (int length = 2; length <= 9; ++length) {
-        WordStore::Answer answer = reader.query(QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length));
-        QString word;
-        while (answer.next(word))
-            ++counts[length];
-    }
-    return counts;
+    return WordCounts::of(store).byLength;
 }
 
 void writeStore(const WordList &words, const QString &destination, const QString &password)

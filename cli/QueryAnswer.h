@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct Command;
+struct StoreConfig;
+
+// The exit status of one query, and of the process: the highest status of its queries.
+enum QueryStatus { Ran = 0, EndedOnMessage = 1, UsageError = 2, StoreFailure = 3 };
+
+// What one query gives back: what the window would show, or why it could not run. The
+// single call and every line of a batch are answered through this one path.
+struct QueryAnswer
+{
+    int status = Ran;
+    bool readsInputField = true; // false: the JSON "saisie" is null
+    QString cleaned;             // the cleaned input field
+    bool ran = false;            // false: the window would change nothing
+    QStringList lines;           // the result lines, when it ran
+    bool countShown = false;
+    QString count;
+    QString message;             // the message box text; empty when none
+    QString error;               // usage error or store failure, as printed on standard error
+};
+
+// What the input field keeps of a text typed or pasted into it: its first 9 UTF-16 units
+// (the field's own measure), less a first half of a character left alone at the end.
+QString cutToInputField(const QString &text);
+
+// Runs one query as the window would: checks the arguments, cuts the input field's text,
+// runs the search on the store (opened and closed by the search) and collects its answer.
+QueryAnswer answerQuery(const Command &command, QStringList arguments, const StoreConfig &store);
