@@ -41,12 +41,19 @@ class Frmain : public QWidget
     Q_OBJECT
 
 public:
-    // The dictionary the searches open. The help file is looked for beside it (both lie in the
-    // program's directory). The web site, the mail and the help's outside links go through the
+    // The dictionary the searches open. The help file is looked for beside it until
+    // setProgramDirectory() names the program's folder. The web site, the mail and the help's outside links go through the
     // launcher: the desktop's, or the one given (tests record the calls).
     explicit Frmain(StoreConfig store, QWidget *parent = nullptr);
     Frmain(StoreConfig store, Launcher &launcher, QWidget *parent = nullptr);
     ~Frmain() override;
+
+    // The program's own folder: the help file is looked for there rather than beside the store.
+    void setProgramDirectory(const QString &directory);
+    // Looks the dictionary up again (StoreConfig::located, no file given) before each search
+    // and each opening of the About window, so that a per-user dictionary put in place, mended
+    // or removed while the window is open is used, or given up, from the next search on.
+    void followStoreLocation(const QString &programDirectory);
 
 protected:
     bool event(QEvent *event) override;
@@ -187,6 +194,8 @@ private:
     void showMessage(const QString &text, BoxIcon icon = BoxIcon::None);
 
     StoreConfig m_store;
+    QString m_programDirectory;  // empty: the store's folder
+    bool m_followsStoreLocation = false;
     qint16 LARGEUR_REF = 0;
     qint16 HAUTEUR_REF = 0;
     float UNITE_H = 1.0f;

@@ -35,7 +35,8 @@ void Frmain::RImp_Click()
 HelpViewer *Frmain::helpViewer()
 {
     if (!m_helpViewer) {
-        const QString helpFile = QFileInfo(m_store.path).absoluteDir().filePath(QStringLiteral("Aide-Orlavi.chm"));
+        const QDir folder = m_programDirectory.isEmpty() ? QFileInfo(m_store.path).absoluteDir() : QDir(m_programDirectory);
+        const QString helpFile = folder.filePath(QStringLiteral("Aide-Orlavi.chm"));
         m_helpViewer = new HelpViewer(helpFile, launcher(), this);
     }
     return m_helpViewer;
@@ -64,6 +65,17 @@ void Frmain::LancerPageWeb3(const QString &lien)
     ::LancerPageWeb3(launcher(), lien);
 }
 
+void Frmain::setProgramDirectory(const QString &directory)
+{
+    m_programDirectory = directory;
+}
+
+void Frmain::followStoreLocation(const QString &programDirectory)
+{
+    m_programDirectory = programDirectory;
+    m_followsStoreLocation = true;
+}
+
 void Frmain::apropos_Click()
 {
     aprp();
@@ -74,5 +86,8 @@ void Frmain::aprp()
 {
     if (!m_form1)
         m_form1 = new Form1(ProgramInfo::VERSION_COURANTE, launcher(), this);
+    if (m_followsStoreLocation)
+        m_store = StoreConfig::located(QString(), m_programDirectory);
+    m_form1->setDictionary(m_store);
     m_form1->exec();
 }

@@ -42,6 +42,8 @@ void Frmain::runInputSearch(const InputSearch &search)
 
 void Frmain::runSearch(const PanelSearch &search)
 {
+    if (m_followsStoreLocation)
+        m_store = StoreConfig::located(QString(), m_programDirectory);
     SearchOutcome outcome;
     try {
         outcome = search(*m_pane);

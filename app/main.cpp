@@ -1,16 +1,33 @@
-// Orlavi: the main window over the dictionary that lies beside the program.
+// Orlavi: the main window over the dictionary given with --dico, else the player's own, else
+// the one that lies beside the program.
 #include "app/Frmain.h"
+#include "app/StartOptions.h"
 #include "dictionary/StoreConfig.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    if (StartOptions::asksForHelp(argc, argv)) {
+        std::fputs(StartOptions::usage().toUtf8().constData(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion")); // buttons paint their own colours in this style
     QApplication::setApplicationName(QStringLiteral("Orlavi"));
+    const StartOptions options = StartOptions::parse(QApplication::arguments().mid(1));
+    if (!options.error.isEmpty()) {
+        std::fputs(("orlavi : " + options.error + "\n" + StartOptions::usage()).toUtf8().constData(), stderr);
+        return 2;
+    }
 
-    Frmain window(StoreConfig::inDirectory(QCoreApplication::applicationDirPath()));
+    const QString programDirectory = QCoreApplication::applicationDirPath();
+    Frmain window(StoreConfig::located(options.dictionary, programDirectory));
+    window.setProgramDirectory(programDirectory);
+    if (options.dictionary.isEmpty())
+        window.followStoreLocation(programDirectory);
     window.show();
     return app.exec();
 }

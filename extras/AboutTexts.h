@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct WordCounts;
+
 // The texts the About window sets each time it opens.
 namespace AboutTexts {
 
@@ -10,5 +12,11 @@ QString versionText(const QString &version);
 
 // The year shown: the current year, held between 2023 and 2024.
 QString yearText(int year);
+
+// The band that names the dictionary in use (rich text): its file, then its words per length
+// in two columns and their total.
+QString dictionaryText(const QString &path, const WordCounts &counts);
+// The same band when the dictionary cannot be read: its file and the reason.
+QString dictionaryFailureText(const QString &path, const QString &message);
 
 } // namespace AboutTexts

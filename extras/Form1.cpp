@@ -1,5 +1,7 @@
 #include "extras/Form1.h"
 
+#include "dictionary/StoreError.h"
+#include "dictionary/WordCounts.h"
 #include "extras/AboutTexts.h"
 #include "extras/LinkLabel.h"
 #include "extras/Module1.h"
@@ -8,6 +10,7 @@
 #include "extras/WebBrowser.h"
 #include "fonts/Fonts.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +21,8 @@ const QColor maroon(128, 0, 0);
 const QColor darkGreen(0, 100, 0);
 const QColor background(234, 223, 202);
 const QColor buttonText(64, 0, 0);
+constexpr int usualHeight = 263;
+constexpr int dictionaryBandHeight = 112;
 } // namespace
 
 Form1::Form1(QString version, Launcher &launcher, QWidget *parent)
@@ -29,7 +34,7 @@ Form1::Form1(QString version, Launcher &launcher, QWidget *parent)
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(QIcon(svgPicture(QStringLiteral(":/extras/ampoule.svg"), QSize(32, 32), 1.0)));
     setModal(true);
-    setFixedSize(271, 263);
+    setFixedSize(271, usualHeight);
     setSizeGripEnabled(false);
 
     QPalette palette = this->palette();
@@ -43,6 +48,19 @@ Form1::Form1(QString version, Launcher &launcher, QWidget *parent)
 void Form1::setClock(Clock clock)
 {
     m_clock = std::move(clock);
+}
+
+void Form1::setDictionary(const StoreConfig &store)
+{
+    m_dictionary = store;
+    if (!m_dictionaryLabel) {
+        m_dictionaryLabel = addLabel("LabelDico", QRect(8, usualHeight, 255, dictionaryBandHeight - 6), QString(),
+                                     Fonts::verdana(7.5), maroon);
+        m_dictionaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_dictionaryLabel->setTextFormat(Qt::RichText);
+        m_dictionaryLabel->setWordWrap(true);
+        setFixedSize(271, usualHeight + dictionaryBandHeight);
+    }
 }
 
 QLabel *Form1::addLabel(const char *name, const QRect &place, const QString &text, const QFont &font, const QColor &colour)
@@ -123,6 +141,15 @@ void Form1::Form1_Load()
 {
     Label9->setText(AboutTexts::versionText(m_version));
     Label8->setText(AboutTexts::yearText(m_clock().year()));
+    if (m_dictionary) {
+        const QString path = QFileInfo(m_dictionary->path).absoluteFilePath();
+        try {
+            m_dictionaryLabel->setText(AboutTexts::dictionaryText(path, WordCounts::of(*m_dictionary)));
+        } catch (const StoreError &error) {
+            m_dictionaryLabel->setText(AboutTexts::dictionaryFailureText(path, error.message()));
+        }
+        m_dictionaryLabel->setToolTip(path);
+    }
 }
 
 void Form1::showEvent(QShowEvent *event)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "dictionary/StoreConfig.h"
+
 #include <QDate>
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class Launcher;
 class LinkLabel;
@@ -24,6 +27,10 @@ public:
 
     // The local clock by default; tests give their own date.
     void setClock(Clock clock);
+
+    // The dictionary in use: a band below the window's usual area then names its file and,
+    // counted at each opening, its words per length (or why it cannot be read).
+    void setDictionary(const StoreConfig &store);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,4 +59,7 @@ private:
     LinkLabel *Label5 = nullptr;
     QLabel *PictureBox2 = nullptr;
     QPushButton *Command1 = nullptr;
+
+    std::optional<StoreConfig> m_dictionary;
+    QLabel *m_dictionaryLabel = nullptr;
 };
