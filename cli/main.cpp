@@ -22,15 +22,17 @@ void writeUsage(QTextStream &stream)
               "Commandes :\n";
     for (const Command &command : commands())
         stream << "  " << command.name << " " << command.usage << "\n";
-    stream << "Avec « - » à la place des arguments, une requête par ligne de l'entrée standard :\n";
-    for (const Command &command : commands())
-        stream << "  " << command.name << " : " << command.batchUsage << "\n";
-    stream << "  chaque réponse suivie d'une ligne vide, ou avec --json un objet par ligne avec son \"statut\".\n"
-              "Options :\n"
+    stream << "Options :\n"
               "  --dico FICHIER  le dictionnaire à lire (par défaut $XDG_DATA_HOME/Orlavi/bd2pass4.db s'il existe,\n"
               "                  sinon bd2pass4.db du dossier du programme)\n"
               "  --json          un objet JSON {saisie, lignes, compte, message}\n"
               "  --help          cette aide ; --version  la version et le dictionnaire utilisé\n"
+              "Avec « - » à la place des arguments, une requête par ligne de l'entrée standard, les champs\n"
+              "séparés par des tabulations :\n";
+    for (const Command &command : commands())
+        stream << "  " << command.name << " : " << command.batchUsage << "\n";
+    stream << "chaque réponse suivie d'une ligne vide ; avec --json, un objet par ligne, avec son \"statut\"\n"
+              "(le code de sortie de la ligne) et son \"erreur\" (ou null).\n"
               "Code de sortie : 0 recherche faite, 1 message, 2 erreur d'usage, 3 dictionnaire inaccessible ou recherche impossible ;\n"
               "pour plusieurs requêtes, le plus élevé de leurs codes.\n";
     stream.flush();

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -77,6 +78,8 @@ private slots:
 
     void aboutOpensOneModalWindowCentredOnTheMainWindow()
     {
+        // Room above and below, so that the screen's edge does not push the About window aside.
+        m_window->move(m_window->screen()->availableGeometry().center() - m_window->rect().center());
         for (int opening = 0; opening < 2; ++opening) {
             bool seen = false;
             QTimer::singleShot(0, m_window.get(), [&] {
