@@ -1,5 +1,5 @@
 // orlavi-mots on the shipped dictionary: the subcommands of the searches, their exit status,
-// their plain and JSON forms.
+// their plain and JSON forms, one query a line of standard input, the per-user dictionary.
 #include "tests/support/FixtureStore.h"
 
 #include <QJsonArray>
@@ -7,6 +7,17 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
+
+// One line of a batch and the arguments of the single call it stands for; none for a line
+// that cannot be a query.
+struct BatchLine
+{
+    QByteArray line;
+    QStringList single;
+    bool bad() const { return single.isEmpty(); }
+};
+using BatchLines = QList<BatchLine>;
+Q_DECLARE_METATYPE(BatchLines)
 
 namespace {
 
@@ -17,12 +28,25 @@ struct Run
     QString err;
 };
 
-Run orlaviMots(const QStringList &arguments)
+// An empty data folder unless a test says otherwise, so that no per-user dictionary of the
+// machine's user is read.
+QTemporaryDir &dataHome()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+Run orlaviMots(const QStringList &arguments, const QByteArray &input = QByteArray(), const QString &xdgDataHome = dataHome().path())
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", xdgDataHome);
+    process.setProcessEnvironment(environment);
     process.start(buildProgram("orlavi-mots"), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     Run run;
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(120000))
         return run;
     run.status = process.exitCode();
     run.out = QString::fromUtf8(process.readAllStandardOutput());
@@ -33,6 +57,29 @@ Run orlaviMots(const QStringList &arguments)
 QJsonObject json(const Run &run)
 {
     return QJsonDocument::fromJson(run.out.toUtf8()).object();
+}
+
+QByteArray batchInput(const BatchLines &lines, bool lastNewline = true)
+{
+    QByteArray input;
+    for (const BatchLine &l : lines)
+        input += l.line + '\n';
+    if (!lastNewline)
+        input.chop(1);
+    return input;
+}
+
+// Standard error of a batch line: each line of the single call's, after "ligne N : ".
+QString prefixed(QString text, int number)
+{
+    if (text.isEmpty())
+        return text;
+    if (text.endsWith('\n'))
+        text.chop(1);
+    QString result;
+    for (const QString &line : text.split('\n'))
+        result += QString("ligne %1 : ").arg(number) + line + "\n";
+    return result;
 }
 
 } // namespace
@@ -57,6 +104,12 @@ private slots:
         QTest::newRow("a text longer than the input field is cut to 9 characters, json")
             << QStringList{"--json", "verifier", "maisonnettes"} << 0
             << "{\"compte\":null,\"lignes\":[\"mot non valide\"],\"message\":null,\"saisie\":\"maisonnet\"}\n" << "";
+        QTest::newRow("the cut at 9 characters keeps a character whole, json")
+            << QStringList{"--json", "verifier", QString::fromUtf8("abcdefgh\xf0\x9f\x98\x80")} << 0
+            << "{\"compte\":null,\"lignes\":[\"mot non valide\"],\"message\":null,\"saisie\":\"abcdefgh\"}\n" << "";
+        QTest::newRow("a character outside the basic plane within the 9, json")
+            << QStringList{"--json", "verifier", QString::fromUtf8("abcdefg\xf0\x9f\x98\x80")} << 0
+            << QString::fromUtf8("{\"compte\":null,\"lignes\":[\"mot non valide\"],\"message\":null,\"saisie\":\"abcdefg\xf0\x9f\x98\x80\"}\n") << "";
         QTest::newRow("verifier one letter, json") << QStringList{"--json", "verifier", " a"} << 0
                                                    << "{\"compte\":null,\"lignes\":null,\"message\":null,\"saisie\":\"a\"}\n" << "";
         QTest::newRow("pivots arbre") << QStringList{"pivots", "arbre"} << 0
@@ -150,6 +203,156 @@ private slots:
         for (const char *line : {"    AN-E", "  P-AN", "  B-AN-ANES", "BAN-AN-ES"})
             QVERIFY2(an.contains(line), line);
         QCOMPARE(an.at(an.indexOf("  B-AN-ANES") + 1), QString("BAN-AN-ES"));
+    }
+
+    void batchAnswersAsTheSingleCalls_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<BatchLines>("lines");
+        QTest::addColumn<bool>("lastNewline");
+        QTest::addColumn<int>("status");
+        const QString cut = QString::fromUtf8("abcdefgh\xf0\x9f\x98\x80");
+        QTest::newRow("verifier: joker, bad UTF-8, CRLF, emoji at the cut, empty, long and too long lines")
+            << "verifier"
+            << BatchLines{{"maison", {"maison"}},
+                          {"ma?son", {"ma?son"}},
+                          {"\xff\xfe", {}},
+                          {"l'ami\r", {"l'ami"}},
+                          {cut.toUtf8(), {cut}},
+                          {"", {""}},
+                          {QByteArray(100000, 'a'), {QString(100000, 'a')}},
+                          {QByteArray(3 << 20, 'b'), {}},
+                          {"chien", {"chien"}}}
+            << true << 2;
+        QTest::newRow("anagrammes: a NUL byte, last line without newline")
+            << "anagrammes"
+            << BatchLines{{"chien", {"chien"}}, {QByteArray("a\0b", 3), {}}, {"chantiers", {"chantiers"}}, {"zz?", {"zz?"}}}
+            << false << 2;
+        QTest::newRow("n1: a message in the middle")
+            << "n1" << BatchLines{{"arbre", {"arbre"}}, {"abcdefghi", {"abcdefghi"}}, {"ab?", {"ab?"}}} << true << 1;
+        QTest::newRow("pivots: a tab is part of the text, bad UTF-8 last")
+            << "pivots" << BatchLines{{"arbre", {"arbre"}}, {"ar\tbre", {"ar\tbre"}}, {"a?", {"a?"}}, {"\xc3\x28", {}}} << true << 2;
+        QTest::newRow("rallonges") << "rallonges"
+                                   << BatchLines{{"chantier", {"chantier"}}, {"bananes", {"bananes"}}, {"a?", {"a?"}}} << true << 1;
+        QTest::newRow("tirage: missing tab, message, refilled count, store failure")
+            << "tirage"
+            << BatchLines{{"rate\t3", {"rate", "3"}},
+                          {"rate", {}},
+                          {"ab\t2", {"ab", "2"}},
+                          {"rate \t2", {"rate ", "2"}},
+                          {"ra[e\t3", {"ra[e", "3"}},
+                          {"chien\t3\t4", {}},
+                          {"chantiers\t8", {"chantiers", "8"}}}
+            << true << 3;
+        QTest::newRow("structure: empty fields, four fields, too many lengths, too many positions")
+            << "structure"
+            << BatchLines{{"Z?*\tE\tRS\t\t4", {"--positions", "Z?*", "--obligatoires", "E", "--interdites", "RS", "--maxi", "4"}},
+                          {"A?B\t\t\t\t", {"--positions", "A?B"}},
+                          {"\t\t\t", {}},
+                          {"*\t\t\t\t12", {"--positions", "*", "--maxi", "12"}},
+                          {"ABCDEFGHIJ\t\t\t\t", {"--positions", "ABCDEFGHIJ"}},
+                          {"W U\t\t  \t\t", {"--positions", "W U", "--interdites", "  "}},
+                          {"\tBAA\t\t3\t4", {"--obligatoires", "BAA", "--mini", "3", "--maxi", "4"}}}
+            << true << 3;
+    }
+    void batchAnswersAsTheSingleCalls()
+    {
+        QFETCH(QString, command);
+        QFETCH(BatchLines, lines);
+        QFETCH(bool, lastNewline);
+        QFETCH(int, status);
+        const QByteArray input = batchInput(lines, lastNewline);
+        const Run plain = orlaviMots({command, "-"}, input);
+        const Run jsonLines = orlaviMots({"--json", command, "-"}, input);
+        QCOMPARE(plain.status, status);
+        QCOMPARE(jsonLines.status, status);
+        QCOMPARE(jsonLines.err, QString());
+        const QStringList objects = jsonLines.out.split('\n');
+        QCOMPARE(objects.size(), lines.size() + 1);
+        QCOMPARE(objects.last(), QString());
+
+        QString out;
+        QString err;
+        for (int i = 0; i < lines.size(); ++i) {
+            const BatchLine &line = lines.at(i);
+            const QString row = QString("line %1").arg(i + 1);
+            const QJsonObject answer = QJsonDocument::fromJson(objects.at(i).toUtf8()).object();
+            QVERIFY2(!answer.isEmpty(), qPrintable(row + ": " + objects.at(i)));
+            if (line.bad()) {
+                QVERIFY2(answer.value("statut") == 2, qPrintable(row));
+                QVERIFY2(answer.value("erreur").toString().startsWith("orlavi-mots " + command + " : "), qPrintable(row));
+                QVERIFY(answer.value("lignes").isNull());
+                out += "\n";
+                err += prefixed(answer.value("erreur").toString(), i + 1);
+                continue;
+            }
+            const Run single = orlaviMots(QStringList{command} + line.single);
+            QVERIFY2(answer.value("statut") == single.status, qPrintable(row));
+            if (single.status <= 1) {
+                QJsonObject alike = answer;
+                QVERIFY2(alike.take("erreur").isNull(), qPrintable(row));
+                alike.remove("statut");
+                QCOMPARE(alike, json(orlaviMots(QStringList{"--json", command} + line.single)));
+                err += prefixed(single.err, i + 1);
+            } else {
+                // A usage error or a store failure: the first line the single call prints on standard error.
+                const QString first = single.err.section('\n', 0, 0);
+                QCOMPARE(answer.value("erreur").toString(), first);
+                err += prefixed(first, i + 1);
+            }
+            out += single.out + "\n";
+        }
+        QCOMPARE(plain.out, out);
+        QCOMPARE(plain.err, err);
+    }
+
+    void batchOfNothing()
+    {
+        const Run run = orlaviMots({"--json", "verifier", "-"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QString());
+    }
+
+    // $XDG_DATA_HOME/Orlavi/bd2pass4.db comes before the dictionary beside the program; --dico
+    // before both; a damaged one is named in the message; once removed, the shipped one is back.
+    void perUserDictionary()
+    {
+        QTemporaryDir home;
+        const QString own = home.filePath("Orlavi/bd2pass4.db");
+        QVERIFY(QDir().mkpath(home.filePath("Orlavi")));
+        const FixtureStore fixture({"ZAKOU", "CHIEN", "AI"});
+        QVERIFY(QFile::copy(fixture.path(), own));
+
+        QCOMPARE(orlaviMots({"verifier", "zakou"}, {}, home.path()).out, QString("   mot valable\n"));
+        const Run version = orlaviMots({"--version"}, {}, home.path());
+        QCOMPARE(version.status, 0);
+        QVERIFY2(version.out.contains("Dictionnaire : " + own + "\n  2 lettres : 1\n  3 lettres : 0\n"), qPrintable(version.out));
+        QVERIFY2(version.out.contains("  5 lettres : 2\n") && version.out.endsWith("  en tout : 3\n"), qPrintable(version.out));
+        QCOMPARE(orlaviMots({"--dico", realDictionary().path, "verifier", "zakou"}, {}, home.path()).out, QString("mot non valide\n"));
+
+        QVERIFY(QFile::remove(own));
+        QFile damaged(own);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, '\x5a'));
+        damaged.close();
+        const Run failing = orlaviMots({"verifier", "chien"}, {}, home.path());
+        QCOMPARE(failing.status, 3);
+        QVERIFY2(failing.err.startsWith("orlavi-mots : ") && failing.err.contains(own), qPrintable(failing.err));
+        const Run batch = orlaviMots({"--json", "verifier", "-"}, "chien\nmaison\n", home.path());
+        QCOMPARE(batch.status, 3);
+        for (const QString &object : batch.out.split('\n', Qt::SkipEmptyParts)) {
+            const QJsonObject answer = QJsonDocument::fromJson(object.toUtf8()).object();
+            QCOMPARE(answer.value("statut").toInt(), 3);
+            QVERIFY(answer.value("erreur").toString().contains(own));
+        }
+        const Run versionFailing = orlaviMots({"--version"}, {}, home.path());
+        QCOMPARE(versionFailing.status, 3);
+        QVERIFY(versionFailing.out.contains("Dictionnaire : " + own + "\n"));
+
+        QVERIFY(QFile::remove(own));
+        QCOMPARE(orlaviMots({"verifier", "zakou"}, {}, home.path()).out, QString("mot non valide\n"));
+        QCOMPARE(orlaviMots({"verifier", "chien"}, {}, home.path()).out, QString("   mot valable\n"));
+        QVERIFY(orlaviMots({"--version"}, {}, home.path()).out.contains("Dictionnaire : " + QFileInfo(realDictionary().path).absoluteFilePath() + "\n"));
     }
 
     void structureOfEveryWordFillsTheList()
