@@ -1,5 +1,8 @@
 #include "app/StartOptions.h"
 
+#include "app/Frmain.h"
+#include "dictionary/StoreConfig.h"
+
 #include <cstring>
 
 StartOptions StartOptions::parse(const QStringList &arguments)
@@ -49,4 +52,13 @@ QString StartOptions::usage()
                           "  --dico FICHIER  le dictionnaire à lire (par défaut $XDG_DATA_HOME/Orlavi/bd2pass4.db s'il\n"
                           "                  existe, sinon bd2pass4.db du dossier du programme)\n"
                           "  --help          cette aide\n");
+}
+
+std::unique_ptr<Frmain> openMainWindow(const StartOptions &options, const QString &programDirectory)
+{
+    auto window = std::make_unique<Frmain>(StoreConfig::located(options.dictionary, programDirectory));
+    window->setProgramDirectory(programDirectory);
+    if (options.dictionary.isEmpty())
+        window->followStoreLocation(programDirectory);
+    return window;
 }

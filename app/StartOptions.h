@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class Frmain;
+
 // The command line of the window, `orlavi [--dico FICHIER]`, read once the window system has
 // taken its own options.
 struct StartOptions
@@ -18,3 +22,7 @@ struct StartOptions
     static bool asksForHelp(int argc, const char *const argv[]);
     static QString usage();
 };
+
+// The main window as `orlavi` opens it: on the file of --dico, else on the dictionary looked
+// up (StoreConfig::located, again before each search), the help file in the program's folder.
+std::unique_ptr<Frmain> openMainWindow(const StartOptions &options, const QString &programDirectory);

@@ -2,7 +2,6 @@
 // the one that lies beside the program.
 #include "app/Frmain.h"
 #include "app/StartOptions.h"
-#include "dictionary/StoreConfig.h"
 
 #include <QApplication>
 
@@ -23,11 +22,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const QString programDirectory = QCoreApplication::applicationDirPath();
-    Frmain window(StoreConfig::located(options.dictionary, programDirectory));
-    window.setProgramDirectory(programDirectory);
-    if (options.dictionary.isEmpty())
-        window.followStoreLocation(programDirectory);
-    window.show();
+    const std::unique_ptr<Frmain> window = openMainWindow(options, QCoreApplication::applicationDirPath());
+    window->show();
     return app.exec();
 }
