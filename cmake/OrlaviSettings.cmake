@@ -70,7 +70,10 @@ function(orlavi_add_test_run name)
     set(ARG_TIMEOUT 600)
   endif()
   add_test(NAME ${name} COMMAND ${ARG_COMMAND})
-  set(environment "QT_QPA_PLATFORM=offscreen" "ORLAVI_BUILD_DIR=${CMAKE_BINARY_DIR}" "ORLAVI_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # XDG_DATA_HOME: a folder that holds no per-user dictionary, so that the programs under test
+  # read the build's own unless a test puts one there itself.
+  set(environment "QT_QPA_PLATFORM=offscreen" "ORLAVI_BUILD_DIR=${CMAKE_BINARY_DIR}" "ORLAVI_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/data-home")
   if(ORLAVI_SANITIZE)
     list(APPEND environment ${ORLAVI_SANITIZER_ENV})
   endif()
