@@ -116,16 +116,18 @@ void setKnownKey(const KnownKey *key)
 
 QByteArray passwordCheck(const QString &password, const QByteArray &salt)
 {
-    const SecretBytes secret = passwordBytes(password);
-    SecretBytes context(sizeof(sha256_ctx));
-    auto *sha = reinterpret_cast<sha256_ctx *>(context.data());
-    sha256_init(sha);
-    sha256_update(sha, secret.size(), secret.data());
+    // Done on every open: short-lived buffers, wiped at once, rather than pages of their own.
+    QByteArray secret = password.toUtf8();
+    sha256_ctx sha;
+    sha256_init(&sha);
+    sha256_update(&sha, std::size_t(secret.size()), reinterpret_cast<const uint8_t *>(secret.constData()));
     const uint8_t zero = 0;
-    sha256_update(sha, 1, &zero);
-    sha256_update(sha, std::size_t(salt.size()), reinterpret_cast<const uint8_t *>(salt.constData()));
+    sha256_update(&sha, 1, &zero);
+    sha256_update(&sha, std::size_t(salt.size()), reinterpret_cast<const uint8_t *>(salt.constData()));
     QByteArray check(CheckSize, '\0');
-    sha256_digest(sha, CheckSize, reinterpret_cast<uint8_t *>(check.data()));
+    sha256_digest(&sha, CheckSize, reinterpret_cast<uint8_t *>(check.data()));
+    SecretBytes::wipe(&sha, sizeof sha);
+    SecretBytes::wipe(secret.data(), std::size_t(secret.size()));
     return check;
 }
 
