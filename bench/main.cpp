@@ -1,5 +1,7 @@
 // orlavi-bench: medians of each search on the real dictionary, from open to close, with the
 // floor (the same test over the table already in memory) and the ratio of the two.
+//   orlavi-bench [ROUNDS [CASE]]   the medians (41 rounds by default), of the cases whose name holds CASE
+//   orlavi-bench --mots            every word of the store, one per line
 #include "bench/Bench.h"
 
 #include <QCoreApplication>
@@ -30,8 +32,18 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int rounds = args.size() > 1 ? std::max(3, args.at(1).toInt()) : 41;
     const StoreConfig store = StoreConfig::inDirectory(QCoreApplication::applicationDirPath());
+    if (args.size() == 2 && args.at(1) == QLatin1String("--mots")) {
+        // Every word of the store, one per line, tab2 to tab9 in store order: the list that
+        // tools/peers.sh gives to the plain tools it measures against.
+        QTextStream out(stdout);
+        for (int length = 2; length <= 9; ++length) {
+            for (const QByteArray &word : tableWords(store, length))
+                out << word << '\n';
+        }
+        return 0;
+    }
+    const int rounds = args.size() > 1 ? std::max(3, args.at(1).toInt()) : 41;
 
     std::vector<BenchCase> cases;
     for (auto contribute : {anagramCases, structureCases, nPlusOneCases, pivotCases, extensionCases, letterDrawCases, wordCheckCases}) {

@@ -35,5 +35,15 @@ QString StoreConfig::configuredPassword()
     const QByteArray fromEnvironment = qgetenv("ORLAVI_DB_PASSWORD");
     if (!fromEnvironment.isEmpty())
         return QString::fromUtf8(fromEnvironment);
-    return QStringLiteral(ORLAVI_DB_PASSWORD_DEFAULT);
+    // Unmasked once: every store configuration of the process then shares this one copy.
+    static const QString built = [] {
+        static const unsigned char masked[] = {ORLAVI_DB_PASSWORD_MASKED};
+        // Volatile: unmasked here, at run time, never by the compiler into the program.
+        static const volatile unsigned char mask[] = {ORLAVI_DB_PASSWORD_MASK};
+        QString password(qsizetype(sizeof masked), Qt::Uninitialized);
+        for (std::size_t i = 0; i < sizeof masked; ++i)
+            password[qsizetype(i)] = QChar(char16_t(masked[i] ^ mask[i]));
+        return password;
+    }();
+    return built;
 }

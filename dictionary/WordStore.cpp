@@ -86,9 +86,7 @@ void WordStore::open()
         sqlite3_close(db);
         throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être ouvert : %1").arg(shownPath(path)));
     }
-    const QByteArray key = StoreKey::rawKeyFor(m_config.password, header);
-    sqlite3_key(db, key.constData(), int(key.size()));
-    sqlite3_exec(db, StoreKey::PageSizePragma, nullptr, nullptr, nullptr);
+    StoreKey::unlock(db, m_config.password, header);
     // Reading the schema proves the key: a wrong password or a foreign file fail here, and so
     // does a store cut at a page boundary (its header counts more pages than the file holds).
     // A table is read once from start to end: a few pages of cache suffice, and reusing them

@@ -108,9 +108,9 @@ void check(int rc, sqlite3 *db, const char *what)
 
 void writeTables(sqlite3 *db, const WordList &words, const QString &password)
 {
-    const QByteArray secret = password.toUtf8();
-    check(sqlite3_key(db, secret.constData(), int(secret.size())), db, "clé");
-    check(sqlite3_exec(db, StoreKey::PageSizePragma, nullptr, nullptr, nullptr), db, "taille de page");
+    // The engine gets the derived key and its salt, never the password, so that no copy of the
+    // password stays in memory while the tables are written.
+    check(StoreKey::keyNewStore(db, password), db, "clé");
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "transaction");
     for (int length = 2; length <= 9; ++length) {
         const QByteArray create = "CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)";

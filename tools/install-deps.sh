@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
-  libsqlcipher-dev libssl-dev
+  libsqlcipher-dev libssl-dev nettle-dev
   fp-utils libchm-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth imagemagick poppler-utils
