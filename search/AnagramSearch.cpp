@@ -1,15 +1,19 @@
 #include "search/AnagramSearch.h"
 
 #include "dictionary/Letters.h"
+#include "search/FullList.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
 
 namespace {
+// The longest words of the dictionary; a longer text has no anagram there.
+constexpr int LongestWord = 9;
+
 // The input in capitals with its jokers as typed.
-QString upperInput(const QString &cleaned)
+QString upperInput(const QString &text)
 {
-    return cleaned.toUpper();
+    return SearchText::capitals(text);
 }
 } // namespace
 
@@ -32,7 +36,7 @@ SearchOutcome AnagramSearch::run(const QString &input, ResultPane &pane) const
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
     if (!outcome.ran)
         return outcome;
-    const QString &text = outcome.cleaned;
+    const QString &text = outcome.text;
 
     pane.showBusy();
     pane.hideCount();
@@ -40,21 +44,29 @@ SearchOutcome AnagramSearch::run(const QString &input, ResultPane &pane) const
     pane.setFontSize(12);
 
     const QString upper = upperInput(text);
-    const QString query = queryText(text);
-
-    addWordsToWorkList(m_store, {query}, pane);
+    // A folded œ or æ can make the text longer than any word: no table to ask.
+    if (upper.size() <= LongestWord) {
+        const QStringList queries{queryText(text)};
+        outcome.message = typedListRefusal(queries);
+        if (!outcome.message.isEmpty()) {
+            pane.hideBusy();
+            return outcome;
+        }
+        addWordsToWorkList(m_store, queries, pane);
+    }
 
     const QStringList words = pane.workList();
     if (!words.isEmpty()) {
-        pane.addLine(upper + QStringLiteral(" ="));
-        pane.addLine(QString());
-        for (const QString &word : words)
-            pane.addLine(word);
-    }
-    pane.hideBusy();
-    if (!words.isEmpty()) {
-        pane.showCount(SearchText::countText(int(words.size()), QStringLiteral("anagrammes"), QStringLiteral("anagramme")));
+        const QStringList lines = QStringList{upper + QStringLiteral(" ="), QString()} + words;
+        const qsizetype kept = FullList::addUntilFull(pane, lines);
+        pane.hideBusy();
+        // The count is of the word lines the list holds: all of them unless it was full.
+        if (const qsizetype shown = qMax<qsizetype>(0, kept - 2); shown > 0)
+            pane.showCount(SearchText::countText(int(shown), QStringLiteral("anagrammes"), QStringLiteral("anagramme")));
+        if (kept < lines.size())
+            outcome.message = ResultPane::fullListMessage();
     } else {
+        pane.hideBusy();
         pane.clearVisible();
         pane.addLine(QStringLiteral("     ") + upper);
         pane.addLine(QStringLiteral("pas d'anagramme"));

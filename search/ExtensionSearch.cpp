@@ -1,6 +1,7 @@
 #include "search/ExtensionSearch.h"
 
 #include "dictionary/Letters.h"
+#include "search/FullList.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
@@ -14,7 +15,7 @@ const QString separator = QStringLiteral("---------------");
 
 QStringList ExtensionSearch::queryTexts(const QString &cleaned)
 {
-    const QString upper = cleaned.toUpper();
+    const QString upper = SearchText::capitals(cleaned);
     const auto shortest = Letters::max(static_cast<std::int16_t>(upper.size() + 1), 3);
     QStringList queries;
     for (int length = shortest; length <= LongestWord; ++length)
@@ -23,30 +24,33 @@ QStringList ExtensionSearch::queryTexts(const QString &cleaned)
     return queries;
 }
 
-QStringList ExtensionSearch::lines(const QString &upper, const QStringList &words)
+WordLines::Listing ExtensionSearch::listing(const QString &upper, const QStringList &words)
 {
     const int typed = int(upper.size());
-    QStringList out{QStringLiteral("rallonges de"), QStringLiteral("2 à ") + QString::number(LongestWord) + QStringLiteral(" lettres :")};
-    for (const QString &word : words) {
-        if (WordLines::beginsWith(word, upper))
-            out.append(WordLines::behindLine(word, upper));
+    WordLines::Listing out;
+    out.add(QStringLiteral("rallonges de"));
+    out.add(QStringLiteral("2 à ") + QString::number(LongestWord) + QStringLiteral(" lettres :"));
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        if (WordLines::beginsWith(words.at(w), upper))
+            out.add(WordLines::behindLine(words.at(w), upper), w);
     }
-    out.append(separator);
-    for (const QString &word : words) {
-        if (WordLines::endsWith(word, upper))
-            out.append(WordLines::inFrontLine(word, upper));
+    out.add(separator);
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        if (WordLines::endsWith(words.at(w), upper))
+            out.add(WordLines::inFrontLine(words.at(w), upper), w);
     }
-    out.append(separator);
-    for (const QString &word : words) {
+    out.add(separator);
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        const QString &word = words.at(w);
         // Occurrences at the first position or ending on the last character belong to the
         // other two sections.
         for (int before = 1; before + typed < int(word.size()); ++before) {
             if (QStringView(word).mid(before, typed) == upper)
-                out.append(WordLines::insideLine(word, upper, before));
+                out.add(WordLines::insideLine(word, upper, before), w);
         }
     }
-    if (words.isEmpty())
-        out.append(QStringLiteral("pas de ral. a/p"));
+    if (out.wordsShown() == 0)
+        out.add(QStringLiteral("pas de ral. a/p"));
     return out;
 }
 
@@ -55,13 +59,13 @@ SearchOutcome ExtensionSearch::run(const QString &input, ResultPane &pane) const
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
     if (!outcome.ran)
         return outcome;
-    const QString &text = outcome.cleaned;
+    const QString &text = outcome.text;
 
     pane.hideBusy();
     pane.hideCount();
     pane.clearBoth();
 
-    const QString upper = text.toUpper();
+    const QString upper = SearchText::capitals(text);
     pane.showBusy();
     pane.setFontSize(12);
     if (upper.size() > LongestInput) {
@@ -74,15 +78,23 @@ SearchOutcome ExtensionSearch::run(const QString &input, ResultPane &pane) const
         outcome.message = QStringLiteral("La recherche de rallonges est impossible avec un joker");
         return outcome;
     }
+    const QStringList queries = queryTexts(text);
+    outcome.message = typedListRefusal(queries);
+    if (!outcome.message.isEmpty()) {
+        pane.hideBusy();
+        return outcome;
+    }
 
-    addWordsToWorkList(m_store, queryTexts(text), pane);
+    addWordsToWorkList(m_store, queries, pane);
 
-    const QStringList words = pane.workList();
-    for (const QString &line : lines(upper, words))
-        pane.addLine(line);
+    const WordLines::Listing shown = listing(upper, pane.workList());
+    const qsizetype kept = FullList::addUntilFull(pane, shown.lines);
     pane.hideBusy();
-    if (!words.isEmpty())
-        pane.showCount(SearchText::countText(int(words.size()), QStringLiteral("rallonges"), QStringLiteral("rallonge")));
+    // The count is of the words the list shows, each once whatever its number of lines.
+    if (const int words = shown.wordsShown(kept); words > 0)
+        pane.showCount(SearchText::countText(words, QStringLiteral("rallonges"), QStringLiteral("rallonge")));
+    if (kept < shown.lines.size())
+        outcome.message = ResultPane::fullListMessage();
     pane.clearWorkList();
     return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include "dictionary/StoreConfig.h"
 #include "search/SearchOutcome.h"
+#include "search/WordLines.h"
 
 #include <QStringList>
 
@@ -20,8 +21,11 @@ public:
     // One query per length, from one letter longer than the input up to 9, shortest first,
     // for an already cleaned input of 2 to 8 characters.
     static QStringList queryTexts(const QString &cleaned);
-    // The result lines for the words found, given in alphabetical order.
-    static QStringList lines(const QString &upper, const QStringList &words);
+    // The result lines for the words found, given in alphabetical order. A word that the
+    // store's wildcards let in ("%" or "_" typed) but that does not hold the typed text as it
+    // stands gets no line; when no word has a line, the no-answer line ends the list.
+    static WordLines::Listing listing(const QString &upper, const QStringList &words);
+    static QStringList lines(const QString &upper, const QStringList &words) { return listing(upper, words).lines; }
 
 private:
     StoreConfig m_store;

@@ -2,6 +2,7 @@
 
 #include "dictionary/Letters.h"
 #include "search/InputRules.h"
+#include "search/FullList.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
@@ -16,7 +17,7 @@ QString LetterDrawSearch::letterCountAfterCleaning(const QString &typedInput, co
 
 QString LetterDrawSearch::queryText(const QString &cleaned, int n)
 {
-    const QString sorted = Letters::trie(cleaned.toUpper());
+    const QString sorted = Letters::trie(SearchText::capitals(cleaned));
     const QString list = QLatin1Char('[') + sorted + QLatin1Char(']');
     QString query = QStringLiteral("Select mots FROM tab") + QString::number(n) + QStringLiteral(" WHERE mots like '")
         + list.repeated(n) + QLatin1Char('\'');
@@ -25,12 +26,16 @@ QString LetterDrawSearch::queryText(const QString &cleaned, int n)
     return query;
 }
 
+namespace {
+constexpr int LongestWord = 9;
+} // namespace
+
 SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterCount, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
     if (!outcome.ran)
         return outcome;
-    const QString &text = outcome.cleaned;
+    const QString &text = outcome.text;
 
     pane.showBusy();
     pane.hideCount();
@@ -46,21 +51,35 @@ SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterC
     }
     const int n = SearchText::roundHalfEven(v);
 
-    const QString upper = text.toUpper();
+    const QString upper = SearchText::capitals(text);
     if (upper.contains(QLatin1Char('?'))) {
         pane.hideBusy();
         outcome.message = QStringLiteral("Cette recherche est impossible avec un joker");
         return outcome;
     }
 
-    addWordsToWorkList(m_store, {queryText(text, n)}, pane);
+    // No word is longer than 9 letters: a longer draw has no table to ask.
+    if (n <= LongestWord) {
+        const QStringList queries{queryText(text, n)};
+        outcome.message = typedListRefusal(queries);
+        if (!outcome.message.isEmpty()) {
+            pane.hideBusy();
+            return outcome;
+        }
+        addWordsToWorkList(m_store, queries, pane);
+    }
 
     const QStringList words = pane.workList();
     if (!words.isEmpty()) {
-        pane.addLine(QStringLiteral("   ") + QString::number(n) + QStringLiteral(" lettres :"));
+        QStringList lines{QStringLiteral("   ") + QString::number(n) + QStringLiteral(" lettres :")};
         for (const QString &found : words)
-            pane.addLine(QStringLiteral("     ") + found);
-        pane.showCount(SearchText::countText(int(words.size()), QStringLiteral("mots"), QStringLiteral("mot")));
+            lines.append(QStringLiteral("     ") + found);
+        const qsizetype kept = FullList::addUntilFull(pane, lines);
+        // The count is of the word lines the list holds: all of them unless it was full.
+        if (kept > 1)
+            pane.showCount(SearchText::countText(int(kept - 1), QStringLiteral("mots"), QStringLiteral("mot")));
+        if (kept < lines.size())
+            outcome.message = ResultPane::fullListMessage();
         pane.hideBusy();
     } else {
         pane.addLine(QStringLiteral(" aucune solution "));

@@ -2,8 +2,10 @@
 
 #include "dictionary/Letters.h"
 #include "dictionary/WordStore.h"
+#include "search/FullList.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
+#include "search/StoreWords.h"
 
 namespace {
 
@@ -12,7 +14,7 @@ constexpr int LongestInput = 8;
 // The input in capitals with both jokers as the one-character wildcard.
 QString wildcardPattern(const QString &cleaned)
 {
-    QString pattern = cleaned.toUpper();
+    QString pattern = SearchText::capitals(cleaned);
     pattern.replace(QLatin1Char('?'), QLatin1Char('_'));
     pattern.replace(QLatin1Char('*'), QLatin1Char('_'));
     return pattern;
@@ -60,13 +62,13 @@ SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 1);
     if (!outcome.ran)
         return outcome;
-    const QString &text = outcome.cleaned;
+    const QString &text = outcome.text;
 
     pane.clearBoth();
     pane.hideBusy();
     pane.hideCount();
 
-    const QString upper = text.toUpper();
+    const QString upper = SearchText::capitals(text);
     const QString sorted = Letters::trie(wildcardPattern(text));
     const int length = int(sorted.size());
 
@@ -81,6 +83,11 @@ SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
     const int jokers = int(sorted.count(QLatin1Char('_')));
     const QString typedLetters = sorted.left(length - jokers);
     const QString query = queryText(text);
+    outcome.message = typedListRefusal({query});
+    if (!outcome.message.isEmpty()) {
+        pane.hideBusy();
+        return outcome;
+    }
 
     WordStore store(m_store);
     store.open();
@@ -95,10 +102,13 @@ SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
 
     const QStringList lines = pane.workList();
     if (!lines.isEmpty()) {
-        for (const QString &line : lines)
-            pane.addLine(line);
+        // Every line shows one word: the count is of the lines the list holds.
+        const qsizetype kept = FullList::addUntilFull(pane, lines);
         pane.hideBusy();
-        pane.showCount(SearchText::countText(int(lines.size()), QStringLiteral("mots"), QStringLiteral("mot")));
+        if (kept > 0)
+            pane.showCount(SearchText::countText(int(kept), QStringLiteral("mots"), QStringLiteral("mot")));
+        if (kept < lines.size())
+            outcome.message = ResultPane::fullListMessage();
     } else {
         pane.addLine(upper);
         pane.addLine(QStringLiteral("pas de ") + QString::number(length) + QStringLiteral("+1"));

@@ -1,5 +1,6 @@
 #include "search/PivotSearch.h"
 
+#include "search/FullList.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
@@ -11,25 +12,27 @@ constexpr int LongestInput = 8;
 
 QString PivotSearch::queryText(const QString &cleaned)
 {
-    const QString upper = cleaned.toUpper();
+    const QString upper = SearchText::capitals(cleaned);
     return QStringLiteral("Select * FROM tab") + QString::number(upper.size() + 1) + QStringLiteral(" WHERE (mots Like '_")
         + upper + QStringLiteral("') or (mots Like '") + upper + QStringLiteral("_')");
 }
 
-QStringList PivotSearch::lines(const QString &upper, const QStringList &words)
+WordLines::Listing PivotSearch::listing(const QString &upper, const QStringList &words)
 {
-    QStringList out{QStringLiteral("    pivots "), QStringLiteral("---(derriere)---")};
-    for (const QString &word : words) {
-        if (WordLines::beginsWith(word, upper))
-            out.append(WordLines::behindLine(word, upper));
+    WordLines::Listing out;
+    out.add(QStringLiteral("    pivots "));
+    out.add(QStringLiteral("---(derriere)---"));
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        if (WordLines::beginsWith(words.at(w), upper))
+            out.add(WordLines::behindLine(words.at(w), upper), w);
     }
-    out.append(QStringLiteral("----(devant)----"));
-    for (const QString &word : words) {
-        if (WordLines::endsWith(word, upper))
-            out.append(WordLines::inFrontLine(word, upper));
+    out.add(QStringLiteral("----(devant)----"));
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        if (WordLines::endsWith(words.at(w), upper))
+            out.add(WordLines::inFrontLine(words.at(w), upper), w);
     }
-    if (words.isEmpty())
-        out.append(QStringLiteral("(aucune solution)"));
+    if (out.wordsShown() == 0)
+        out.add(QStringLiteral("(aucune solution)"));
     return out;
 }
 
@@ -38,13 +41,13 @@ SearchOutcome PivotSearch::run(const QString &input, ResultPane &pane) const
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
     if (!outcome.ran)
         return outcome;
-    const QString &text = outcome.cleaned;
+    const QString &text = outcome.text;
 
     pane.showBusy();
     pane.hideCount();
     pane.clearBoth();
 
-    const QString upper = text.toUpper();
+    const QString upper = SearchText::capitals(text);
     pane.setFontSize(12);
     if (upper.size() > LongestInput) {
         pane.hideBusy();
@@ -56,15 +59,23 @@ SearchOutcome PivotSearch::run(const QString &input, ResultPane &pane) const
         outcome.message = QStringLiteral("La recherche de pivots n'est pas possible avec un jocker");
         return outcome;
     }
+    const QStringList queries{queryText(text)};
+    outcome.message = typedListRefusal(queries);
+    if (!outcome.message.isEmpty()) {
+        pane.hideBusy();
+        return outcome;
+    }
 
-    addWordsToWorkList(m_store, {queryText(text)}, pane);
+    addWordsToWorkList(m_store, queries, pane);
 
-    const QStringList words = pane.workList();
-    for (const QString &line : lines(upper, words))
-        pane.addLine(line);
+    const WordLines::Listing shown = listing(upper, pane.workList());
+    const qsizetype kept = FullList::addUntilFull(pane, shown.lines);
     pane.hideBusy();
-    if (!words.isEmpty())
-        pane.showCount(SearchText::countText(int(words.size()), QStringLiteral("mots"), QStringLiteral("mot")));
+    // The count is of the words the list shows.
+    if (const int words = shown.wordsShown(kept); words > 0)
+        pane.showCount(SearchText::countText(words, QStringLiteral("mots"), QStringLiteral("mot")));
+    if (kept < shown.lines.size())
+        outcome.message = ResultPane::fullListMessage();
     pane.clearWorkList();
     return outcome;
 }

@@ -30,10 +30,145 @@ QString clean(const QString &text)
     return trimSpaces(replaceApostrophes(text));
 }
 
+namespace {
+
+// The base letter of a letter with diacritics, through its canonical decomposition (é is e
+// followed by the acute accent); a null character when it has none among a to z, A to Z.
+QChar baseLetter(char32_t c)
+{
+    if (c >= 0x10000)
+        return QChar();
+    QChar ch{char16_t(c)};
+    while (ch.decompositionTag() == QChar::Canonical) {
+        const QString parts = ch.decomposition();
+        if (parts.isEmpty())
+            break;
+        ch = parts.at(0);
+    }
+    const bool letter = (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) || (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'));
+    return letter && ch.unicode() != c ? ch : QChar();
+}
+
+bool isCombiningDiacritic(char32_t c)
+{
+    return c >= 0x0300 && c <= 0x036F;
+}
+
+void appendCodePoint(QString &out, char32_t c)
+{
+    if (QChar::requiresSurrogates(c)) {
+        out.append(QChar(QChar::highSurrogate(c)));
+        out.append(QChar(QChar::lowSurrogate(c)));
+    } else {
+        out.append(QChar(char16_t(c)));
+    }
+}
+
+// Walks the code points of a text; a lone surrogate stands for itself.
+template<typename Visit>
+void forEachCodePoint(const QString &text, Visit visit)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            visit(QChar::surrogateToUcs4(c, text.at(i + 1)));
+            ++i;
+        } else {
+            visit(char32_t(c.unicode()));
+        }
+    }
+}
+
+} // namespace
+
+QString foldAccents(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    forEachCodePoint(text, [&out](char32_t c) {
+        switch (c) {
+        case U'\u0152': out.append(QLatin1String("OE")); return;
+        case U'\u0153': out.append(QLatin1String("oe")); return;
+        case U'\u00C6': out.append(QLatin1String("AE")); return;
+        case U'\u00E6': out.append(QLatin1String("ae")); return;
+        default: break;
+        }
+        if (isCombiningDiacritic(c))
+            return;
+        const QChar base = baseLetter(c);
+        if (!base.isNull())
+            out.append(base);
+        else
+            appendCodePoint(out, c);
+    });
+    return out;
+}
+
+QString capitals(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    forEachCodePoint(text, [&out](char32_t c) { appendCodePoint(out, QChar::toUpper(c)); });
+    return out;
+}
+
+QString searchLetters(const QString &cleaned)
+{
+    return capitals(foldAccents(cleaned));
+}
+
 QString countText(int n, const QString &plural, const QString &singular)
 {
     return QString::number(n) + QLatin1Char(' ') + (n > 1 ? plural : singular);
 }
+
+namespace {
+
+// The power of ten of the first significant digit of a number written as the leading-number
+// reading keeps it (sign, digits, point, exponent): 2 for 123, -3 for 0.001, 398 for 1e+398.
+// Saturates far beyond what a double holds.
+long long decimalMagnitude(const QString &number)
+{
+    constexpr long long Far = 1000000000LL;
+    long long magnitude = 0;
+    bool significant = false;
+    bool afterPoint = false;
+    qsizetype i = 0;
+    for (; i < number.size(); ++i) {
+        const QChar c = number.at(i);
+        if (c == QLatin1Char('.')) {
+            afterPoint = true;
+        } else if (c.isDigit()) {
+            if (!significant && c != QLatin1Char('0')) {
+                significant = true;
+                if (afterPoint)
+                    magnitude = -magnitude - 1;
+                else
+                    magnitude = -1;
+            }
+            if (significant && !afterPoint)
+                magnitude = qMin(magnitude + 1, Far);
+            else if (!significant && afterPoint)
+                magnitude = qMin(magnitude + 1, Far); // zeros after the point, counted for now
+        } else if (c == QLatin1Char('e') || c == QLatin1Char('E')) {
+            break;
+        }
+    }
+    if (!significant)
+        return -Far; // zero, whatever the exponent
+    long long exponent = 0;
+    bool negative = false;
+    for (++i; i < number.size(); ++i) {
+        const QChar c = number.at(i);
+        if (c == QLatin1Char('-'))
+            negative = true;
+        else if (c.isDigit())
+            exponent = qMin(exponent * 10 + c.digitValue(), Far);
+    }
+    return magnitude + (negative ? -exponent : exponent);
+}
+
+} // namespace
 
 double leadingNumber(const QString &text)
 {
@@ -76,9 +211,12 @@ double leadingNumber(const QString &text)
     }
     bool ok = false;
     const double value = number.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return number.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
-    return value;
+    if (ok && std::isfinite(value))
+        return value;
+    // Out of range: too large reads as the largest number of its sign, too small as 0.
+    if (decimalMagnitude(number) < 0)
+        return 0.0;
+    return number.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
 }
 
 std::int16_t roundHalfEven(double value)
@@ -97,6 +235,7 @@ SearchOutcome SearchOutcome::afterCleaning(const QString &input, int shortest)
 {
     SearchOutcome outcome;
     outcome.cleaned = SearchText::clean(input);
-    outcome.ran = outcome.cleaned.size() >= shortest;
+    outcome.text = SearchText::foldAccents(outcome.cleaned);
+    outcome.ran = outcome.text.size() >= shortest;
     return outcome;
 }

@@ -16,3 +16,35 @@ void addWordsToWorkList(const StoreConfig &config, const QStringList &queries, R
     }
     store.close();
 }
+
+namespace {
+
+// Whether a pattern holds a "[" without a character and a "]" after it.
+bool leavesListOpen(QStringView pattern)
+{
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern.at(i) != QLatin1Char('['))
+            continue;
+        const qsizetype close = pattern.indexOf(QLatin1Char(']'), i + 1);
+        if (close < 0 || close == i + 1)
+            return true;
+        i = close;
+    }
+    return false;
+}
+
+} // namespace
+
+QString typedListRefusal(const QStringList &queries)
+{
+    for (const QString &query : queries) {
+        // The patterns stand between apostrophes; the cleaned input holds none.
+        const QStringList parts = query.split(QLatin1Char('\''));
+        for (qsizetype i = 1; i < parts.size(); i += 2) {
+            if (leavesListOpen(parts.at(i)))
+                return QStringLiteral("La saisie contient le caractère « [ », qui ouvre une liste de lettres sans la refermer : "
+                                      "retirez-le pour lancer la recherche");
+        }
+    }
+    return QString();
+}

@@ -6,40 +6,49 @@
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 
+#include <algorithm>
+
 namespace {
 
 // The most lengths one run asks for; the store holds only 2 to 9 anyway.
 constexpr int MaxLengths = 10;
+constexpr int ShortestWord = 2;
+constexpr int LongestWord = 9;
 
 bool isLetter(QChar c)
 {
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
 }
 
-// The one character a box holds when the search accepts it; a null character when the box
-// is empty or holds something the search skips.
-QChar acceptedLetter(const QString &box)
+// The letters a box gives once its accent is folded (É gives E, œ gives oe), in the letter
+// case typed; empty when the box is empty or holds something the search skips.
+QString acceptedLetters(const QString &box)
 {
-    return box.size() == 1 && isLetter(box.at(0)) ? box.at(0) : QChar();
+    const QString folded = SearchText::foldAccents(box);
+    if (folded.isEmpty() || !std::all_of(folded.cbegin(), folded.cend(), isLetter))
+        return QString();
+    return folded;
 }
 
-QChar acceptedPosition(const QString &box)
+QString acceptedPosition(const QString &box)
 {
     if (box == QLatin1String("*") || box == QLatin1String("?"))
-        return box.at(0);
-    return acceptedLetter(box);
+        return box;
+    return acceptedLetters(box);
 }
 
 template<size_t N>
 QString joinedLetters(const std::array<QString, N> &boxes)
 {
     QString letters;
-    for (const QString &box : boxes) {
-        const QChar c = acceptedLetter(box);
-        if (!c.isNull())
-            letters.append(c);
-    }
+    for (const QString &box : boxes)
+        letters.append(acceptedLetters(box));
     return letters;
+}
+
+bool isStoredLength(std::int16_t length)
+{
+    return length >= ShortestWord && length <= LongestWord;
 }
 
 } // namespace
@@ -48,15 +57,16 @@ StructureSearch::Reading StructureSearch::read(const StructureInputs &inputs)
 {
     Reading reading;
     for (const QString &box : inputs.positions) {
-        const QChar c = acceptedPosition(box);
-        if (c.isNull())
-            continue;
-        if (c == QLatin1Char('*')) {
+        const QString accepted = acceptedPosition(box);
+        if (accepted == QLatin1String("*")) {
             reading.joker = true;
             reading.pattern.append(QLatin1Char('%'));
-        } else {
+        } else if (accepted == QLatin1String("?")) {
             ++reading.positionCount;
-            reading.pattern.append(c == QLatin1Char('?') ? QLatin1Char('_') : c);
+            reading.pattern.append(QLatin1Char('_'));
+        } else {
+            reading.positionCount += int(accepted.size());
+            reading.pattern.append(accepted);
         }
     }
     reading.required = Letters::trie(joinedLetters(inputs.required));
@@ -117,6 +127,13 @@ SearchOutcome StructureSearch::run(StructureInputs inputs, ResultPane &pane) con
         if (inputs.writeStarIntoFirstPosition)
             inputs.writeStarIntoFirstPosition();
         reading = read(inputs);
+    }
+    // The store has the lengths 2 to 9 only: any other length is refused before it is read.
+    if (!isStoredLength(reading.mini) || !isStoredLength(reading.maxi)) {
+        pane.hideBusy();
+        outcome.message = QStringLiteral("Les longueurs Mini et Maxi doivent être comprises entre 2 et 9 : "
+                                         "le dictionnaire ne contient que des mots de 2 à 9 lettres");
+        return outcome;
     }
     const QStringList queries = queryTexts(reading);
 

@@ -9,17 +9,27 @@ QString WordCheck::queryText(const QString &cleaned)
         + QLatin1Char('\'');
 }
 
+namespace {
+constexpr int LongestWord = 9;
+} // namespace
+
 SearchOutcome WordCheck::run(const QString &input, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
     if (!outcome.ran)
         return outcome;
-    const QString &text = outcome.cleaned;
+    const QString &text = outcome.text;
 
     pane.clearVisible();
     pane.setFontSize(12);
     if (text.contains(QLatin1Char('?'))) {
         outcome.message = QStringLiteral("La vérification de mot est impossible avec un joker");
+        return outcome;
+    }
+
+    // A folded œ or æ can make the text longer than any word: no table to ask.
+    if (text.size() > LongestWord) {
+        pane.addLine(QStringLiteral("mot non valide"));
         return outcome;
     }
 

@@ -1,5 +1,7 @@
 #include "search/WordLines.h"
 
+#include <QSet>
+
 namespace WordLines {
 
 namespace {
@@ -8,6 +10,22 @@ QString frontPart(const QString &word, qsizetype before)
     return QString(qMax<qsizetype>(0, 3 - before), QLatin1Char(' ')) + word.left(before) + QLatin1Char('-');
 }
 } // namespace
+
+void Listing::add(const QString &line, qsizetype word)
+{
+    lines.append(line);
+    wordOf.append(word);
+}
+
+int Listing::wordsShown(qsizetype kept) const
+{
+    QSet<qsizetype> shown;
+    for (qsizetype i = 0; i < kept && i < wordOf.size(); ++i) {
+        if (wordOf.at(i) >= 0)
+            shown.insert(wordOf.at(i));
+    }
+    return int(shown.size());
+}
 
 bool beginsWith(const QString &word, const QString &typed)
 {

@@ -1,11 +1,27 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // The aligned lines of the pivot and extension searches: the part in front of the typed word
 // is right-aligned on three columns, so the typed word starts in the fifth column whenever at
 // most three letters stand in front of it. Comparisons are by character code.
 namespace WordLines {
+
+// The lines of a result list, each with the index of the word it shows in the list of words
+// it was made from; -1 for a header, a separator or a no-answer line.
+struct Listing
+{
+    QStringList lines;
+    QList<qsizetype> wordOf;
+
+    void add(const QString &line, qsizetype word = -1);
+    // How many different words the first `kept` lines show: a word with a line in two
+    // sections, or two lines in one, counts once.
+    int wordsShown(qsizetype kept) const;
+    int wordsShown() const { return wordsShown(lines.size()); }
+};
 
 bool beginsWith(const QString &word, const QString &typed);
 bool endsWith(const QString &word, const QString &typed);

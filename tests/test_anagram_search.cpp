@@ -10,7 +10,7 @@
 
 namespace {
 // Scrambled on purpose: the lines must come out in alphabetical order.
-const QStringList fixtureWords = {"NICHE", "CHIEN", "CHINE", "ARBRE", "BARRE", "LL", "AI", "BRAS", "ABRI", "ABRIS", "SABRA"};
+const QStringList fixtureWords = {"NICHE", "CHIEN", "CHINE", "ARBRE", "BARRE", "LL", "AI", "BRAS", "ABRI", "ABRIS", "SABRA", "ETE", "COEUR"};
 } // namespace
 
 class TestAnagramSearch : public QObject
@@ -64,7 +64,14 @@ private slots:
         QTest::newRow("no anagram") << "xyz" << "xyz" << QStringList{"     XYZ", "pas d'anagramme", ""} << "";
         QTest::newRow("apostrophe") << "l'an" << "l an" << QStringList{"     L AN", "pas d'anagramme", ""} << "";
         QTest::newRow("typed percent is a wildcard") << "ab%%" << "ab%%" << QStringList{"AB%% =", "", "ABRI", "BRAS"} << "2 anagrammes";
-        QTest::newRow("emoji and accents") << "é😀" << "é😀" << QStringList{"     É😀", "pas d'anagramme", ""} << "";
+        QTest::newRow("emoji and accents") << "é😀" << "é😀" << QStringList{"     E😀", "pas d'anagramme", ""} << "";
+        QTest::newRow("accents folded, the input kept as typed") << "été" << "été" << QStringList{"ETE =", "", "ETE"} << "1 anagramme";
+        QTest::newRow("capital accents folded") << "ÉTÈ" << "ÉTÈ" << QStringList{"ETE =", "", "ETE"} << "1 anagramme";
+        QTest::newRow("a ligature gives two letters") << "cœur" << "cœur" << QStringList{"COEUR =", "", "COEUR"} << "1 anagramme";
+        QTest::newRow("a separate accent goes") << "été" << "été" << QStringList{"ETE =", "", "ETE"} << "1 anagramme";
+        QTest::newRow("sharp s stays one character") << "aß" << "aß" << QStringList{"     Aß", "pas d'anagramme", ""} << "";
+        QTest::newRow("nine characters with a ligature: no word that long")
+            << "abcdefghœ" << "abcdefghœ" << QStringList{"     ABCDEFGHOE", "pas d'anagramme", ""} << "";
     }
     void lines()
     {
@@ -102,10 +109,41 @@ private slots:
         QCOMPARE(outcome.cleaned, cleaned);
     }
 
-    void unclosedListIsAStoreFailure()
+    void typedOpenListIsRefusedBeforeReading()
     {
         MemoryResultPane pane;
-        QVERIFY_THROWS_EXCEPTION(StoreError, AnagramSearch(m_fixture->config()).run("ab[", pane));
+        pane.addLine("earlier");
+        // A missing store proves the file is not even opened.
+        const SearchOutcome outcome = AnagramSearch(SearchTest::missingStore()).run("ab[", pane);
+        QVERIFY(outcome.ran);
+        QVERIFY2(outcome.message.contains("« [ »"), qPrintable(outcome.message));
+        QVERIFY(pane.visibleLines().isEmpty());
+        QVERIFY(!pane.countVisible());
+        QVERIFY(!pane.busyVisible());
+    }
+
+    void fullListKeepsTheLinesAndCountsTheWordsShown_data()
+    {
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("count"); // empty: hidden
+        QTest::newRow("one word kept") << 3 << QStringList{"?? =", "", "AI"} << "1 anagramme";
+        QTest::newRow("only the header kept: no count") << 2 << QStringList{"?? =", ""} << "";
+    }
+    void fullListKeepsTheLinesAndCountsTheWordsShown()
+    {
+        QFETCH(int, capacity);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, count);
+        MemoryResultPane pane;
+        pane.setCapacity(capacity);
+        const SearchOutcome outcome = AnagramSearch(m_fixture->config()).run("??", pane);
+        QCOMPARE(outcome.message, ResultPane::fullListMessage());
+        QCOMPARE(pane.visibleLines(), lines);
+        QCOMPARE(pane.countVisible(), !count.isEmpty());
+        if (!count.isEmpty())
+            QCOMPARE(pane.countText(), count);
+        QVERIFY(!pane.busyVisible());
     }
 
     void workListKeepsTheWords()
@@ -136,7 +174,7 @@ private slots:
         QTest::newRow("usage") << QStringList{"anagrammes"} << 2 << "";
         QTest::newRow("unknown command") << QStringList{"inconnue", "x"} << 2 << "";
         QTest::newRow("store failure") << QStringList{"--dico", "/nonexistent/x.db", "anagrammes", "chien"} << 3 << "";
-        QTest::newRow("unclosed list") << QStringList{"anagrammes", "ab["} << 3 << "";
+        QTest::newRow("a typed [ is refused") << QStringList{"anagrammes", "ab["} << 1 << "";
     }
     void commandLine()
     {

@@ -65,6 +65,15 @@ private slots:
         QTest::newRow("star is not refused") << "o*" << "o*"
                                              << QStringList{"rallonges de", "2 \u00e0 9 lettres :", separator, separator, "pas de ral. a/p"}
                                              << "";
+        QTest::newRow("accents folded, the input kept as typed")
+            << "\u00e2N" << "\u00e2N"
+            << QStringList{"rallonges de", "2 \u00e0 9 lettres :",
+                           "    AN-AN", "    AN-E", separator,
+                           " AN-AN", "CHARLAT-AN", "  P-AN", separator,
+                           " AB-AN-DONNE", "  B-AN-ANES", "BAN-AN-ES", "  C-AN-ARD"}
+            << "7 rallonges";
+        QTest::newRow("a typed percent: words without a line are not counted")
+            << "a%e" << "a%e" << QStringList{"rallonges de", "2 \u00e0 9 lettres :", separator, separator, "pas de ral. a/p"} << "";
     }
     void lines()
     {
@@ -88,6 +97,9 @@ private slots:
         QTest::newRow("nine letters") << "abcdefghi" << length;
         QTest::newRow("length before joker") << "?bcdefghi" << length;
         QTest::newRow("joker") << "a?" << "La recherche de rallonges est impossible avec un joker";
+        QTest::newRow("eight with a ligature") << "abcdefg\u0153" << length;
+        QTest::newRow("a typed [ left open")
+            << "a[n" << "La saisie contient le caract\u00e8re \u00ab [ \u00bb, qui ouvre une liste de lettres sans la refermer : retirez-le pour lancer la recherche";
     }
     void refusals()
     {
@@ -98,6 +110,33 @@ private slots:
         // Refused before the file is even opened.
         const SearchOutcome outcome = ExtensionSearch(SearchTest::missingStore()).run(input, pane);
         SearchTest::checkCleared(outcome, pane, message);
+    }
+
+    void fullListCountsTheWordsShown_data()
+    {
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("count"); // empty: hidden
+        QTest::newRow("one word kept") << 3 << QStringList{"rallonges de", "2 \u00e0 9 lettres :", "    AN-AN"} << "1 rallonge";
+        QTest::newRow("a word in two sections counts once")
+            << 6 << QStringList{"rallonges de", "2 \u00e0 9 lettres :", "    AN-AN", "    AN-E", separator, " AN-AN"} << "2 rallonges";
+        QTest::newRow("headers only: no count") << 2 << QStringList{"rallonges de", "2 \u00e0 9 lettres :"} << "";
+    }
+    void fullListCountsTheWordsShown()
+    {
+        QFETCH(int, capacity);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, count);
+        MemoryResultPane pane;
+        pane.setCapacity(capacity);
+        const SearchOutcome outcome = ExtensionSearch(m_fixture->config()).run("an", pane);
+        QCOMPARE(outcome.message, ResultPane::fullListMessage());
+        QCOMPARE(pane.visibleLines(), lines);
+        QCOMPARE(pane.countVisible(), !count.isEmpty());
+        if (!count.isEmpty())
+            QCOMPARE(pane.countText(), count);
+        QVERIFY(!pane.busyVisible());
+        QVERIFY(pane.workList().isEmpty());
     }
 
     void shortInputChangesNothing_data()

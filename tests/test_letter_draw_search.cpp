@@ -65,6 +65,8 @@ private slots:
                                                                           << "1 mot";
         QTest::newRow("star is an ordinary character") << "ra*e" << "3" << QStringList{"   3 lettres :", "     ARE", "     REA"} << "2 mots";
         QTest::newRow("no word") << "xyzw" << "3" << QStringList{" aucune solution ", " en 3 lettres"} << "";
+        QTest::newRow("accents folded") << "râtÉ" << "3" << QStringList{"   3 lettres :", "     ARE", "     ART", "     RAT", "     REA", "     TER"}
+                                        << "5 mots";
         QTest::newRow("trimmed first") << " rate'" << "3" << QStringList{"   3 lettres :", "     ARE", "     ART", "     RAT", "     REA", "     TER"}
                                        << "5 mots";
     }
@@ -99,6 +101,11 @@ private slots:
         QTest::newRow("empty count") << "rate" << "" << count;
         QTest::newRow("count before joker") << "ra?e" << "n" << count;
         QTest::newRow("joker") << "ra?e" << "3" << joker;
+        QTest::newRow("a count too small to represent reads 0") << "chien" << "1e-400" << count;
+        QTest::newRow("a count too large to represent") << "chien" << "1e400" << count;
+        QTest::newRow("a typed [ left open")
+            << "ra[e" << "3"
+            << "La saisie contient le caractère « [ », qui ouvre une liste de lettres sans la refermer : retirez-le pour lancer la recherche";
     }
     void refusals()
     {
@@ -142,6 +149,8 @@ private slots:
         QTest::newRow("apostrophe refills although the length stays") << "l'ami" << "2" << "4";
         QTest::newRow("trimmed to three characters") << " abc" << "3" << " 2";
         QTest::newRow("trimmed to two characters") << "ab " << "2" << "n";
+        QTest::newRow("too small to represent becomes n") << "chien" << "1e-400" << "n";
+        QTest::newRow("too large to represent is lowered") << "chien" << "1e400" << "4";
     }
     void letterCountAfterCleaning()
     {
@@ -151,10 +160,17 @@ private slots:
         QCOMPARE(LetterDrawSearch::letterCountAfterCleaning(typedInput, typedCount), letterCount);
     }
 
-    void unclosedListIsAStoreFailure()
+    void fullListKeepsTheLinesAndCountsTheWordsShown()
     {
         MemoryResultPane pane;
-        QVERIFY_THROWS_EXCEPTION(StoreError, LetterDrawSearch(m_fixture->config()).run("ra[e", "3", pane));
+        pane.setCapacity(3);
+        const SearchOutcome outcome = LetterDrawSearch(m_fixture->config()).run("rate", "3", pane);
+        QCOMPARE(outcome.message, ResultPane::fullListMessage());
+        QCOMPARE(pane.visibleLines(), QStringList({"   3 lettres :", "     ARE", "     ART"}));
+        QVERIFY(pane.countVisible());
+        QCOMPARE(pane.countText(), QString("2 mots"));
+        QVERIFY(!pane.busyVisible());
+        QVERIFY(pane.workList().isEmpty());
     }
 };
 

@@ -83,6 +83,8 @@ private slots:
         QTest::newRow("one letter searches tab2") << "a" << "a" << QStringList{"+A = AA", "+I = AI", "+L = LA"} << "3 mots" << 12;
         QTest::newRow("no word, cleaned") << " rose'" << "rose" << QStringList{"ROSE", "pas de 4+1", ""} << "" << 12;
         QTest::newRow("singular count") << "ros" << "ros" << QStringList{"+E = ROSE"} << "1 mot" << 12;
+        QTest::newRow("accents folded, the input kept as typed") << "rôS" << "rôS" << QStringList{"+E = ROSE"} << "1 mot" << 12;
+        QTest::newRow("sharp s stays one character") << "ß" << "ß" << QStringList{"ß", "pas de 1+1", ""} << "" << 12;
         QTest::newRow("l'arbre keeps its inner space")
             << "l'arbre" << "l arbre" << QStringList{"L ARBRE", "pas de 7+1", ""} << "" << 12;
         QTest::newRow("eight with two jokers: 11 points")
@@ -120,6 +122,7 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::newRow("nine letters") << "abcdefghi";
         QTest::newRow("nine with jokers") << "abcdefg??";
+        QTest::newRow("eight with a ligature") << "abcdefgœ";
     }
     void nineCharactersAreRefused()
     {
@@ -131,6 +134,27 @@ private slots:
         SearchTest::checkCleared(outcome, pane, "La recherche N+1 n'est disponible que pour les mots de 2 \u00e0 8 lettres");
         QCOMPARE(outcome.cleaned, input); // not shortened
         QCOMPARE(pane.fontSize(), 12);
+    }
+
+    void typedOpenListIsRefusedBeforeReading()
+    {
+        MemoryResultPane pane;
+        const SearchOutcome outcome = NPlusOneSearch(StoreConfig{"/nonexistent/bd2pass4.db", "X"}).run("ar[", pane);
+        QVERIFY2(outcome.message.contains("« [ »"), qPrintable(outcome.message));
+        QVERIFY(pane.visibleLines().isEmpty());
+        QVERIFY(!pane.busyVisible());
+    }
+
+    void fullListKeepsTheLinesAndCountsThem()
+    {
+        MemoryResultPane pane;
+        pane.setCapacity(2);
+        const SearchOutcome outcome = NPlusOneSearch(m_fixture->config()).run("a", pane);
+        QCOMPARE(outcome.message, ResultPane::fullListMessage());
+        QCOMPARE(pane.visibleLines(), QStringList({"+A = AA", "+I = AI"}));
+        QCOMPARE(pane.countText(), QString("2 mots"));
+        QVERIFY(pane.countVisible());
+        QVERIFY(!pane.busyVisible());
     }
 
     void emptyInputChangesNothing_data()

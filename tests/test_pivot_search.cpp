@@ -59,6 +59,13 @@ private slots:
                                  << "";
         QTest::newRow("star is not refused") << "a*" << "a*"
                                              << QStringList{"    pivots ", "---(derriere)---", "----(devant)----", "(aucune solution)"} << "";
+        QTest::newRow("accents folded, the input kept as typed")
+            << "Àn" << "Àn"
+            << QStringList{"    pivots ", "---(derriere)---", "    AN-E", "    AN-S", "----(devant)----", "  B-AN", "  P-AN"} << "4 mots";
+        QTest::newRow("a typed underscore: words without a line are not counted")
+            << "a_" << "a_" << QStringList{"    pivots ", "---(derriere)---", "----(devant)----", "(aucune solution)"} << "";
+        QTest::newRow("a typed percent: only the words shown are counted")
+            << "%n" << "%n" << QStringList{"    pivots ", "---(derriere)---", "----(devant)----", "(aucune solution)"} << "";
     }
     void lines()
     {
@@ -82,6 +89,9 @@ private slots:
         QTest::newRow("nine letters") << "abcdefghi" << length;
         QTest::newRow("length before joker") << "abcdefgh?" << length;
         QTest::newRow("joker, spelt as shown") << "a?" << "La recherche de pivots n'est pas possible avec un jocker";
+        QTest::newRow("eight with a ligature") << "abcdefgœ" << length;
+        QTest::newRow("a typed [ left open")
+            << "ar[" << "La saisie contient le caractère « [ », qui ouvre une liste de lettres sans la refermer : retirez-le pour lancer la recherche";
     }
     void refusals()
     {
@@ -92,6 +102,35 @@ private slots:
         // Refused before the file is even opened.
         const SearchOutcome outcome = PivotSearch(SearchTest::missingStore()).run(input, pane);
         SearchTest::checkCleared(outcome, pane, message);
+    }
+
+    void fullListCountsTheWordsShown_data()
+    {
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("count"); // empty: hidden
+        QTest::newRow("one word kept") << 3 << QStringList{"    pivots ", "---(derriere)---", "    AA-A"} << "1 mot";
+        QTest::newRow("a word in both sections counts once")
+            << 5 << QStringList{"    pivots ", "---(derriere)---", "    AA-A", "----(devant)----", "  A-AA"} << "1 mot";
+        QTest::newRow("headers only: no count") << 2 << QStringList{"    pivots ", "---(derriere)---"} << "";
+    }
+    void fullListCountsTheWordsShown()
+    {
+        QFETCH(int, capacity);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, count);
+        MemoryResultPane pane;
+        pane.setCapacity(capacity);
+        // AAA behind and in front, then BAA in front: six lines.
+        FixtureStore store({"AAA", "BAA"});
+        const SearchOutcome outcome = PivotSearch(store.config()).run("aa", pane);
+        QCOMPARE(outcome.message, ResultPane::fullListMessage());
+        QCOMPARE(pane.visibleLines(), lines);
+        QCOMPARE(pane.countVisible(), !count.isEmpty());
+        if (!count.isEmpty())
+            QCOMPARE(pane.countText(), count);
+        QVERIFY(!pane.busyVisible());
+        QVERIFY(pane.workList().isEmpty());
     }
 
     void shortInputChangesNothing_data()

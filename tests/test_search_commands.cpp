@@ -149,6 +149,24 @@ private slots:
                                                       << "{\"compte\":null,\"lignes\":[],\"message\":null,\"saisie\":null}\n" << "";
         QTest::newRow("structure, a space leaves its box empty")
             << QStringList{"structure", "--positions", "W U", "--interdites", "  "} << 0 << "WU\n1 mot\n" << "";
+        QTest::newRow("verifier, accents folded") << QStringList{"verifier", "\u00e9t\u00e9"} << 0 << "   mot valable\n" << "";
+        QTest::newRow("anagrammes, accents folded, json")
+            << QStringList{"--json", "anagrammes", "\u00e9t\u00e9"} << 0
+            << "{\"compte\":\"2 anagrammes\",\"lignes\":[\"ETE =\",\"\",\"ETE\",\"TEE\"],\"message\":null,\"saisie\":\"\u00e9t\u00e9\"}\n" << "";
+        QTest::newRow("n1 of a sharp s: one character") << QStringList{"n1", "\u00df"} << 0 << "\u00df\npas de 1+1\n\n" << "";
+        QTest::newRow("verifier, nine characters with a ligature") << QStringList{"verifier", "anticons\u0153"} << 0 << "mot non valide\n" << "";
+        QTest::newRow("rallonges, a typed underscore: no line, no count")
+            << QStringList{"rallonges", "ar_re"} << 0 << "rallonges de\n2 \u00e0 9 lettres :\n---------------\n---------------\npas de ral. a/p\n" << "";
+        QTest::newRow("pivots, a typed percent: no line, no count")
+            << QStringList{"pivots", "ar%re"} << 0 << "    pivots \n---(derriere)---\n----(devant)----\n(aucune solution)\n" << "";
+        QTest::newRow("tirage, a count too small to represent reads 0")
+            << QStringList{"tirage", "chien", "1e-400"} << 1 << "" << "nombre de lettres non valide\n";
+        QTest::newRow("structure, a Maxi too small to represent reads 0")
+            << QStringList{"structure", "--positions", "A*", "--maxi", "1e-400"} << 1 << ""
+            << "Les longueurs Mini et Maxi doivent \u00eatre comprises entre 2 et 9 : le dictionnaire ne contient que des mots de 2 \u00e0 9 lettres\n";
+        QTest::newRow("anagrammes, a typed [")
+            << QStringList{"anagrammes", "ab["} << 1 << ""
+            << "La saisie contient le caract\u00e8re \u00ab [ \u00bb, qui ouvre une liste de lettres sans la refermer : retirez-le pour lancer la recherche\n";
     }
     void exactOutput()
     {
@@ -174,10 +192,10 @@ private slots:
         QTest::newRow("unknown structure option") << QStringList{"structure", "--longueur", "3"} << 2;
         QTest::newRow("missing value") << QStringList{"structure", "--mini"} << 2;
         QTest::newRow("repeated option") << QStringList{"structure", "--mini", "3", "--mini", "4"} << 2;
-        QTest::newRow("more than ten lengths") << QStringList{"structure", "--positions", "*", "--maxi", "12"} << 3;
-        QTest::newRow("length 1 has no table") << QStringList{"structure", "--positions", "A*", "--mini", "1"} << 3;
+        QTest::newRow("more than ten lengths") << QStringList{"structure", "--positions", "*", "--maxi", "12"} << 1;
+        QTest::newRow("length 1 has no table") << QStringList{"structure", "--positions", "A*", "--mini", "1"} << 1;
         QTest::newRow("missing dictionary") << QStringList{"--dico", "/nonexistent/x.db", "pivots", "arbre"} << 3;
-        QTest::newRow("unclosed list") << QStringList{"tirage", "ra[e", "3"} << 3;
+        QTest::newRow("a typed [ left open") << QStringList{"tirage", "ra[e", "3"} << 1;
     }
     void failures()
     {
@@ -353,6 +371,39 @@ private slots:
         QCOMPARE(orlaviMots({"verifier", "zakou"}, {}, home.path()).out, QString("mot non valide\n"));
         QCOMPARE(orlaviMots({"verifier", "chien"}, {}, home.path()).out, QString("   mot valable\n"));
         QVERIFY(orlaviMots({"--version"}, {}, home.path()).out.contains("Dictionnaire : " + QFileInfo(realDictionary().path).absoluteFilePath() + "\n"));
+    }
+
+    // A list that cannot hold every line keeps the first ones, ends on the full-list message
+    // and never counts more words than it shows.
+    void fullListsNeverClaimMore_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("otherLines"); // headers and separators: no word
+        const QString separator = QStringLiteral("---------------");
+        QTest::newRow("rallonges er") << QStringList{"rallonges", "er"} << QStringList{"rallonges de", "2 \u00e0 9 lettres :", separator};
+        QTest::newRow("anagrammes of nine jokers") << QStringList{"anagrammes", "?????????"} << QStringList{"????????? =", ""};
+        QTest::newRow("n1 of eight jokers") << QStringList{"n1", "????????"} << QStringList{};
+    }
+    void fullListsNeverClaimMore()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, otherLines);
+        const Run run = orlaviMots(QStringList{"--json"} + arguments);
+        QCOMPARE(run.status, 1);
+        const QJsonObject answer = json(run);
+        QCOMPARE(answer.value("message").toString(), QString("Impossible d'afficher plus de 32736 mots\nVeuillez affiner vos crit\u00e8res SVP"));
+        const QStringList lines = answer.value("lignes").toVariant().toStringList();
+        QCOMPARE(lines.size(), 32736);
+        // The words the lines show, each once: a rallonge may have a line in two sections.
+        QSet<QString> words;
+        for (const QString &line : lines) {
+            if (otherLines.contains(line))
+                continue;
+            QString word = line.contains(" = ") ? line.section(" = ", 1) : line;
+            words.insert(word.remove(' ').remove('-'));
+        }
+        const QString count = answer.value("compte").toString();
+        QCOMPARE(count.section(' ', 0, 0).toInt(), int(words.size()));
     }
 
     void structureOfEveryWordFillsTheList()

@@ -72,7 +72,12 @@ private slots:
         QTest::newRow("required letters sorted into groups")
             << panel("*", "BAA") << allTables << "Select * FROM tab2 WHERE (mots Like '%')  and mots like '%A%A%' and mots like '%B%'";
         QTest::newRow("question counts, star does not") << panel("A*?") << allTables << "Select * FROM tab2 WHERE (mots Like 'A%_') ";
-        QTest::newRow("skipped boxes leave no gap") << panel("A 1\u00e9B") << QStringList{"tab2"} << "Select * FROM tab2 WHERE (mots Like 'AB') ";
+        QTest::newRow("skipped boxes leave no gap") << panel("A 1\u00dfB") << QStringList{"tab2"} << "Select * FROM tab2 WHERE (mots Like 'AB') ";
+        QTest::newRow("accents folded, a ligature gives two positions")
+            << panel("\u00c9\u0152\u00e7*", "\u00ef", "\u00e6") << QStringList{"tab4", "tab5", "tab6", "tab7", "tab8", "tab9"}
+            << "Select * FROM tab4 WHERE (mots Like 'EOEc%')  and mots like '%i%' and not(mots like '%a%') and not(mots like '%e%')";
+        QTest::newRow("nine boxes with a ligature: no length left")
+            << panel("\u0153BCDEFGHI") << QStringList{} << "";
         QTest::newRow("forbidden neighbours form one group")
             << panel("*", "", "S S") << allTables << "Select * FROM tab2 WHERE (mots Like '%')  and not(mots like '%S%S%')";
         QTest::newRow("forbidden separated form two groups")
@@ -114,7 +119,8 @@ private slots:
             << panel(" 1", "BAA") << QStringList{"BABA", "ABACA"} << "2 mots" << true;
         QTest::newRow("A B C with Maxi 2") << panel("ABC", "", "", "2", "2") << QStringList{"Aucune solution"} << "" << false;
         QTest::newRow("an empty box leaves no gap") << panel("A B") << QStringList{"AB"} << "1 mot" << false;
-        QTest::newRow("a digit and an accented letter are skipped") << panel("A1\u00e9B") << QStringList{"AB"} << "1 mot" << false;
+        QTest::newRow("a digit and a sharp s are skipped") << panel("A1\u00dfB") << QStringList{"AB"} << "1 mot" << false;
+        QTest::newRow("an accented letter is its base letter") << panel("cl\u00c9") << QStringList{"CLE"} << "1 mot" << false;
         QTest::newRow("question counts, star does not") << panel("A*?") << QStringList{"AB", "AXB", "ALB", "ABACA"} << "4 mots" << false;
         QTest::newRow("two stars match like one") << panel("**", "", "", "2", "2") << QStringList{"CE", "AB", "BA"} << "3 mots" << false;
         QTest::newRow("no forbidden letter") << panel("*", "", "", "3", "3") << QStringList{"AXB", "CLE", "SAS", "ALB", "CAR", "SEL"}
@@ -130,8 +136,6 @@ private slots:
         QTest::newRow("Mini and Maxi rounded halves to even")
             << panel("?*", "", "", "2.5", "3.5") << QStringList{"CE", "AB", "BA", "AXB", "CLE", "SAS", "ALB", "CAR", "SEL", "BABA", "ROSE"}
             << "11 mots" << false;
-        QTest::newRow("a huge Mini is an empty range") << panel("ABC", "", "", "99999999", "9") << QStringList{"Aucune solution"} << ""
-                                                       << false;
         QTest::newRow("no word") << panel("Z*") << QStringList{"Aucune solution"} << "" << false;
     }
     void lines()
@@ -158,7 +162,8 @@ private slots:
         QTest::addColumn<StructureInputs>("inputs");
         QTest::newRow("empty panel") << panel("");
         QTest::newRow("forbidden letters only") << panel("", "", "ST");
-        QTest::newRow("skipped characters only") << panel("1-", "\u00e9");
+        QTest::newRow("skipped characters only") << panel("1-", "\u00df");
+        QTest::newRow("nothing to look for comes before the lengths") << panel("", "", "ST", "1", "40");
     }
     void nothingToLookForClearsThePane()
     {
@@ -195,33 +200,41 @@ private slots:
         QCOMPARE(pane.countText(), QString("1 mot"));
     }
 
-    void lengthOutsideTheStoreIsAStoreFailure_data()
+    void lengthOutsideTwoToNineIsRefusedBeforeReading_data()
     {
         QTest::addColumn<StructureInputs>("inputs");
         QTest::newRow("Mini 1") << panel("A*", "", "", "1", "9");
         QTest::newRow("Maxi 10") << panel("A*", "", "", "2", "10");
         QTest::newRow("empty Mini reads 0") << panel("*", "E", "", "", "9");
-    }
-    void lengthOutsideTheStoreIsAStoreFailure()
-    {
-        QFETCH(StructureInputs, inputs);
-        MemoryResultPane pane;
-        QVERIFY_THROWS_EXCEPTION(StoreError, StructureSearch(m_fixture->config()).run(inputs, pane));
-    }
-
-    void moreThanTenLengthsFailBeforeOpening_data()
-    {
-        QTest::addColumn<StructureInputs>("inputs");
         QTest::newRow("2 to 12") << panel("*", "", "", "2", "12");
         QTest::newRow("Maxi too large for 16 bits") << panel("A*", "", "", "2", "1e9");
         QTest::newRow("Maxi beyond 16 bits") << panel("*", "", "", "2", "40000");
+        QTest::newRow("a huge Mini, even without a joker") << panel("ABC", "", "", "99999999", "9");
+        QTest::newRow("a Maxi too small to represent reads 0") << panel("A*", "", "", "2", "1e-400");
+        QTest::newRow("a negative Maxi") << panel("A*", "", "", "2", "-3");
     }
-    void moreThanTenLengthsFailBeforeOpening()
+    void lengthOutsideTwoToNineIsRefusedBeforeReading()
     {
         QFETCH(StructureInputs, inputs);
         MemoryResultPane pane;
+        pane.addLine("earlier");
+        pane.showCount("3 mots");
+        // A missing store proves the file is not even opened.
+        const SearchOutcome outcome = StructureSearch(SearchTest::missingStore()).run(inputs, pane);
+        QVERIFY(outcome.ran);
+        QCOMPARE(outcome.message, QString("Les longueurs Mini et Maxi doivent \u00eatre comprises entre 2 et 9 : "
+                                          "le dictionnaire ne contient que des mots de 2 \u00e0 9 lettres"));
+        QVERIFY(pane.visibleLines().isEmpty());
+        QVERIFY(!pane.countVisible());
+        QVERIFY(!pane.busyVisible());
+    }
+
+    void moreThanTenLengthsIsAStoreFailure()
+    {
+        StructureSearch::Reading reading = StructureSearch::read(panel("*"));
+        reading.maxi = 12;
         try {
-            StructureSearch(SearchTest::missingStore()).run(inputs, pane);
+            StructureSearch::queryTexts(reading);
             QFAIL("no failure");
         } catch (const StoreError &error) {
             QVERIFY2(error.message().contains("plus de dix"), qPrintable(error.message()));

@@ -51,7 +51,12 @@ class TestWindowSearches : public QObject
         // Typing over the whole text replaces it in one edit, as a player does.
         QLineEdit *edit = child<QComboBox>(name)->lineEdit();
         edit->selectAll();
-        QTest::keyClicks(edit, text);
+        for (QChar c : text) {
+            if (c.unicode() < 0x80) // QTest knows the keys of ASCII only; others come as their text
+                QTest::keyClick(edit, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
 
 private slots:
@@ -81,6 +86,19 @@ private slots:
         QTest::newRow("tirage") << "RCommand9" << "rate" << "3" << QStringList{"tirage", "rate", "3"};
         QTest::newRow("tirage trimmed refills the count") << "RCommand9" << "chien " << "3" << QStringList{"tirage", "chien ", "3"};
         QTest::newRow("tirage refused") << "RCommand9" << "ab" << "" << QStringList{"tirage", "ab", "n"};
+        QTest::newRow("rallonges er: a full list") << "RCommand11" << "er" << "" << QStringList{"rallonges", "er"};
+        QTest::newRow("anagrammes of nine jokers: a full list") << "RCommand7" << "?????????" << "" << QStringList{"anagrammes", "?????????"};
+        QTest::newRow("n1 of eight jokers: a full list") << "RCommand5" << "????????" << "" << QStringList{"n1", "????????"};
+        QTest::newRow("verifier, accents folded") << "Rverifier" << "\u00e9t\u00e9" << "" << QStringList{"verifier", "\u00e9t\u00e9"};
+        QTest::newRow("anagrammes, accents folded") << "RCommand7" << "\u00e9t\u00e9" << "" << QStringList{"anagrammes", "\u00e9t\u00e9"};
+        QTest::newRow("n1 of a sharp s") << "RCommand5" << "\u00df" << "" << QStringList{"n1", "\u00df"};
+        QTest::newRow("anagrammes, nine characters with a ligature")
+            << "RCommand7" << "abcdefgh\u0153" << "" << QStringList{"anagrammes", "abcdefgh\u0153"};
+        QTest::newRow("rallonges, a typed underscore") << "RCommand11" << "ar_re" << "" << QStringList{"rallonges", "ar_re"};
+        QTest::newRow("pivots, a typed percent") << "RCommand10" << "ar%re" << "" << QStringList{"pivots", "ar%re"};
+        QTest::newRow("tirage, a count too small to represent")
+            << "RCommand9" << "chien" << "1e-400" << QStringList{"tirage", "chien", "1e-400"};
+        QTest::newRow("anagrammes, a typed [") << "RCommand7" << "ab[" << "" << QStringList{"anagrammes", "ab["};
     }
     void windowShowsWhatTheCommandLinePrints()
     {
@@ -132,6 +150,39 @@ private slots:
         QVERIFY(!expectedLines.isEmpty());
         QCOMPARE(lines(child<QListView>("result")), expectedLines);
         QCOMPARE(child<QLabel>("nb_anag")->text(), expected.value("compte").toString());
+    }
+
+    // Accented letters and a ligature typed into the boxes, each box keeping one character;
+    // a Maxi too small to represent, refused like the command line refuses it.
+    void structureFoldsTheBoxesAndRefusesBadLengths()
+    {
+        auto *first = child<QLineEdit>("_txtNumber_0");
+        const QStringList typed{QStringLiteral("\u0153"), QStringLiteral("\u00ce"), QStringLiteral("*")};
+        for (int i = 0; i < 3; ++i) {
+            auto *box = child<QLineEdit>(QStringLiteral("_txtNumber_%1").arg(i));
+            box->clear();
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed.at(i), Qt::NoModifier);
+        }
+        QCOMPARE(first->text(), QString("\u0153"));
+        QCOMPARE(child<QLineEdit>("_txtNumber_1")->text(), QString("\u00ce"));
+        child<QLineEdit>("_oblig_0")->clear();
+        for (const QStringList &maxi : {QStringList{"9"}, QStringList{"1e-400"}}) {
+            child<QComboBox>("Combo2")->setEditText(maxi.first());
+            const QJsonObject expected = commandLine({"structure", "--positions", "\u0153\u00ce*", "--maxi", maxi.first()});
+            ModalBoxCatcher box;
+            QTest::mouseClick(child<QPushButton>("RCommand2"), Qt::LeftButton);
+            if (!expected.value("message").isNull()) {
+                QVERIFY(box.wait());
+                QCOMPARE(box.text(), expected.value("message").toString());
+            }
+            QStringList expectedLines;
+            for (const QJsonValue &v : expected.value("lignes").toArray())
+                expectedLines.append(v.toString());
+            QCOMPARE(expectedLines.isEmpty(), maxi.first() != "9");
+            QCOMPARE(lines(child<QListView>("result")), expectedLines);
+            QCOMPARE(child<QLabel>("nb_anag")->isVisible(), !expected.value("compte").isNull());
+        }
+        child<QComboBox>("Combo2")->setEditText("9");
     }
 
     void printingFromTheWindowWritesThePages()

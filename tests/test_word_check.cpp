@@ -7,7 +7,7 @@
 #include <optional>
 
 namespace {
-const QStringList fixtureWords = {"AI", "MAISON", "AMI", "ANTICONST"};
+const QStringList fixtureWords = {"AI", "MAISON", "AMI", "ANTICONST", "ETE", "COEUR"};
 } // namespace
 
 class TestWordCheck : public QObject
@@ -48,6 +48,11 @@ private slots:
         QTest::newRow("not in the dictionary") << "maisons" << "maisons" << invalid;
         QTest::newRow("star compared as a character") << "am*" << "am*" << invalid;
         QTest::newRow("percent compared as a character") << "a%" << "a%" << invalid;
+        QTest::newRow("accents folded, the input kept as typed") << "\u00e9t\u00e9" << "\u00e9t\u00e9" << valid;
+        QTest::newRow("capital accents folded") << "\u00c9T\u00ca" << "\u00c9T\u00ca" << valid;
+        QTest::newRow("a ligature gives two letters") << "C\u0152ur" << "C\u0152ur" << valid;
+        QTest::newRow("sharp s is no double s") << "a\u00df" << "a\u00df" << invalid;
+        QTest::newRow("nine characters with a ligature: no word that long") << "anticons\u0153" << "anticons\u0153" << invalid;
     }
     void answer()
     {

@@ -1,7 +1,8 @@
 // Any typed text into the anagram search on the fixture store. No crash; a text of 2 to 9
-// letters and jokers ("?" and "*" one free letter each) gives exactly the fixture's words of
-// that length made of those letters, under the header, or the no-result lines. Anything else
-// either runs or ends on a store failure (a table outside 2..9, a broken "[" pattern).
+// letters and jokers ("?" and "*" one free letter each) once its accents are folded gives
+// exactly the fixture's words of that length made of those letters, under the header, or the
+// no-result lines. Anything else runs, ends on a message (a "[" left open), or on a store
+// failure that is a refused query.
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "dictionary/StoreError.h"
@@ -45,18 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         outcome = AnagramSearch(Fuzz::fixtureStore()).run(input, pane);
     } catch (const StoreError &) {
-        const QString upper = SearchText::clean(input).toUpper();
+        const QString upper = SearchText::searchLetters(SearchText::clean(input));
         Fuzz::check(!(lettersAndJokers(upper) && upper.size() >= 2 && upper.size() <= 9), "store failure on a plain input", input);
         return 0;
     }
     Fuzz::check(outcome.cleaned == SearchText::clean(input), "cleaned text", input);
     Fuzz::check(!pane.busyVisible(), "busy label left shown", input);
     if (!outcome.ran) {
-        Fuzz::check(outcome.cleaned.size() < 2 && pane.visibleLines().isEmpty(), "short input changed the pane", input);
+        Fuzz::check(outcome.text.size() < 2 && pane.visibleLines().isEmpty(), "short input changed the pane", input);
         return 0;
     }
 
-    const QString upper = outcome.cleaned.toUpper();
+    const QString upper = SearchText::searchLetters(outcome.cleaned);
     if (!lettersAndJokers(upper))
         return 0;
     QStringList expected;
