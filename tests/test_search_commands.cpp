@@ -252,7 +252,7 @@ private slots:
             << "pivots" << BatchLines{{"arbre", {"arbre"}}, {"ar\tbre", {"ar\tbre"}}, {"a?", {"a?"}}, {"\xc3\x28", {}}} << true << 2;
         QTest::newRow("rallonges") << "rallonges"
                                    << BatchLines{{"chantier", {"chantier"}}, {"bananes", {"bananes"}}, {"a?", {"a?"}}} << true << 1;
-        QTest::newRow("tirage: missing tab, message, refilled count, store failure")
+        QTest::newRow("tirage: missing tab, message, refilled count, a typed [ refused")
             << "tirage"
             << BatchLines{{"rate\t3", {"rate", "3"}},
                           {"rate", {}},
@@ -261,8 +261,8 @@ private slots:
                           {"ra[e\t3", {"ra[e", "3"}},
                           {"chien\t3\t4", {}},
                           {"chantiers\t8", {"chantiers", "8"}}}
-            << true << 3;
-        QTest::newRow("structure: empty fields, four fields, too many lengths, too many positions")
+            << true << 2;
+        QTest::newRow("structure: empty fields, four fields, a length outside 2 to 9, too many positions")
             << "structure"
             << BatchLines{{"Z?*\tE\tRS\t\t4", {"--positions", "Z?*", "--obligatoires", "E", "--interdites", "RS", "--maxi", "4"}},
                           {"A?B\t\t\t\t", {"--positions", "A?B"}},
@@ -271,7 +271,7 @@ private slots:
                           {"ABCDEFGHIJ\t\t\t\t", {"--positions", "ABCDEFGHIJ"}},
                           {"W U\t\t  \t\t", {"--positions", "W U", "--interdites", "  "}},
                           {"\tBAA\t\t3\t4", {"--obligatoires", "BAA", "--mini", "3", "--maxi", "4"}}}
-            << true << 3;
+            << true << 2;
     }
     void batchAnswersAsTheSingleCalls()
     {
