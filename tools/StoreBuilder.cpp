@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
@@ -50,7 +51,9 @@ constexpr qint64 PieceSize = qint64(1) << 20;
 
 QByteArray readPiece(QIODevice &input)
 {
-    QByteArray piece = input.read(PieceSize);
+    // No larger a buffer than what is left of a file or a buffer.
+    const qint64 left = input.bytesAvailable();
+    QByteArray piece = input.read(left > 0 ? std::min(left, PieceSize) : PieceSize);
     if (piece.isEmpty() && !input.atEnd())
         throw BuildError(QStringLiteral("La liste de mots ne peut pas être lue jusqu'au bout : aucun dictionnaire n'a été écrit."));
     return piece;
