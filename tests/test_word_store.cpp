@@ -203,10 +203,10 @@ private slots:
     void builderNormalisesAndKeepsFirstOrder()
     {
         const StoreBuilder::WordList list = StoreBuilder::readWordList("été\nÉTÉ\nœuvre\nça\nzèbre\naa\n");
-        QCOMPARE(list.byLength[3], QStringList({"ETE"}));
-        QCOMPARE(list.byLength[5], QStringList({"ZEBRE"}));
-        QCOMPARE(list.byLength[6], QStringList({"OEUVRE"}));
-        QCOMPARE(list.byLength[2], QStringList({"CA", "AA"}));
+        QCOMPARE(list.words(3), QStringList({"ETE"}));
+        QCOMPARE(list.words(5), QStringList({"ZEBRE"}));
+        QCOMPARE(list.words(6), QStringList({"OEUVRE"}));
+        QCOMPARE(list.words(2), QStringList({"CA", "AA"}));
         QCOMPARE(list.report.duplicates, 1);
     }
 
@@ -214,8 +214,8 @@ private slots:
     {
         const StoreBuilder::WordList latin1 = StoreBuilder::readWordList("caf\xe9\n\xe9t\xe9\n");
         QCOMPARE(latin1.encodingRead, StoreBuilder::Encoding::Latin1);
-        QCOMPARE(latin1.byLength[4], QStringList({"CAFE"}));
-        QCOMPARE(latin1.byLength[3], QStringList({"ETE"}));
+        QCOMPARE(latin1.words(4), QStringList({"CAFE"}));
+        QCOMPARE(latin1.words(3), QStringList({"ETE"}));
         QVERIFY_THROWS_EXCEPTION(StoreBuilder::BuildError, StoreBuilder::readWordList("caf\xe9\n", StoreBuilder::Encoding::Utf8));
         // Bytes that are neither UTF-8 nor plausible Latin-1 are refused.
         QVERIFY_THROWS_EXCEPTION(StoreBuilder::BuildError, StoreBuilder::readWordList("caf\x85\n"));

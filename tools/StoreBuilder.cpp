@@ -6,13 +6,16 @@
 #include "dictionary/WordNormaliser.h"
 #include "dictionary/WordStore.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QStringDecoder>
 #include <QCoreApplication>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <sqlite3.h>
 
 namespace StoreBuilder {
@@ -25,76 +28,284 @@ int Report::totalKept() const
     return total;
 }
 
+QStringList WordTable::toStringList() const
+{
+    QStringList words;
+    words.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i) {
+        const std::string_view letters = at(i);
+        words.append(QString::fromLatin1(letters.data(), qsizetype(letters.size())));
+    }
+    return words;
+}
+
+WordList::WordList()
+{
+    for (int length = 0; length < int(byLength.size()); ++length)
+        byLength[length] = WordTable(length);
+}
+
 namespace {
 
-bool looksLikeLatin1(const QByteArray &bytes)
+// A list is read in pieces of this size, cut after their last line break.
+constexpr qint64 PieceSize = qint64(1) << 20;
+
+QByteArray readPiece(QIODevice &input)
 {
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b <= 0x9F)
-            return false;
+    // No larger a buffer than what is left of a file or a buffer.
+    const qint64 left = input.bytesAvailable();
+    QByteArray piece = input.read(left > 0 ? std::min(left, PieceSize) : PieceSize);
+    if (piece.isEmpty() && !input.atEnd())
+        throw BuildError(QStringLiteral("La liste de mots ne peut pas être lue jusqu'au bout : aucun dictionnaire n'a été écrit."));
+    return piece;
+}
+
+void rewind(QIODevice &input)
+{
+    if (!input.seek(0))
+        throw BuildError(QStringLiteral("La liste de mots ne peut pas être relue depuis le début : aucun dictionnaire n'a été écrit."));
+}
+
+// Whether the whole list may be Latin-1: no C1 control byte (0x80-0x9F), which a text in
+// Latin-1 never holds and a text in another 8-bit encoding often does.
+bool looksLikeLatin1(QIODevice &input)
+{
+    rewind(input);
+    for (QByteArray piece = readPiece(input); !piece.isEmpty(); piece = readPiece(input)) {
+        for (char c : std::as_const(piece)) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b >= 0x80 && b <= 0x9F)
+                return false;
+        }
     }
     return true;
 }
 
-} // namespace
-
-WordList readWordList(const QByteArray &bytes, Encoding encoding)
+// The words kept so far, for the duplicate check: an open-addressing table of references
+// (length and index) into the word tables, so that a word is stored once, in its table, and
+// compared there letter for letter. Four bytes a word, at most three quarters full.
+class KeptWords
 {
-    WordList list;
-    QString text;
-    if (encoding != Encoding::Latin1) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text = decoder.decode(bytes);
-        if (decoder.hasError()) {
-            if (encoding == Encoding::Utf8)
-                throw BuildError(QStringLiteral("La liste de mots n'est pas un texte UTF-8 valide."));
-            if (!looksLikeLatin1(bytes))
-                throw BuildError(QStringLiteral("La liste de mots n'est ni en UTF-8 valide ni en Latin-1 : "
-                                                "vérifiez son encodage (option --latin1 pour forcer le Latin-1)."));
-            encoding = Encoding::Latin1;
+public:
+    explicit KeptWords(std::array<WordTable, 10> &tables) : m_tables(tables), m_slots(1024, Empty) {}
+
+    // Adds the word to the table of its length unless it is already there; false for a duplicate.
+    bool add(const char *letters, int length)
+    {
+        WordTable &table = m_tables[length];
+        std::size_t slot = find(letters, length);
+        if (m_slots[slot] != Empty)
+            return false;
+        const qsizetype index = table.size();
+        if (index >= MaxIndex)
+            throw BuildError(QStringLiteral("La liste contient trop de mots de %1 lettres : aucun dictionnaire n'a été écrit.").arg(length));
+        table.append(letters);
+        m_slots[slot] = (std::uint32_t(length - 2) << IndexBits) | std::uint32_t(index);
+        if (++m_count * 4 > m_slots.size() * 3)
+            grow();
+        return true;
+    }
+
+private:
+    static constexpr int IndexBits = 29;
+    static constexpr qsizetype MaxIndex = (qsizetype(1) << IndexBits) - 1; // keeps Empty unused
+    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+
+    static std::size_t hash(const char *letters, int length)
+    {
+        // Five bits a letter: the code of a word of 2 to 9 capitals is exact, then mixed.
+        std::uint64_t code = std::uint64_t(length);
+        for (int i = 0; i < length; ++i)
+            code = (code << 5) | std::uint64_t(letters[i] - 'A' + 1);
+        code ^= code >> 30;
+        code *= 0xbf58476d1ce4e5b9ull;
+        code ^= code >> 27;
+        code *= 0x94d049bb133111ebull;
+        code ^= code >> 31;
+        return std::size_t(code);
+    }
+
+    std::string_view wordAt(std::uint32_t reference) const
+    {
+        return m_tables[int(reference >> IndexBits) + 2].at(qsizetype(reference & MaxIndex));
+    }
+
+    // The slot holding this word, or the empty slot where it would go.
+    std::size_t find(const char *letters, int length) const
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        const std::string_view word(letters, std::size_t(length));
+        for (std::size_t slot = hash(letters, length) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t reference = m_slots[slot];
+            if (reference == Empty || wordAt(reference) == word)
+                return slot;
         }
     }
-    if (encoding == Encoding::Latin1)
-        text = QString::fromLatin1(bytes);
-    list.encodingRead = encoding == Encoding::Latin1 ? Encoding::Latin1 : Encoding::Utf8;
 
-    QSet<QString> seen;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
+    void grow()
+    {
+        std::vector<std::uint32_t> old(m_slots.size() * 2, Empty);
+        old.swap(m_slots);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::uint32_t reference : old) {
+            if (reference == Empty)
+                continue;
+            const std::string_view word = wordAt(reference);
+            std::size_t slot = hash(word.data(), int(word.size())) & mask;
+            while (m_slots[slot] != Empty)
+                slot = (slot + 1) & mask;
+            m_slots[slot] = reference;
+        }
+    }
+
+    std::array<WordTable, 10> &m_tables;
+    std::vector<std::uint32_t> m_slots; // a power of two
+    std::size_t m_count = 0;
+};
+
+// One line of the list into the word list: counted as set aside, duplicate or kept.
+class LineReader
+{
+public:
+    explicit LineReader(WordList &list) : m_list(list), m_kept(list.byLength) {}
+
+    // `terminated`: the line ends with a line break (the text after the last one is not a
+    // line of its own unless it holds something).
+    void read(QStringView line, bool terminated)
+    {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (i == 0 && line.startsWith(QChar(0xFEFF)))
-            line.remove(0, 1);
-        if (line.trimmed().isEmpty()) {
-            if (i + 1 < lines.size() || !line.isEmpty())
-                ++list.report.emptyLines;
-            continue;
+        if (m_first) {
+            m_first = false;
+            if (line.startsWith(QChar(0xFEFF)))
+                line = line.mid(1);
         }
-        QString word;
-        switch (WordNormaliser::normalise(line, word)) {
+        if (line.trimmed().isEmpty()) {
+            if (terminated || !line.isEmpty())
+                ++m_list.report.emptyLines;
+            return;
+        }
+        char letters[9];
+        int length = 0;
+        switch (normalise(line, letters, length)) {
         case WordNormaliser::Verdict::TooShort:
-            ++list.report.tooShort;
-            continue;
+            ++m_list.report.tooShort;
+            return;
         case WordNormaliser::Verdict::TooLong:
-            ++list.report.tooLong;
-            continue;
+            ++m_list.report.tooLong;
+            return;
         case WordNormaliser::Verdict::OtherCharacters:
-            ++list.report.otherCharacters;
-            continue;
+            ++m_list.report.otherCharacters;
+            return;
         case WordNormaliser::Verdict::Kept:
             break;
         }
-        if (seen.contains(word)) {
-            ++list.report.duplicates;
-            continue;
+        if (!m_kept.add(letters, length)) {
+            ++m_list.report.duplicates;
+            return;
         }
-        seen.insert(word);
-        list.byLength[word.size()].append(word);
-        ++list.report.kept[word.size()];
+        ++m_list.report.kept[length];
     }
+
+private:
+    // The word's capitals into `letters` (when kept). A line of plain letters a-z, A-Z, by far
+    // the most common, is turned into capitals here; any other goes through the normaliser.
+    static WordNormaliser::Verdict normalise(QStringView line, char (&letters)[9], int &length)
+    {
+        bool plain = true;
+        for (QChar c : line) {
+            const char16_t u = c.unicode();
+            if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z'))) {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) {
+            if (line.size() < 2)
+                return WordNormaliser::Verdict::TooShort;
+            if (line.size() > 9)
+                return WordNormaliser::Verdict::TooLong;
+            length = int(line.size());
+            for (int i = 0; i < length; ++i)
+                letters[i] = char(line.at(i).toUpper().unicode());
+            return WordNormaliser::Verdict::Kept;
+        }
+        QString word;
+        const WordNormaliser::Verdict verdict = WordNormaliser::normalise(line.toString(), word);
+        if (verdict == WordNormaliser::Verdict::Kept) {
+            length = int(word.size());
+            for (int i = 0; i < length; ++i)
+                letters[i] = char(word.at(i).unicode());
+        }
+        return verdict;
+    }
+
+    WordList &m_list;
+    KeptWords m_kept;
+    bool m_first = true;
+};
+
+// Reads the whole list once in the given encoding. False when it is read as UTF-8 and is not
+// valid UTF-8; the list then holds what was read before the fault.
+bool readAs(QIODevice &input, Encoding encoding, WordList &list)
+{
+    LineReader reader(list);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QByteArray pending;
+    for (;;) {
+        const QByteArray piece = readPiece(input);
+        const bool atEnd = piece.isEmpty();
+        pending += piece;
+        // Decode whole lines only, so that no character is cut between two pieces.
+        const qsizetype cut = atEnd ? pending.size() : pending.lastIndexOf('\n') + 1;
+        if (cut == 0 && !atEnd)
+            continue;
+        const QByteArrayView bytes(pending.constData(), cut);
+        const QString text = encoding == Encoding::Latin1 ? QString::fromLatin1(bytes) : decoder.decode(bytes);
+        if (encoding != Encoding::Latin1 && decoder.hasError())
+            return false;
+        pending.remove(0, cut);
+        qsizetype from = 0;
+        for (qsizetype end = text.indexOf(QLatin1Char('\n')); end >= 0; end = text.indexOf(QLatin1Char('\n'), from)) {
+            reader.read(QStringView(text).sliced(from, end - from), true);
+            from = end + 1;
+        }
+        if (atEnd) {
+            reader.read(QStringView(text).sliced(from), false);
+            return true;
+        }
+    }
+}
+
+} // namespace
+
+WordList readWordList(QIODevice &input, Encoding encoding)
+{
+    WordList list;
+    if (encoding != Encoding::Latin1) {
+        if (readAs(input, Encoding::Utf8, list)) {
+            list.encodingRead = Encoding::Utf8;
+            return list;
+        }
+        if (encoding == Encoding::Utf8)
+            throw BuildError(QStringLiteral("La liste de mots n'est pas un texte UTF-8 valide."));
+        list = WordList();
+        if (!looksLikeLatin1(input))
+            throw BuildError(QStringLiteral("La liste de mots n'est ni en UTF-8 valide ni en Latin-1 : "
+                                            "vérifiez son encodage (option --latin1 pour forcer le Latin-1)."));
+        rewind(input);
+    }
+    readAs(input, Encoding::Latin1, list);
+    list.encodingRead = Encoding::Latin1;
     return list;
+}
+
+WordList readWordList(const QByteArray &bytes, Encoding encoding)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return readWordList(buffer, encoding);
 }
 
 namespace {
@@ -118,9 +329,10 @@ void writeTables(sqlite3 *db, const WordList &words, const QString &password)
         const QByteArray insert = "INSERT INTO tab" + QByteArray::number(length) + " (mots) VALUES (?)";
         sqlite3_stmt *statement = nullptr;
         check(sqlite3_prepare_v2(db, insert.constData(), -1, &statement, nullptr), db, "insertion");
-        for (const QString &word : words.byLength[length]) {
-            const QByteArray utf8 = word.toUtf8();
-            sqlite3_bind_text(statement, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        const WordTable &table = words.byLength[length];
+        for (qsizetype i = 0; i < table.size(); ++i) {
+            const std::string_view word = table.at(i);
+            sqlite3_bind_text(statement, 1, word.data(), int(word.size()), SQLITE_STATIC);
             const int rc = sqlite3_step(statement);
             if (rc != SQLITE_DONE) {
                 sqlite3_finalize(statement);
@@ -150,14 +362,24 @@ std::array<int, 10> countWords(const StoreConfig &store)
     return WordCounts::of(store).byLength;
 }
 
-void writeStore(const WordList &words, const QString &destination, const QString &password)
+QString temporaryPath(const QString &destination)
+{
+    return QFileInfo(destination).absoluteFilePath() + QStringLiteral(".partiel-%1").arg(QCoreApplication::applicationPid());
+}
+
+void writeStore(const WordList &words, const QString &destination, const QString &password,
+                const std::function<void()> &beforeRename)
 {
     if (words.report.totalKept() == 0)
         throw BuildError(QStringLiteral("La liste ne contient aucun mot de 2 à 9 lettres : aucun dictionnaire n'a été écrit."));
 
     const QFileInfo target(destination);
-    const QString temporary = target.absoluteFilePath() + QStringLiteral(".partiel-%1").arg(QCoreApplication::applicationPid());
-    QFile::remove(temporary);
+    const QString temporary = temporaryPath(destination);
+    const auto removeTemporary = [&temporary] {
+        QFile::remove(temporary);
+        QFile::remove(temporary + QStringLiteral("-journal"));
+    };
+    removeTemporary();
     try {
         sqlite3 *db = nullptr;
         const QByteArray nativeTemporary = QFile::encodeName(temporary);
@@ -176,17 +398,19 @@ void writeStore(const WordList &words, const QString &destination, const QString
         if (sqlite3_close(db) != SQLITE_OK)
             throw BuildError(QStringLiteral("L'écriture du dictionnaire n'a pas pu être terminée."));
         verify(temporary, password, words);
+        if (beforeRename)
+            beforeRename();
     } catch (const StoreError &error) {
-        QFile::remove(temporary);
+        removeTemporary();
         throw BuildError(error.message());
     } catch (...) {
-        QFile::remove(temporary);
+        removeTemporary();
         throw;
     }
     const QByteArray from = QFile::encodeName(temporary);
     const QByteArray to = QFile::encodeName(target.absoluteFilePath());
     if (std::rename(from.constData(), to.constData()) != 0) {
-        QFile::remove(temporary);
+        removeTemporary();
         throw BuildError(QStringLiteral("Impossible d'écrire le dictionnaire %1.").arg(QDir::toNativeSeparators(target.absoluteFilePath())));
     }
 }

@@ -6,6 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+class QIODevice;
 
 // Turns a word list into a dictionary store: every line normalised (accents removed,
 // capitals, A-Z only, 2 to 9 letters), duplicates dropped, then one table per length
@@ -26,15 +31,41 @@ struct Report
 
 enum class Encoding { Detect, Utf8, Latin1 };
 
+// The words of one length in list order, kept compactly: one fixed-size record of capitals
+// A-Z per word, with no separator, so that ten million words fit in a few tens of megabytes.
+class WordTable
+{
+public:
+    explicit WordTable(int length = 0) : m_length(length) {}
+    int length() const { return m_length; }
+    qsizetype size() const { return m_length == 0 ? 0 : qsizetype(m_letters.size()) / m_length; }
+    std::string_view at(qsizetype index) const
+    {
+        return {m_letters.data() + index * m_length, std::size_t(m_length)};
+    }
+    void append(const char *letters) { m_letters.insert(m_letters.end(), letters, letters + m_length); }
+    QStringList toStringList() const;
+
+private:
+    int m_length;
+    std::vector<char> m_letters;
+};
+
 struct WordList
 {
-    std::array<QStringList, 10> byLength;
+    WordList();
+    std::array<WordTable, 10> byLength; // index = number of letters (2 to 9)
     Report report;
     Encoding encodingRead = Encoding::Utf8; // how the bytes were read
+    // The words of one length, as text (for small lists: tests, checks).
+    QStringList words(int length) const { return byLength[length].toStringList(); }
 };
-// The words of a list given as bytes, normalised. With Detect, valid UTF-8 is read as UTF-8
-// and anything else as Latin-1 when it looks like it (no C1 control bytes 0x80-0x9F); a list
-// that is neither is refused rather than garbled. Throws BuildError.
+
+// The words of a list, normalised. With Detect, valid UTF-8 is read as UTF-8 and anything else
+// as Latin-1 when it looks like it (no C1 control bytes 0x80-0x9F); a list that is neither is
+// refused rather than garbled. The device is read in pieces, never whole; with Detect it must be
+// able to go back to its start (a file or a buffer). Throws BuildError.
+WordList readWordList(QIODevice &input, Encoding encoding = Encoding::Detect);
 WordList readWordList(const QByteArray &bytes, Encoding encoding = Encoding::Detect);
 
 class BuildError
@@ -47,10 +78,17 @@ private:
     QString m_message;
 };
 
+// The temporary file that writeStore fills beside `destination` before renaming it into place:
+// <destination>.partiel-<pid of this process>. SQLite may add "-journal" to it while it writes.
+QString temporaryPath(const QString &destination);
+
 // Writes the store at `destination` through a temporary file beside it, so that a failure
-// leaves nothing half-written there. Throws BuildError (French message) on any failure,
-// including an empty word list.
-void writeStore(const WordList &words, const QString &destination, const QString &password);
+// leaves nothing half-written there. `beforeRename`, when given, runs once the temporary store
+// is complete and checked, just before it replaces the destination; it may throw BuildError to
+// stop the replacement. Throws BuildError (French message) on any failure, including an empty
+// word list.
+void writeStore(const WordList &words, const QString &destination, const QString &password,
+                const std::function<void()> &beforeRename = {});
 
 // The number of words in every table of a store (indices 2 to 9), read back through
 // WordStore as a search would; throws StoreError when the store cannot be opened or read.

@@ -1,12 +1,22 @@
 // orlavi-dico: builds the dictionary store from a word list (one word per line, UTF-8 or Latin-1),
-// or counts the words of a store (--stats).
+// at a path or as the player's own dictionary (--utilisateur), removes the player's own
+// dictionary (--utilisateur --retirer), or counts the words of a store (--stats).
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
+#include "tools/Destination.h"
+#include "tools/InterruptedBuilds.h"
 #include "tools/StoreBuilder.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,20 +34,29 @@ QTextStream &err()
 
 void writeUsage(QTextStream &stream)
 {
-    stream << "Usage : orlavi-dico [--latin1] LISTE DICTIONNAIRE\n"
+    stream << "Usage : orlavi-dico [--latin1] [--remplacer] LISTE DICTIONNAIRE\n"
+              "        orlavi-dico [--latin1] [--remplacer] --utilisateur LISTE\n"
+              "        orlavi-dico --utilisateur --retirer\n"
               "        orlavi-dico --stats DICTIONNAIRE\n"
-              "  LISTE         liste de mots, un mot par ligne (UTF-8 ; le Latin-1 est reconnu)\n"
-              "  DICTIONNAIRE  fichier du dictionnaire à écrire (bd2pass4.db), ou à décompter avec --stats\n"
-              "  --latin1      lire la liste en Latin-1\n"
-              "  --stats       le nombre de mots par longueur d'un dictionnaire existant\n"
-              "  --help        cette aide ; --version  la version\n";
+              "  LISTE          liste de mots, un mot par ligne (UTF-8 ; le Latin-1 est reconnu)\n"
+              "  DICTIONNAIRE   fichier du dictionnaire à écrire (bd2pass4.db), ou à décompter avec --stats ;\n"
+              "                 un fichier existant n'est remplacé que s'il est déjà un dictionnaire d'Orlavi\n"
+              "  --latin1       lire la liste en Latin-1\n"
+              "  --remplacer    remplacer aussi un fichier existant qui n'est pas un dictionnaire d'Orlavi\n"
+              "  --utilisateur  écrire votre dictionnaire personnel, "
+           << StoreConfig::userDictionaryPath()
+           << ",\n"
+              "                 dont orlavi et orlavi-mots se servent alors à la place de celui livré\n"
+              "  --retirer      (avec --utilisateur) retirer votre dictionnaire personnel\n"
+              "  --stats        le nombre de mots par longueur d'un dictionnaire existant\n"
+              "  --help         cette aide ; --version  la version\n";
     stream.flush();
 }
 
 void writeReport(const StoreBuilder::WordList &words, const QString &destination)
 {
     const StoreBuilder::Report &r = words.report;
-    out() << "Dictionnaire écrit : " << destination << "\n";
+    out() << "Dictionnaire écrit : " << QDir::toNativeSeparators(destination) << "\n";
     out() << "Liste lue en " << (words.encodingRead == StoreBuilder::Encoding::Latin1 ? "Latin-1" : "UTF-8") << "\n";
     out() << "Mots gardés :\n";
     for (int length = 2; length <= 9; ++length)
@@ -70,6 +89,96 @@ int writeStats(const QString &path)
     return 0;
 }
 
+// The dictionary beside the program, the one every program uses when there is no personal one.
+QString shippedDictionary()
+{
+    return QDir::toNativeSeparators(StoreConfig::inDirectory(QCoreApplication::applicationDirPath()).path);
+}
+
+int writeDictionary(const QString &listPath, const QString &destinationPath, StoreBuilder::Encoding encoding, bool replaceForeign)
+{
+    QFile input(listPath);
+    if (!input.open(QIODevice::ReadOnly)) {
+        err() << "orlavi-dico : impossible de lire la liste " << listPath << " : aucun dictionnaire n'a été écrit.\n";
+        return 1;
+    }
+    try {
+        const StoreBuilder::Destination destination =
+            StoreBuilder::Destination::check(destinationPath, input, StoreConfig::configuredPassword(), replaceForeign);
+        for (const QString &leftover : StoreBuilder::removeLeftovers(destinationPath))
+            out() << "Reste d'une construction interrompue retiré : " << leftover << "\n";
+        out().flush();
+        StoreBuilder::WordList words;
+        if (input.isSequential()) {
+            // A pipe cannot be read twice, as recognising its encoding may need: kept whole.
+            QByteArray bytes = input.readAll();
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            words = StoreBuilder::readWordList(buffer, encoding);
+        } else {
+            words = StoreBuilder::readWordList(input, encoding);
+        }
+        input.close();
+        const StoreBuilder::InterruptCleanup cleanup(StoreBuilder::temporaryPath(destinationPath));
+        StoreBuilder::writeStore(words, destinationPath, StoreConfig::configuredPassword(),
+                                 [&destination] { destination.checkUnchanged(); });
+        writeReport(words, destinationPath);
+    } catch (const StoreBuilder::BuildError &error) {
+        err() << "orlavi-dico : " << error.message() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+// The player's own dictionary, built where every program looks for it first.
+int writeUserDictionary(const QString &listPath, StoreBuilder::Encoding encoding, bool replaceForeign)
+{
+    const QString path = StoreConfig::userDictionaryPath();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        err() << "orlavi-dico : impossible de créer le dossier " << QDir::toNativeSeparators(folder)
+              << " : aucun dictionnaire n'a été écrit.\n";
+        return 1;
+    }
+    const int status = writeDictionary(listPath, path, encoding, replaceForeign);
+    if (status == 0) {
+        out() << "C'est désormais votre dictionnaire personnel : orlavi et orlavi-mots s'en servent à la place de "
+                 "celui livré (sauf avec --dico).\n"
+                 "orlavi-dico --utilisateur --retirer revient au dictionnaire livré.\n";
+        out().flush();
+    }
+    return status;
+}
+
+int removeUserDictionary()
+{
+    const QString path = StoreConfig::userDictionaryPath();
+    const QString shown = QDir::toNativeSeparators(path);
+    StoreBuilder::removeLeftovers(path);
+    struct stat info {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::lstat(native.constData(), &info) != 0) {
+        out() << "Aucun dictionnaire personnel à retirer (" << shown << ").\n"
+              << "Dictionnaire utilisé : celui livré avec Orlavi, " << shippedDictionary() << "\n";
+        out().flush();
+        return 0;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        err() << "orlavi-dico : " << shown << " est un dossier, pas un dictionnaire : rien n'a été retiré.\n";
+        return 1;
+    }
+    // A link is removed itself, never the file it points to.
+    if (::unlink(native.constData()) != 0) {
+        err() << "orlavi-dico : impossible de retirer " << shown << " (" << QString::fromLocal8Bit(std::strerror(errno))
+              << ").\n";
+        return 1;
+    }
+    out() << "Dictionnaire personnel retiré : " << shown << "\n"
+          << "Dictionnaire utilisé désormais : celui livré avec Orlavi, " << shippedDictionary() << "\n";
+    out().flush();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -77,6 +186,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     StoreBuilder::Encoding encoding = StoreBuilder::Encoding::Detect;
+    bool replaceForeign = false;
+    bool user = false;
+    bool remove = false;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--help")) {
@@ -98,27 +210,39 @@ int main(int argc, char *argv[])
             encoding = StoreBuilder::Encoding::Latin1;
             continue;
         }
+        if (option == QLatin1String("--remplacer")) {
+            replaceForeign = true;
+            continue;
+        }
+        if (option == QLatin1String("--utilisateur")) {
+            user = true;
+            continue;
+        }
+        if (option == QLatin1String("--retirer")) {
+            remove = true;
+            continue;
+        }
         err() << "orlavi-dico : option inconnue " << option << "\n";
         writeUsage(err());
         return 2;
+    }
+    if (remove) {
+        if (!user || !args.isEmpty()) {
+            writeUsage(err());
+            return 2;
+        }
+        return removeUserDictionary();
+    }
+    if (user) {
+        if (args.size() != 1) {
+            writeUsage(err());
+            return 2;
+        }
+        return writeUserDictionary(args.first(), encoding, replaceForeign);
     }
     if (args.size() != 2) {
         writeUsage(err());
         return 2;
     }
-
-    QFile input(args.at(0));
-    if (!input.open(QIODevice::ReadOnly)) {
-        err() << "orlavi-dico : impossible de lire la liste " << args.at(0) << " : aucun dictionnaire n'a été écrit.\n";
-        return 1;
-    }
-    try {
-        const StoreBuilder::WordList words = StoreBuilder::readWordList(input.readAll(), encoding);
-        StoreBuilder::writeStore(words, args.at(1), StoreConfig::configuredPassword());
-        writeReport(words, args.at(1));
-    } catch (const StoreBuilder::BuildError &error) {
-        err() << "orlavi-dico : " << error.message() << "\n";
-        return 1;
-    }
-    return 0;
+    return writeDictionary(args.at(0), args.at(1), encoding, replaceForeign);
 }

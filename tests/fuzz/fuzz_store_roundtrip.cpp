@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QString word;
         while (answer.next(word))
             words.append(word);
-        Fuzz::check(words == list.byLength[length], "a table does not read back as written", QString::number(length));
+        Fuzz::check(words == list.words(length), "a table does not read back as written", QString::number(length));
     }
     return 0;
 }

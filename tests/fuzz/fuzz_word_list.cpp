@@ -23,7 +23,7 @@ void checkList(const QByteArray &bytes, StoreBuilder::Encoding encoding)
     QSet<QString> seen;
     int total = 0;
     for (int length = 0; length < 10; ++length) {
-        const QStringList &words = list.byLength[length];
+        const QStringList words = list.words(length);
         Fuzz::check(length >= 2 || words.isEmpty(), "words in a table below 2 letters");
         Fuzz::check(int(words.size()) == list.report.kept[length], "kept count differs from the table");
         total += int(words.size());
