@@ -2,10 +2,11 @@
 
 #include "dictionary/QueryLanguage.h"
 #include "dictionary/StoreError.h"
+#include "dictionary/StoreFile.h"
 #include "dictionary/StoreKey.h"
+#include "dictionary/StoreShape.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
 #include <utility>
@@ -21,13 +22,6 @@ QString shownPath(const QString &path)
 QString damagedMessage(const QString &shown)
 {
     return QStringLiteral("Le dictionnaire est endommagé (fichier tronqué ou abîmé) : %1").arg(shown);
-}
-
-// The file of an open connection, as the messages show it.
-QString storePath(sqlite3 *db)
-{
-    const char *name = db ? sqlite3_db_filename(db, "main") : nullptr;
-    return name ? shownPath(QFile::decodeName(name)) : QString();
 }
 
 // A page that fails its authentication or whose structure is broken reads as corrupt; a
@@ -62,16 +56,19 @@ WordStore::~WordStore()
 void WordStore::open()
 {
     close();
+    // The header, its checks and the engine all read one open file. Should the engine still
+    // fail on a file that no longer stands at the path (another store was renamed over it),
+    // the store now there is read once more.
+    if (!openOnce(true))
+        openOnce(false);
+}
+
+bool WordStore::openOnce(bool mayReadAgain)
+{
     const QString path = m_config.path;
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw StoreError(QStringLiteral("Le dictionnaire est introuvable : %1").arg(shownPath(path)));
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shownPath(path)));
-    const QByteArray header = file.read(StoreKey::SaltSize);
-    const qint64 size = file.size();
-    file.close();
+    auto file = std::make_unique<StoreFile>(path, shownPath(path));
+    const QByteArray header = file->header(StoreKey::SaltSize);
+    const qint64 size = file->size();
     if (size == 0)
         throw StoreError(QStringLiteral("Le dictionnaire est vide : %1").arg(shownPath(path)));
     if (header == QByteArray("SQLite format 3\0", 16))
@@ -81,8 +78,7 @@ void WordStore::open()
         throw StoreError(damagedMessage(shownPath(path)));
 
     sqlite3 *db = nullptr;
-    const QByteArray nativePath = QFile::encodeName(path);
-    if (sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (file->openEngine(&db) != SQLITE_OK) {
         sqlite3_close(db);
         throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être ouvert : %1").arg(shownPath(path)));
     }
@@ -95,6 +91,8 @@ void WordStore::open()
                                 nullptr, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
+        if (mayReadAgain && !file->stillAtPath())
+            return false;
         switch (rc & 0xff) {
         case SQLITE_NOTADB:
             throw StoreError(QStringLiteral("Le dictionnaire refuse le mot de passe, ou ce fichier n'est pas un dictionnaire "
@@ -105,7 +103,16 @@ void WordStore::open()
             throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shownPath(path)));
         }
     }
+    try {
+        StoreShape::check(db, shownPath(path));
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
     m_db = db;
+    m_file = std::move(file);
+    m_shownPath = shownPath(path);
+    return true;
 }
 
 WordStore::Answer WordStore::query(const QString &text)
@@ -113,18 +120,24 @@ WordStore::Answer WordStore::query(const QString &text)
     if (!m_db)
         throw StoreError(QStringLiteral("La recherche est impossible : le dictionnaire n'est pas ouvert."));
     std::unique_ptr<CompiledQuery> compiled = CompiledQuery::parse(text);
-    // The table name comes from the parsed length (2 to 9), never from the text itself.
-    const QByteArray sql = "SELECT mots FROM " + compiled->tableName().toLatin1();
+    // The table name comes from the parsed length (2 to 9), never from the text itself. Every
+    // column is asked for, so that the answer shows the table has the one column mots.
+    const QByteArray sql = "SELECT * FROM " + compiled->tableName().toLatin1();
     sqlite3_stmt *statement = nullptr;
     const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(statement);
-        const QString path = storePath(m_db);
         if ((rc & 0xff) == SQLITE_ERROR)
-            throw StoreError(QStringLiteral("Le dictionnaire est incomplet (la table %1 manque) : %2").arg(compiled->tableName(), path));
-        throw StoreError(readFailureMessage(rc, path));
+            throw StoreError(QStringLiteral("Le dictionnaire est incomplet (la table %1 manque) : %2").arg(compiled->tableName(), m_shownPath));
+        throw StoreError(readFailureMessage(rc, m_shownPath));
     }
-    return Answer(statement, std::move(compiled));
+    try {
+        StoreShape::checkColumns(statement, compiled->tableName(), m_shownPath);
+    } catch (...) {
+        sqlite3_finalize(statement);
+        throw;
+    }
+    return Answer(statement, std::move(compiled), m_shownPath);
 }
 
 void WordStore::close()
@@ -133,17 +146,20 @@ void WordStore::close()
         sqlite3_close_v2(m_db); // statements still open are finalised with their answers
         m_db = nullptr;
     }
+    m_file.reset();
 }
 
-WordStore::Answer::Answer(sqlite3_stmt *statement, std::unique_ptr<CompiledQuery> query)
+WordStore::Answer::Answer(sqlite3_stmt *statement, std::unique_ptr<CompiledQuery> query, QString shownPath)
     : m_statement(statement)
     , m_query(std::move(query))
+    , m_shownPath(std::move(shownPath))
 {
 }
 
 WordStore::Answer::Answer(Answer &&other) noexcept
     : m_statement(std::exchange(other.m_statement, nullptr))
     , m_query(std::move(other.m_query))
+    , m_shownPath(std::move(other.m_shownPath))
     , m_pending(std::move(other.m_pending))
     , m_hasPending(std::exchange(other.m_hasPending, false))
 {
@@ -155,6 +171,7 @@ WordStore::Answer &WordStore::Answer::operator=(Answer &&other) noexcept
         close();
         m_statement = std::exchange(other.m_statement, nullptr);
         m_query = std::move(other.m_query);
+        m_shownPath = std::move(other.m_shownPath);
         m_pending = std::move(other.m_pending);
         m_hasPending = std::exchange(other.m_hasPending, false);
     }
@@ -175,26 +192,45 @@ void WordStore::Answer::close()
     m_hasPending = false;
 }
 
+void WordStore::Answer::refuseRowThatIsNoWord(int type, const char *text, int size)
+{
+    if (type == SQLITE_TEXT && !text) {
+        close();
+        throw StoreError(readFailureMessage(SQLITE_NOMEM, m_shownPath));
+    }
+    const QString fault = StoreShape::rowFault(type, text, size);
+    if (!fault.isEmpty()) {
+        close();
+        throw StoreError(StoreShape::rowMessage(m_query->tableName(), fault, m_shownPath));
+    }
+}
+
 bool WordStore::Answer::advance()
 {
     while (m_statement) {
         const int rc = sqlite3_step(m_statement);
         if (rc == SQLITE_ROW) {
-            const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, 0));
-            const int size = sqlite3_column_bytes(m_statement, 0);
-            if (text && m_query->matches(text, size)) {
+            // The column's value is looked at once (its type, text and size): the connection is
+            // used by one thread only, so the unguarded value of the row is safe to read.
+            sqlite3_value *value = sqlite3_column_value(m_statement, 0);
+            const int type = sqlite3_value_type(value);
+            const char *text = type == SQLITE_TEXT ? reinterpret_cast<const char *>(sqlite3_value_text(value)) : nullptr;
+            const int size = text ? sqlite3_value_bytes(value) : 0;
+            // A word fits in 9 bytes; anything else is looked at closely.
+            if (!text || size > StoreShape::MaxWordCharacters)
+                refuseRowThatIsNoWord(type, text, size);
+            if (m_query->matches(text, size)) {
                 m_pending = QString::fromUtf8(text, size);
                 m_hasPending = true;
                 return true;
             }
             continue;
         }
-        const QString path = storePath(sqlite3_db_handle(m_statement));
         close();
         if (rc == SQLITE_DONE)
             return false;
         // Never a shorter answer: a page that fails its check or cannot be read ends the search.
-        throw StoreError(readFailureMessage(rc, path));
+        throw StoreError(readFailureMessage(rc, m_shownPath));
     }
     return false;
 }

@@ -8,10 +8,14 @@
 struct sqlite3;
 struct sqlite3_stmt;
 class CompiledQuery;
+class StoreFile;
 
 // The only way to the dictionary. A search opens its own connection, runs its queries one
 // after the other (each answer read to its end or closed before the next), and closes it.
-// The store is opened read-only and never written. Every failure is a StoreError.
+// The store is opened read-only and never written; it is read as one file from its open to its
+// close, even when another store is renamed over it meanwhile. A store not of the shape the
+// builder writes is refused at its open, and a row that is no word ends the search that reads
+// it. Every failure is a StoreError.
 class WordStore
 {
 public:
@@ -28,7 +32,8 @@ public:
         Answer &operator=(Answer &&other) noexcept;
         ~Answer();
 
-        // The next word of the answer; false when the answer is exhausted.
+        // The next word of the answer; false when the answer is exhausted. Throws StoreError
+        // for a row that is no word (not text, or longer than a word).
         bool next(QString &word);
         // Whether the answer holds at least one row; reads nothing that next() would not give.
         bool hasRow();
@@ -36,11 +41,15 @@ public:
 
     private:
         friend class WordStore;
-        Answer(sqlite3_stmt *statement, std::unique_ptr<CompiledQuery> query);
+        Answer(sqlite3_stmt *statement, std::unique_ptr<CompiledQuery> query, QString shownPath);
         bool advance();
+        // Throws StoreError unless the row read is a word after all (a longer text of at most 9
+        // characters).
+        void refuseRowThatIsNoWord(int type, const char *text, int size);
 
         sqlite3_stmt *m_statement = nullptr;
         std::unique_ptr<CompiledQuery> m_query;
+        QString m_shownPath; // the store's path as the messages show it
         QString m_pending;
         bool m_hasPending = false;
     };
@@ -54,6 +63,12 @@ public:
     const StoreConfig &config() const { return m_config; }
 
 private:
+    // One reading of the file at the path; false when the engine failed on a file that another
+    // was renamed over meanwhile and `mayReadAgain`.
+    bool openOnce(bool mayReadAgain);
+
     StoreConfig m_config;
+    QString m_shownPath;
+    std::unique_ptr<StoreFile> m_file; // held while the engine reads it
     sqlite3 *m_db = nullptr;
 };

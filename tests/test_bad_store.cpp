@@ -28,6 +28,29 @@ QStringList allWords(WordStore &store, int length)
     return words;
 }
 
+QStringList entries(const QString &directory)
+{
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// What a crashed writer leaves beside a store: a rollback journal or a write-ahead log with
+// their real headers, and the log's shared-memory index.
+QByteArray strayFile(const QString &suffix)
+{
+    if (suffix == QLatin1String("-journal"))
+        return QByteArray::fromHex("d9d505f920a163d7") + QByteArray::fromHex("0000000100000000") + QByteArray(4096, '\x5a');
+    if (suffix == QLatin1String("-wal"))
+        return QByteArray::fromHex("377f0682002de21800001000") + QByteArray(4096 + 20, '\x5a');
+    return QByteArray(32768, '\0');
+}
+
 } // namespace
 
 class TestBadStore : public QObject
@@ -80,6 +103,7 @@ private slots:
         QFETCH(QString, message);
         const StoreConfig config = make(damage, size);
         const QByteArray before = BadStores::checksum(config.path);
+        const QStringList filesBefore = entries(m_dir.path());
 
         WordStore store(config);
         QStringList failures;
@@ -105,6 +129,7 @@ private slots:
             QVERIFY(!failure.contains(BadStores::otherPassword()));
         }
         QCOMPARE(BadStores::checksum(config.path), before);
+        QCOMPARE(entries(m_dir.path()), filesBefore);
     }
 
     // At the command line, every subcommand: the message on standard error, nothing on standard
@@ -116,6 +141,8 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(QString, message);
         const StoreConfig config = make(damage, size);
+        const QByteArray before = BadStores::checksum(config.path);
+        const QStringList filesBefore = entries(m_dir.path());
         const QList<QStringList> runs = {
             {"verifier", "chien"}, {"anagrammes", "chien"}, {"--json", "anagrammes", "chien"}, {"n1", "chie"},
             {"pivots", "arbr"}, {"rallonges", "arb"}, {"tirage", "chienne", "5"},
@@ -137,6 +164,53 @@ private slots:
             QVERIFY(!err.contains(StoreConfig::configuredPassword()));
             QVERIFY(!err.contains(BadStores::otherPassword()));
         }
+        QCOMPARE(BadStores::checksum(config.path), before);
+        QCOMPARE(entries(m_dir.path()), filesBefore);
+    }
+
+    // What a crashed writer leaves beside a read-only store is never read, never refused and
+    // never added to: the searches answer as on the store alone, and no file changes or appears.
+    void strayFilesBesideAReadOnlyStore_data()
+    {
+        QTest::addColumn<QStringList>("suffixes");
+        QTest::newRow("-journal") << QStringList{"-journal"};
+        QTest::newRow("-wal") << QStringList{"-wal"};
+        QTest::newRow("-shm") << QStringList{"-shm"};
+        QTest::newRow("-wal and -shm") << QStringList{"-wal", "-shm"};
+        QTest::newRow("all three") << QStringList{"-journal", "-wal", "-shm"};
+    }
+    void strayFilesBesideAReadOnlyStore()
+    {
+        QFETCH(QStringList, suffixes);
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(StoreConfig::fileName());
+        QVERIFY(QFile::copy(m_real, copy));
+        for (const QString &suffix : std::as_const(suffixes))
+            writeFile(copy + suffix, strayFile(suffix));
+        const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QHash<QString, QByteArray> before;
+        for (const QString &name : entries(dir.path())) {
+            QVERIFY(QFile::setPermissions(dir.filePath(name), readOnly));
+            before.insert(name, BadStores::checksum(dir.filePath(name)));
+        }
+        QVERIFY(QFile::setPermissions(dir.path(), readOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+        const StoreConfig original{m_real, StoreConfig::configuredPassword()};
+        const StoreConfig beside{copy, StoreConfig::configuredPassword()};
+        const QList<QStringList> runs = {{"verifier", "chien"}, {"anagrammes", "chien"}, {"rallonges", "arbre"}};
+        for (const QStringList &arguments : runs) {
+            std::unique_ptr<QProcess> expected(runCommandLine(original, arguments));
+            std::unique_ptr<QProcess> process(runCommandLine(beside, arguments));
+            QVERIFY(expected->waitForFinished(60000) && process->waitForFinished(60000));
+            QCOMPARE(expected->exitCode(), 0);
+            QVERIFY2(process->exitCode() == 0, qPrintable(arguments.join(' ') + ": " + QString::fromUtf8(process->readAllStandardError())));
+            QCOMPARE(process->readAllStandardOutput(), expected->readAllStandardOutput());
+        }
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QStringList names = before.keys();
+        names.sort();
+        QCOMPARE(entries(dir.path()), names);
+        for (const QString &name : entries(dir.path()))
+            QVERIFY2(before.value(name) == BadStores::checksum(dir.filePath(name)), qPrintable(name));
     }
 
     // Every subcommand, on a copy of the real store: the file is the same to the byte afterwards

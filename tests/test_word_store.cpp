@@ -4,9 +4,15 @@
 #include "tools/StoreBuilder.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
+#include <atomic>
+#include <cstdio>
 #include <optional>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -185,6 +191,82 @@ private slots:
         answer(m_fixture->config(), "Select mots FROM tab5 WHERE mots like '%'");
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256), before);
+    }
+
+    // The builder puts a new store in place by renaming it over the old one. Searches that run
+    // meanwhile read the old store or the new one, each whole, and never fail.
+    void storeReplacedByRenameWhileSearching()
+    {
+        const FixtureStore first({"AI", "CHIEN", "NICHE"});
+        const FixtureStore second({"BA", "LA", "ARBRE", "BARRE", "ABRES"});
+        const QString query2 = QStringLiteral("Select mots FROM tab2 WHERE mots like '%'");
+        const QString query5 = QStringLiteral("Select mots FROM tab5 WHERE mots like '%'");
+        const QStringList firstWords = answer(first.config(), query2) + answer(first.config(), query5);
+        const QStringList secondWords = answer(second.config(), query2) + answer(second.config(), query5);
+        QCOMPARE(firstWords, QStringList({"AI", "CHIEN", "NICHE"}));
+        QCOMPARE(secondWords, QStringList({"BA", "LA", "ARBRE", "BARRE", "ABRES"}));
+
+        QTemporaryDir dir;
+        const QByteArray sources[2] = {QFile::encodeName(dir.filePath("first.db")), QFile::encodeName(dir.filePath("second.db"))};
+        const QByteArray staged = QFile::encodeName(dir.filePath("staged.db"));
+        const QString target = dir.filePath(StoreConfig::fileName());
+        QVERIFY(QFile::copy(first.path(), QFile::decodeName(sources[0])));
+        QVERIFY(QFile::copy(second.path(), QFile::decodeName(sources[1])));
+        QVERIFY(QFile::copy(first.path(), target));
+        const QByteArray nativeTarget = QFile::encodeName(target);
+        const StoreConfig config{target, StoreConfig::configuredPassword()};
+
+        std::atomic<bool> stop{false};
+        std::atomic<int> replacements{0};
+        std::thread replacer([&] {
+            for (int i = 0; !stop; ++i) {
+                if (::link(sources[i % 2].constData(), staged.constData()) == 0 && std::rename(staged.constData(), nativeTarget.constData()) == 0)
+                    ++replacements;
+            }
+        });
+        struct Seen { int first = 0, second = 0; QStringList faults; };
+        std::vector<Seen> seen(4);
+        std::vector<std::thread> searchers;
+        for (Seen &mine : seen) {
+            searchers.emplace_back([&, mine = &mine] {
+                QElapsedTimer timer;
+                timer.start();
+                while (timer.elapsed() < 1500) {
+                    try {
+                        WordStore store(config);
+                        store.open();
+                        QStringList words;
+                        for (const QString &query : {query2, query5}) {
+                            WordStore::Answer a = store.query(query);
+                            QString word;
+                            while (a.next(word))
+                                words.append(word);
+                        }
+                        if (words == firstWords)
+                            ++mine->first;
+                        else if (words == secondWords)
+                            ++mine->second;
+                        else
+                            mine->faults.append(words.join(' '));
+                    } catch (const StoreError &error) {
+                        mine->faults.append(error.message());
+                    }
+                }
+            });
+        }
+        for (std::thread &searcher : searchers)
+            searcher.join();
+        stop = true;
+        replacer.join();
+
+        int firstCount = 0, secondCount = 0;
+        for (const Seen &mine : seen) {
+            QVERIFY2(mine.faults.isEmpty(), qPrintable(QString::number(mine.faults.size()) + " faults, first: " + mine.faults.value(0)));
+            firstCount += mine.first;
+            secondCount += mine.second;
+        }
+        qInfo("%d searches on the first store, %d on the second, %d replacements", firstCount, secondCount, int(replacements));
+        QVERIFY(firstCount > 0 && secondCount > 0);
     }
 
     void builderRefusesAnEmptyListAndLeavesNothing()

@@ -39,6 +39,40 @@ sqlite3 *openForWriting(const QString &path, const QString &password)
     return db;
 }
 
+// The change that makes the real store hostile; each keeps tab5 answering a query (or trying to).
+const char *hostileChange(Damage damage)
+{
+    switch (damage) {
+    case Damage::View:
+        return "DROP TABLE tab5; CREATE VIEW tab5 AS SELECT mots FROM tab6;";
+    case Damage::RecursiveView:
+        return "DROP TABLE tab5; CREATE VIEW tab5(mots) AS WITH RECURSIVE r(mots) AS "
+               "(SELECT 'CHIEN' UNION ALL SELECT mots || 'A' FROM r) SELECT mots FROM r;";
+    case Damage::DisguisedView:
+        return "DROP TABLE tab5; CREATE VIEW tab5 AS SELECT mots FROM tab6; PRAGMA writable_schema = 1; "
+               "UPDATE sqlite_master SET type = 'table', name = 'autre', tbl_name = 'autre', rootpage = 2 WHERE name = 'tab5'; "
+               "PRAGMA writable_schema = 0;";
+    case Damage::VirtualTable:
+        return "DROP TABLE tab5; CREATE VIRTUAL TABLE tab5 USING fts4(mots); INSERT INTO tab5 VALUES ('CHIEN');";
+    case Damage::Trigger:
+        return "CREATE TRIGGER tab5_guard BEFORE DELETE ON tab5 BEGIN SELECT 1; END;";
+    case Damage::WrongColumn:
+        return "DROP TABLE tab5; CREATE TABLE tab5 (mot TEXT); INSERT INTO tab5 VALUES ('CHIEN');";
+    case Damage::SecondColumn:
+        return "DROP TABLE tab5; CREATE TABLE tab5 (mots TEXT, sens TEXT); INSERT INTO tab5 VALUES ('CHIEN', 'animal');";
+    case Damage::ColumnNotText:
+        return "DROP TABLE tab5; CREATE TABLE tab5 (mots BLOB); INSERT INTO tab5 VALUES (CAST('CHIEN' AS BLOB));";
+    case Damage::BlobRow:
+        return "INSERT INTO tab5 (rowid, mots) VALUES (-1, randomblob(100000));";
+    case Damage::LongTextRow:
+        return "INSERT INTO tab5 (rowid, mots) VALUES (-1, replace(hex(zeroblob(5000)), '0', 'A'));";
+    case Damage::NullRow:
+        return "INSERT INTO tab5 (rowid, mots) VALUES (-1, NULL);";
+    default:
+        return "";
+    }
+}
+
 } // namespace
 
 QString otherPassword()
@@ -88,6 +122,20 @@ void addRows()
     row("every page but the first damaged", Damage::EveryPageFlipped, 0, false, endommage);
     row("table tab5 missing", Damage::TableMissing, 0, false,
         QStringLiteral("Le dictionnaire est incomplet (la table tab5 manque) : "));
+    const QString shape = QStringLiteral("Ce fichier n'a pas la forme d'un dictionnaire d'Orlavi ");
+    row("tab5 a view", Damage::View, 0, true, shape + QStringLiteral("(tab5 est une vue, non une table) : "));
+    row("tab5 a recursive view", Damage::RecursiveView, 0, true, shape + QStringLiteral("(tab5 est une vue, non une table) : "));
+    row("tab5 a view listed as another table", Damage::DisguisedView, 0, true, shape + QStringLiteral("(tab5 est une vue, non une table) : "));
+    row("tab5 a virtual table", Damage::VirtualTable, 0, true, shape + QStringLiteral("(tab5 est une table virtuelle) : "));
+    row("a trigger", Damage::Trigger, 0, true, shape + QStringLiteral("(il contient un déclencheur) : "));
+    const QString column = shape + QStringLiteral("(la table tab5 doit avoir pour seule colonne la colonne de texte mots) : ");
+    row("tab5 with a wrong column", Damage::WrongColumn, 0, false, column);
+    row("tab5 with a second column", Damage::SecondColumn, 0, false, column);
+    row("tab5 with a blob column", Damage::ColumnNotText, 0, false, column);
+    const QString notAWord = QStringLiteral("Le dictionnaire contient une ligne qui n'est pas un mot ");
+    row("a blob row", Damage::BlobRow, 0, false, notAWord + QStringLiteral("(table tab5 : une valeur qui n'est pas du texte) : "));
+    row("a null row", Damage::NullRow, 0, false, notAWord + QStringLiteral("(table tab5 : une valeur qui n'est pas du texte) : "));
+    row("a long text row", Damage::LongTextRow, 0, false, notAWord + QStringLiteral("(table tab5 : un texte de plus de 9 caractères) : "));
 }
 
 StoreConfig make(Damage damage, qint64 size, const QByteArray &realStore, const QString &directory, const QString &name)
@@ -130,6 +178,23 @@ StoreConfig make(Damage damage, qint64 size, const QByteArray &realStore, const 
         writeAll(path, realStore);
         sqlite3 *db = openForWriting(path, config.password);
         exec(db, "DROP TABLE tab5;");
+        sqlite3_close(db);
+        break;
+    }
+    case Damage::View:
+    case Damage::RecursiveView:
+    case Damage::DisguisedView:
+    case Damage::VirtualTable:
+    case Damage::Trigger:
+    case Damage::WrongColumn:
+    case Damage::SecondColumn:
+    case Damage::ColumnNotText:
+    case Damage::BlobRow:
+    case Damage::LongTextRow:
+    case Damage::NullRow: {
+        writeAll(path, realStore);
+        sqlite3 *db = openForWriting(path, config.password);
+        exec(db, hostileChange(damage));
         sqlite3_close(db);
         break;
     }

@@ -19,6 +19,19 @@ enum class Damage {
     TableMissing,     // the real store without tab5
     EveryPageFlipped, // one byte changed in every page but the first: their authentication fails
     FirstPageFlipped,
+    // Stores of the right password whose shape is not the one the builder writes: tab5 is
+    // replaced (or joined) by something else, or holds a row before its words that is no word.
+    View,             // tab5 a view of the six-letter words
+    RecursiveView,    // tab5 a view without end, its rows ever longer
+    DisguisedView,    // tab5 a view whose schema entry claims a table of another name
+    VirtualTable,     // tab5 a full-text table
+    Trigger,          // a trigger on tab5
+    WrongColumn,      // tab5 with the column "mot"
+    SecondColumn,     // tab5 with a column besides "mots"
+    ColumnNotText,    // tab5 with "mots" declared as a blob
+    BlobRow,          // a 100 kB blob first in tab5
+    LongTextRow,      // a text of 10,000 letters first in tab5
+    NullRow,          // an empty value first in tab5
 };
 
 inline constexpr int PageSize = 4096;

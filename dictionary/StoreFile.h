@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <sys/types.h>
+
+struct sqlite3;
+
+// The store file, opened once. Its header and size are read from this open file, and the
+// database engine is handed the same open file (it opens /proc/self/fd/N, and is kept from
+// resolving that name back to the path), so a store replaced by a rename at any moment is read
+// whole from the old file or the new one, never half of each. The engine takes the file as
+// immutable: it takes no lock, and looks for, reads or creates no journal, write-ahead log or
+// shared-memory file beside the store.
+class StoreFile
+{
+public:
+    // Opens the file at `path` for reading; throws StoreError when nothing stands there or it
+    // is not a regular file that can be read. `shown` is the path as the messages show it.
+    StoreFile(const QString &path, const QString &shown);
+    ~StoreFile();
+    StoreFile(const StoreFile &) = delete;
+    StoreFile &operator=(const StoreFile &) = delete;
+
+    qint64 size() const { return m_size; }
+    // The first `count` bytes of the file (fewer when it is shorter).
+    QByteArray header(int count) const;
+    // Opens the engine read-only on this very file where /proc names it, on the path itself
+    // otherwise; gives the engine's result code. `*db` is to be closed in every case.
+    int openEngine(sqlite3 **db) const;
+    // Whether the path still names this file; false once another file was renamed over it.
+    bool stillAtPath() const;
+
+private:
+    QByteArray m_nativePath;
+    QByteArray m_engineUri;
+    int m_fd = -1;
+    qint64 m_size = 0;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+};

@@ -1,0 +1,192 @@
+#include "dictionary/StoreShape.h"
+
+#include "dictionary/StoreError.h"
+
+#include <QByteArray>
+#include <cctype>
+#include <cstring>
+#include <sqlite3.h>
+
+namespace StoreShape {
+
+namespace {
+
+constexpr int FirstLength = 2;
+constexpr int LastLength = 9;
+
+[[noreturn]] void refuse(const QString &fault, const QString &shown)
+{
+    throw StoreError(QStringLiteral("Ce fichier n'a pas la forme d'un dictionnaire d'Orlavi (%1) : %2").arg(fault, shown));
+}
+
+// The word length 2 to 9 of a table named tab2 … tab9 (names are case-blind), 0 for any other.
+int lengthOfTable(const QByteArray &name)
+{
+    if (name.size() != 4 || sqlite3_strnicmp(name.constData(), "tab", 3) != 0)
+        return 0;
+    const char digit = name.at(3);
+    return digit >= '0' + FirstLength && digit <= '0' + LastLength ? digit - '0' : 0;
+}
+
+// The words of a CREATE statement as the engine reads them: spaces and comments between them
+// skipped, a quoted name taken without its quotes.
+class SchemaWords
+{
+public:
+    explicit SchemaWords(const char *sql) : m_at(sql ? sql : "") {}
+
+    QByteArray next()
+    {
+        skipSpaceAndComments();
+        const char c = *m_at;
+        if (c == '\0')
+            return QByteArray();
+        if (c == '"' || c == '`' || c == '\'' || c == '[') {
+            const char close = c == '[' ? ']' : c;
+            const char *end = std::strchr(m_at + 1, close);
+            if (!end)
+                return QByteArray(); // unclosed: the engine would not read it either
+            QByteArray word(m_at + 1, end - m_at - 1);
+            m_at = end + 1;
+            return word;
+        }
+        const char *start = m_at;
+        while (isWordByte(*m_at))
+            ++m_at;
+        if (m_at == start)
+            ++m_at; // a sign: a word of its own
+        return QByteArray(start, m_at - start);
+    }
+
+private:
+    static bool isWordByte(char c)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || std::isalnum(byte) || c == '_' || c == '$';
+    }
+
+    void skipSpaceAndComments()
+    {
+        for (;;) {
+            while (*m_at && std::isspace(static_cast<unsigned char>(*m_at)))
+                ++m_at;
+            if (m_at[0] == '-' && m_at[1] == '-') {
+                while (*m_at && *m_at != '\n')
+                    ++m_at;
+            } else if (m_at[0] == '/' && m_at[1] == '*') {
+                const char *end = std::strstr(m_at + 2, "*/");
+                m_at = end ? end + 2 : m_at + std::strlen(m_at);
+            } else {
+                return;
+            }
+        }
+    }
+
+    const char *m_at;
+};
+
+bool sameWord(const QByteArray &word, const char *keyword)
+{
+    return sqlite3_stricmp(word.constData(), keyword) == 0;
+}
+
+// What a schema entry creates, read from its statement (the engine builds the schema from the
+// statements alone, whatever the other columns of the entry say).
+struct Created
+{
+    QByteArray kind; // TABLE, VIEW, TRIGGER, INDEX, or empty for a text that is no CREATE statement
+    bool isVirtual = false;
+    QByteArray name;
+};
+
+Created readCreate(const char *sql)
+{
+    Created created;
+    SchemaWords words(sql);
+    if (!sameWord(words.next(), "CREATE"))
+        return created;
+    QByteArray word = words.next();
+    if (sameWord(word, "TEMP") || sameWord(word, "TEMPORARY") || sameWord(word, "UNIQUE"))
+        word = words.next();
+    if (sameWord(word, "VIRTUAL")) {
+        created.isVirtual = true;
+        word = words.next();
+    }
+    created.kind = word.toUpper();
+    word = words.next();
+    if (sameWord(word, "IF")) {
+        words.next(); // NOT
+        words.next(); // EXISTS
+        word = words.next();
+    }
+    created.name = word;
+    for (QByteArray after = words.next(); after == "."; after = words.next())
+        created.name = words.next(); // schema.name: the name is the last part
+    return created;
+}
+
+bool sameText(const char *a, const char *b)
+{
+    return a && sqlite3_stricmp(a, b) == 0;
+}
+
+} // namespace
+
+void check(sqlite3 *db, const QString &shown)
+{
+    static const char sql[] = "SELECT type, sql FROM sqlite_master";
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, int(sizeof sql - 1), &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shown));
+    }
+    QString fault;
+    int rc = SQLITE_OK;
+    while (fault.isEmpty() && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const char *type = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+        const Created created = readCreate(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)));
+        const int length = lengthOfTable(created.name);
+        if (sameText(type, "trigger") || created.kind == "TRIGGER")
+            fault = QStringLiteral("il contient un déclencheur");
+        else if (length == 0)
+            continue;
+        else if (sameText(type, "view") || created.kind == "VIEW")
+            fault = QStringLiteral("tab%1 est une vue, non une table").arg(length);
+        else if (created.isVirtual)
+            fault = QStringLiteral("tab%1 est une table virtuelle").arg(length);
+    }
+    sqlite3_finalize(statement);
+    if (!fault.isEmpty())
+        refuse(fault, shown);
+    if (rc != SQLITE_DONE)
+        throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shown));
+}
+
+void checkColumns(sqlite3_stmt *everyColumn, const QString &table, const QString &shown)
+{
+    if (sqlite3_column_count(everyColumn) != 1 || !sameText(sqlite3_column_name(everyColumn, 0), "mots")
+        || !sameText(sqlite3_column_decltype(everyColumn, 0), "TEXT"))
+        refuse(QStringLiteral("la table %1 doit avoir pour seule colonne la colonne de texte mots").arg(table), shown);
+}
+
+QString rowFault(int type, const char *utf8, int size)
+{
+    if (type != SQLITE_TEXT || !utf8)
+        return QStringLiteral("une valeur qui n'est pas du texte");
+    if (size > MaxWordCharacters) {
+        // Characters are counted by their first bytes: a UTF-8 character takes 1 to 4 bytes.
+        int characters = 0;
+        for (int i = 0; i < size && characters <= MaxWordCharacters; ++i)
+            characters += (static_cast<unsigned char>(utf8[i]) & 0xc0) != 0x80;
+        if (characters > MaxWordCharacters)
+            return QStringLiteral("un texte de plus de %1 caractères").arg(MaxWordCharacters);
+    }
+    return QString();
+}
+
+QString rowMessage(const QString &table, const QString &fault, const QString &shown)
+{
+    return QStringLiteral("Le dictionnaire contient une ligne qui n'est pas un mot (table %1 : %2) : %3").arg(table, fault, shown);
+}
+
+} // namespace StoreShape

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The shape of a store the builder writes, checked before a store is trusted: tab2 … tab9 are
+// plain tables (no view, no virtual table) and the file holds no trigger, checked at its open;
+// each table has the one text column mots, and is there at all, checked when it is queried.
+// Each row read must be a short text: a word has at most 9 letters, so a value that is not
+// text, or a text of more than 9 characters, is no word of the store.
+namespace StoreShape {
+
+inline constexpr int MaxWordCharacters = 9;
+
+// Throws StoreError naming the fault when the open store `db` is not of that shape. `shown` is
+// the path as the messages show it. Reads only the schema.
+void check(sqlite3 *db, const QString &shown);
+
+// Throws StoreError unless `everyColumn`, prepared as "SELECT * FROM <table>", answers the one
+// column mots, declared as text.
+void checkColumns(sqlite3_stmt *everyColumn, const QString &table, const QString &shown);
+
+// The fault of a row whose value has the engine type `type` and `size` bytes of UTF-8 text at
+// `utf8`, as the message tells it; empty for a word.
+QString rowFault(int type, const char *utf8, int size);
+
+// The message for such a row of `table`.
+QString rowMessage(const QString &table, const QString &fault, const QString &shown);
+
+} // namespace StoreShape
