@@ -127,7 +127,7 @@ void Frmain::createLeftBlock()
     result->setFrameShape(QFrame::NoFrame);
     result->setSelectionMode(QAbstractItemView::SingleSelection);
     result->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    result->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    result->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded); // for a line wider than the list
     result->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     result->setFocusPolicy(Qt::StrongFocus);
     setColour(result, QPalette::Text, ResultText);

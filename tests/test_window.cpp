@@ -163,7 +163,7 @@ private slots:
 
     void startsCompactWithOnlyTheLeftBlockInView()
     {
-        QCOMPARE(m_window->frameGeometry().size(), QSize(302, 287));
+        QCOMPARE(m_window->size(), QSize(290, 255)); // the client area; the frame comes on top
         QVERIFY(!m_window->isMaximized());
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize()); // fixed size
         QVERIFY(m_window->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -431,7 +431,7 @@ private slots:
 
         // The window goes on working.
         QTest::mouseClick(child("RCommand1"), Qt::LeftButton);
-        QCOMPARE(m_window->frameGeometry().width(), 559);
+        QCOMPARE(m_window->width(), 543);
     }
 
     void failedStartupCheckIsToldAndTheWindowOpens()
@@ -446,7 +446,7 @@ private slots:
         QVERIFY2(box.text().contains(QStringLiteral("dictionnaire")), qPrintable(box.text()));
         QVERIFY2(box.text().contains(empty.path()), qPrintable(box.text()));
         QVERIFY(m_window->isVisible());
-        QCOMPARE(m_window->frameGeometry().size(), QSize(302, 287));
+        QCOMPARE(m_window->size(), QSize(290, 255));
         QTRY_COMPARE(WindowTest::focusName(), QStringLiteral("SaisieCBox"));
     }
 };
