@@ -38,6 +38,7 @@ Frmain::Frmain(StoreConfig store, QWidget *parent)
     createControls();
     createMenus();
     connectHandlers();
+    setAccessibleNames();
 }
 
 Frmain::~Frmain() = default;

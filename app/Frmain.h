@@ -132,6 +132,7 @@ private:
     void setTabOrder();
     void createMenus();
     void connectHandlers();
+    void setAccessibleNames(); // once the controls and menus exist
 
     // Window size (Frmain.cpp): the client area, menu strip included; the frame that the
     // window manager draws comes on top.

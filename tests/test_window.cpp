@@ -4,6 +4,7 @@
 #include "tests/support/FixtureStore.h"
 #include "tests/support/WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -183,6 +184,66 @@ private slots:
         const QObjectList siblings = m_window->children();
         QVERIFY(siblings.indexOf(hidelist) < siblings.indexOf(child("result")));
         QVERIFY(child("result")->geometry().contains(hidelist->geometry()));
+    }
+
+    // "Anagrammes" is drawn at the top of its button, centred across it; the other captions
+    // are centred both ways.
+    void anagramCaptionStandsAtTheTop()
+    {
+        // The rows of a button's picture that hold caption pixels (darker than its frame).
+        auto captionRows = [](QWidget *button) {
+            const QImage picture = button->grab().toImage();
+            const qreal ratio = picture.devicePixelRatio();
+            int first = -1;
+            int last = -1;
+            for (int y = 2; y < picture.height() - 2; ++y) {
+                for (int x = 4; x < picture.width() - 4; ++x) {
+                    if (qGray(picture.pixel(x, y)) < 100) {
+                        if (first < 0)
+                            first = y;
+                        last = y;
+                        break;
+                    }
+                }
+            }
+            return std::pair{qRound(first / ratio), qRound((picture.height() - 1 - last) / ratio)};
+        };
+        const auto [anagramTop, anagramBottom] = captionRows(child("RCommand7"));
+        QVERIFY2(anagramTop >= 0 && anagramBottom - anagramTop >= 3,
+                 qPrintable(QStringLiteral("%1 above, %2 below").arg(anagramTop).arg(anagramBottom)));
+        const auto [checkTop, checkBottom] = captionRows(child("Rverifier"));
+        QVERIFY2(qAbs(checkBottom - checkTop) <= 2, qPrintable(QStringLiteral("%1 above, %2 below").arg(checkTop).arg(checkBottom)));
+        QCOMPARE(child<QPushButton>("RCommand7")->text(), QStringLiteral("Anagrammes"));
+    }
+
+    // Screen readers get a French name for every control: its caption or its role.
+    void everyControlHasAFrenchAccessibleName_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("input") << "SaisieCBox" << "Mot ou lettres à chercher";
+        QTest::newRow("button by its caption") << "RCommand7" << "Anagrammes";
+        QTest::newRow("toggle by its role") << "RCommand1" << "Afficher ou cacher le panneau de structure";
+        QTest::newRow("result list") << "result" << "Liste des résultats";
+        QTest::newRow("letter box") << "_oblig_2" << "Lettre obligatoire 3";
+        QTest::newRow("globe") << "PictureSite" << "Site web d'Orlavi";
+    }
+    void everyControlHasAFrenchAccessibleName()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        auto spoken = [](QWidget *w) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+            return face ? face->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(spoken(child(control)), name);
+        QStringList unnamed;
+        for (QWidget *w : m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QString said = spoken(w);
+            if (said.isEmpty() || said == w->objectName())
+                unnamed.append(w->objectName());
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
     }
 
     void lengthListsAndFocusAfterStart()
