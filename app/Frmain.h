@@ -203,6 +203,7 @@ private:
     float UNITE_V = 1.0f;
 
     bool m_loaded = false;
+    bool m_themeStoreFailureTold = false;
 
     // Menus.
     QMenuBar *MainMenu1 = nullptr;

@@ -7,17 +7,23 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 using WindowTest::lines;
 using WindowTest::items;
@@ -425,6 +431,102 @@ private slots:
         QVERIFY(child<QAction>("_aaa_3")->isChecked());
         QCOMPARE(m_window->palette().color(QPalette::Window), QColor(234, 234, 234));
         QCOMPARE(themeSettings().value(QStringLiteral("cdesk/asd")).toString(), QStringLiteral("7"));
+    }
+
+    // Whatever stands at the place of the settings file, the window opens at once with the
+    // default theme unless a real settings file says otherwise; a theme that cannot be stored
+    // is told once and stays for the session.
+    void hostileSettingsFile_data()
+    {
+        QTest::addColumn<QString>("place"); // what stands where the settings file goes
+        QTest::addColumn<int>("startTheme");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("settings file") << "file" << 2 << true;
+        QTest::newRow("FIFO") << "fifo" << 3 << false;
+        QTest::newRow("200 MB file") << "huge" << 3 << false;
+        QTest::newRow("folder") << "folder" << 3 << false;
+        QTest::newRow("dangling link") << "dangling" << 3 << false;
+        QTest::newRow("configuration folder is a file") << "config-file" << 3 << false;
+        QTest::newRow("immutable file") << "immutable" << 2 << false;
+    }
+    void hostileSettingsFile()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, startTheme);
+        QFETCH(bool, stored);
+        m_window.reset();
+        QTemporaryDir home;
+        QString config = home.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(config + QStringLiteral("/Orlavi")));
+        const QString file = config + QStringLiteral("/Orlavi/cpanel.ini");
+        const QByteArray bois = "[cdesk]\nasd=2\n";
+        auto writeFile = [&](qint64 size) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bois);
+            QVERIFY(f.resize(qMax(size, qint64(bois.size())))); // sparse: cheap to make
+        };
+        if (place == QLatin1String("file") || place == QLatin1String("immutable")) {
+            writeFile(0);
+        } else if (place == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (place == QLatin1String("huge")) {
+            writeFile(200LL * 1024 * 1024);
+        } else if (place == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(file));
+        } else if (place == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(home.filePath(QStringLiteral("missing/cpanel.ini")), file));
+        } else if (place == QLatin1String("config-file")) {
+            config = home.filePath(QStringLiteral("not-a-folder"));
+            QFile f(config);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        if (place == QLatin1String("immutable")
+            && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), file}) != 0)
+            QSKIP("this file system or user cannot make a file immutable");
+        auto restore = qScopeGuard([&] {
+            if (place == QLatin1String("immutable"))
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), file});
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
+        });
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+
+        QElapsedTimer clock;
+        clock.start();
+        restart(m_fixture->config());
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(child<QAction>(QStringLiteral("_aaa_%1").arg(startTheme))->isChecked());
+
+        {
+            ModalBoxCatcher box;
+            child<QAction>("_aaa_0")->trigger();
+            QCOMPARE(box.caught(), !stored);
+            if (!stored) {
+                QCOMPARE(box.caption(), QStringLiteral("Orlavi"));
+                QVERIFY2(box.text().contains(QStringLiteral("n'a pas pu être enregistré")), qPrintable(box.text()));
+                QVERIFY2(box.text().contains(QStringLiteral("cpanel.ini")), qPrintable(box.text()));
+            }
+        }
+        QCOMPARE(m_window->palette().color(QPalette::Window), QColor(197, 135, 129)); // kept for the session
+        {
+            ModalBoxCatcher none; // told once
+            child<QAction>("_aaa_1")->trigger();
+            QTest::qWait(50);
+            QVERIFY(!none.caught());
+        }
+        QCOMPARE(m_window->palette().color(QPalette::Window), QColor(124, 114, 90));
+        if (stored) {
+            restart(m_fixture->config());
+            QVERIFY(child<QAction>("_aaa_1")->isChecked()); // the next start
+        } else if (place == QLatin1String("huge")) {
+            QCOMPARE(QFileInfo(file).size(), 200LL * 1024 * 1024); // left as it was
+        } else if (place == QLatin1String("immutable")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), bois);
+        } else {
+            QVERIFY(!QFileInfo(file).isFile());
+        }
     }
 
     void anagramSearchFromAClick()
