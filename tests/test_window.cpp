@@ -608,6 +608,8 @@ private slots:
         QCOMPARE(box.caption(), QStringLiteral("Orlavi"));
         QVERIFY2(box.text().contains(QStringLiteral("dictionnaire")), qPrintable(box.text()));
         QVERIFY2(box.text().contains(empty.path()), qPrintable(box.text()));
+        // What happens next: the searches report the problem.
+        QVERIFY2(box.text().contains(QStringLiteral("chaque recherche signalera ce problème")), qPrintable(box.text()));
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_window->size(), QSize(290, 255));
         QTRY_COMPARE(WindowTest::focusName(), QStringLiteral("SaisieCBox"));
