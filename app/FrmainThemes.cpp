@@ -112,5 +112,5 @@ void Frmain::storeTheme(int number)
     showMessage(QStringLiteral("Le jeu de couleurs choisi n'a pas pu être enregistré dans « %1 » : "
                                "il reste appliqué jusqu'à la fermeture d'Orlavi.")
                     .arg(QDir::toNativeSeparators(file)),
-                QMessageBox::Warning);
+                BoxIcon::Warning);
 }
