@@ -1,12 +1,12 @@
 // Construction of the main window and its lifecycle: load, first show, activation, closing,
-// and the outer size (frame included) that every layout is given in.
+// and the client size that every layout is given in.
 #include "app/Frmain.h"
 
 #include "app/PanelLayout.h"
 #include "app/PictureBox.h"
 #include "app/Pictures.h"
 #include "dictionary/StoreError.h"
-#include "dictionary/WordStore.h"
+#include "dictionary/StoreCheck.h"
 #include "fonts/Fonts.h"
 #include "results/WindowResultPane.h"
 #include "search/InputRules.h"
@@ -38,25 +38,15 @@ Frmain::Frmain(StoreConfig store, QWidget *parent)
     createControls();
     createMenus();
     connectHandlers();
+    setAccessibleNames();
 }
 
 Frmain::~Frmain() = default;
 
 bool Frmain::event(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::WindowActivate:
+    if (event->type() == QEvent::WindowActivate)
         di_Activated();
-        break;
-    case QEvent::Move:
-    case QEvent::Show:
-    case QEvent::WinIdChange:
-        // The window manager may give the frame its size only once the window is mapped.
-        applyOuterSize();
-        break;
-    default:
-        break;
-    }
     return QWidget::event(event);
 }
 
@@ -112,30 +102,27 @@ void Frmain::di_Load()
     Combo1->setEditText(QStringLiteral("2"));
     Combo2->setEditText(QStringLiteral("9"));
 
-    setOuterSize(pixelsH(PanelLayout::CompactWidth), pixelsV(PanelLayout::CompactHeight));
-
-    // The start-up check: the dictionary opens and answers. A failure is told once the window
-    // is shown; the window opens all the same.
-    try {
-        WordStore check(m_store);
-        check.open();
-        WordStore::Answer answer = check.query(QStringLiteral("Select * FROM tab2 WHERE mots = 'AI'"));
-        answer.close();
-        check.close();
-    } catch (const StoreError &error) {
-        m_startupFailure = error.message();
-    }
+    setClientSize(pixelsH(PanelLayout::CompactWidth), pixelsV(PanelLayout::CompactHeight));
 }
 
 void Frmain::Frmain_Shown()
 {
     SaisieCBox->setFocus();
-    if (!m_startupFailure.isEmpty()) {
-        const QString failure = m_startupFailure;
-        m_startupFailure.clear();
-        showMessage(QStringLiteral("Le dictionnaire n'a pas pu être ouvert au démarrage ; les recherches ne "
-                                   "donneront rien tant qu'il restera inaccessible.\n\n")
-                        + failure,
+    // The start-up check runs here, from the event loop once the window is on screen, so that
+    // opening the dictionary never holds the window back.
+    checkDictionary();
+}
+
+// The dictionary opens and answers; a failure is told in a box, and the window goes on.
+void Frmain::checkDictionary()
+{
+    try {
+        StoreCheck::run(m_store);
+    } catch (const StoreError &error) {
+        showMessage(QStringLiteral("Le dictionnaire n'a pas pu être ouvert au démarrage. La fenêtre reste ouverte, "
+                                   "mais chaque recherche signalera ce problème tant que le dictionnaire "
+                                   "restera inaccessible.\n\n")
+                        + error.message(),
                     BoxIcon::Warning);
     }
 }
@@ -145,25 +132,9 @@ void Frmain::di_Activated()
     SaisieCBox->setFocus();
 }
 
-QSize Frmain::outerSize() const
+// The client area is what the layouts count on; the window manager adds its frame around it,
+// and the window keeps that size (the user cannot resize it).
+void Frmain::setClientSize(int width, int height)
 {
-    return frameGeometry().size();
-}
-
-void Frmain::setOuterSize(int width, int height)
-{
-    m_outerTarget = QSize(width, height);
-    m_appliedFrame = QSize(-1, -1);
-    applyOuterSize();
-}
-
-void Frmain::applyOuterSize()
-{
-    if (!m_outerTarget.isValid())
-        return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame == m_appliedFrame)
-        return;
-    m_appliedFrame = frame;
-    setFixedSize(m_outerTarget - frame);
+    setFixedSize(width, height);
 }

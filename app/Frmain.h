@@ -69,6 +69,7 @@ private slots:
     void di_Activated();
     void di_FormClosing(QCloseEvent *event);
     void di_FormClosed();
+    void checkDictionary();
 
     // Inputs and letter boxes (FrmainInputs.cpp).
     void SaisieCBox_TextChanged(const QString &text);
@@ -131,11 +132,11 @@ private:
     void setTabOrder();
     void createMenus();
     void connectHandlers();
+    void setAccessibleNames(); // once the controls and menus exist
 
-    // Window size (Frmain.cpp): the outer size includes the frame the window manager draws.
-    void setOuterSize(int width, int height);
-    void applyOuterSize();
-    QSize outerSize() const;
+    // Window size (Frmain.cpp): the client area, menu strip included; the frame that the
+    // window manager draws comes on top.
+    void setClientSize(int width, int height);
 
     // Inputs (FrmainInputs.cpp).
     void followInputLength(int length);
@@ -202,9 +203,7 @@ private:
     float UNITE_V = 1.0f;
 
     bool m_loaded = false;
-    QSize m_outerTarget;
-    QSize m_appliedFrame;
-    QString m_startupFailure;
+    bool m_themeStoreFailureTold = false;
 
     // Menus.
     QMenuBar *MainMenu1 = nullptr;

@@ -2,11 +2,11 @@
 // 96 DPI design; the toolkit scales them to the screen), and the tab order.
 #include "app/Frmain.h"
 
-
 #include "app/LetterBox.h"
 #include "app/PanelLayout.h"
 #include "app/PictureBox.h"
 #include "app/Pictures.h"
+#include "app/TopAlignedButton.h"
 #include "fonts/Fonts.h"
 #include "printing/ResultListDocument.h"
 #include "results/WindowResultPane.h"
@@ -16,7 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -30,9 +33,10 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
     widget->setPalette(p);
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text, int x, int y, int w, int h)
+template <class Button = QPushButton>
+Button *button(QWidget *parent, const char *name, const QString &text, int x, int y, int w, int h)
 {
-    auto *b = new QPushButton(text, parent);
+    auto *b = new Button(text, parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(x, y, w, h);
     b->setAutoDefault(false);
@@ -99,6 +103,57 @@ void Frmain::createControls()
     setTabOrder();
 }
 
+// What a screen reader says of each control: its caption, or its role where the caption
+// changes or says little.
+void Frmain::setAccessibleNames()
+{
+    setAccessibleName(QStringLiteral("Orlavi"));
+    const std::initializer_list<std::pair<QWidget *, const char *>> names = {
+        {MainMenu1, "Barre de menus"},
+        {options, "Options"},
+        {couleur, "Couleur"},
+        {inte, "Aide et à propos"},
+        {SaisieCBox, "Mot ou lettres à chercher"},
+        {Rverifier, "Vérifier"},
+        {RCommand7, "Anagrammes"},
+        {RCommand5, "N+1"},
+        {RCommand11, "Rallonges"},
+        {RCommand10, "Pivots"},
+        {result, "Liste des résultats"},
+        {hidelist, "Liste de travail"},
+        {nblettre, "Nombre de lettres du tirage"},
+        {RCommand9, "Tirage : mots de n lettres"},
+        {RImp, "Imprimer"},
+        {RCommand1, "Afficher ou cacher le panneau de structure"},
+        {PictureSite, "Site web d'Orlavi"},
+        {nb_anag, "Nombre de mots trouvés"},
+        {Label8, "Recherche en cours"},
+        {Label7, "Nb lettres"},
+        {Label5, "Mini"},
+        {Combo1, "Longueur minimale"},
+        {Label6, "Maxi"},
+        {Combo2, "Longueur maximale"},
+        {Label2, "Structure"},
+        {Label3, "Lettres obligatoires"},
+        {Label4, "Lettres interdites"},
+        {PictureAide, "Aide de la recherche par structure"},
+        {RCommand2, "Go ! Lancer la recherche par structure"},
+        {RCommand3, "Effacer"},
+        {Label13, "Séparateur vertical"},
+        {Line2, "Séparateur horizontal"},
+        {saisie, "Saisie"},
+        {Button1, "Bouton sans effet"},
+    };
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(QString::fromUtf8(name));
+    for (std::size_t i = 0; i < txtNumber.boxes.size(); ++i)
+        txtNumber.boxes[i]->setAccessibleName(QStringLiteral("Structure, lettre %1").arg(i + 1));
+    for (std::size_t i = 0; i < oblig.boxes.size(); ++i)
+        oblig.boxes[i]->setAccessibleName(QStringLiteral("Lettre obligatoire %1").arg(i + 1));
+    for (std::size_t i = 0; i < interdit.boxes.size(); ++i)
+        interdit.boxes[i]->setAccessibleName(QStringLiteral("Lettre interdite %1").arg(i + 1));
+}
+
 void Frmain::createLeftBlock()
 {
     SaisieCBox = comboBox(this, "SaisieCBox", QString(), 6, 28, 106, 26, Fonts::arial(12));
@@ -106,7 +161,7 @@ void Frmain::createLeftBlock()
 
     Rverifier = button(this, "Rverifier", QStringLiteral("Vérifier"), 6, 58, 106, 23);
     setColour(Rverifier, QPalette::Button, QColor(253, 251, 244));
-    RCommand7 = button(this, "RCommand7", QStringLiteral("Anagrammes"), 6, 85, 106, 24);
+    RCommand7 = button<TopAlignedButton>(this, "RCommand7", QStringLiteral("Anagrammes"), 6, 85, 106, 24);
     RCommand5 = button(this, "RCommand5", QStringLiteral("N+1"), 6, 112, 106, 23);
     RCommand11 = button(this, "RCommand11", QStringLiteral("Rallonges"), 6, 139, 106, 24);
     RCommand10 = button(this, "RCommand10", QStringLiteral("Pivots"), 6, 167, 106, 23);
@@ -127,7 +182,7 @@ void Frmain::createLeftBlock()
     result->setFrameShape(QFrame::NoFrame);
     result->setSelectionMode(QAbstractItemView::SingleSelection);
     result->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    result->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    result->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded); // for a line wider than the list
     result->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     result->setFocusPolicy(Qt::StrongFocus);
     setColour(result, QPalette::Text, ResultText);

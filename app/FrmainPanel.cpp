@@ -28,28 +28,28 @@ void Frmain::placePanel(int originX, int originY)
     }
 }
 
-// The current layout is read from the outer size each time: one step along
+// The current layout is read from the client size each time: one step along
 // compact -> wide -> tall -> compact.
 void Frmain::RCommand1_Click()
 {
     hidelist->setFocus();
-    const QSize outer = outerSize();
-    switch (PanelLayout::stepFrom(outer.width(), outer.height(), UNITE_H, UNITE_V)) {
+    const QSize client = size();
+    switch (PanelLayout::stepFrom(client.width(), client.height(), UNITE_H, UNITE_V)) {
     case PanelLayout::Step::ToWide:
         RCommand1->setText(QStringLiteral("Moins <<"));
         placePanel(PanelLayout::WideOriginX, PanelLayout::WideOriginY);
-        setOuterSize(pixelsH(PanelLayout::WideWidth), outer.height());
+        setClientSize(pixelsH(PanelLayout::WideWidth), client.height());
         txtNumber.boxes[0]->setFocus();
         break;
     case PanelLayout::Step::ToTall:
         RCommand1->setText(QStringLiteral("Moins <<"));
         placePanel(PanelLayout::TallOriginX, PanelLayout::TallOriginY);
-        setOuterSize(pixelsH(PanelLayout::TallWidth), pixelsV(PanelLayout::TallHeight));
+        setClientSize(pixelsH(PanelLayout::TallWidth), pixelsV(PanelLayout::TallHeight));
         txtNumber.boxes[0]->setFocus();
         break;
     case PanelLayout::Step::ToCompact:
         // The panel keeps its places, outside the compact window.
-        setOuterSize(pixelsH(PanelLayout::CompactWidth), pixelsV(PanelLayout::CompactHeight));
+        setClientSize(pixelsH(PanelLayout::CompactWidth), pixelsV(PanelLayout::CompactHeight));
         SaisieCBox->setFocus();
         RCommand1->setText(QStringLiteral("Plus >>"));
         break;

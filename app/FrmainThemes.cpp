@@ -3,22 +3,14 @@
 #include "app/Frmain.h"
 
 #include "app/ColourThemes.h"
+#include "app/ThemeSetting.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 
 namespace {
-
-// The user's settings of application "cpanel": an INI file in the user's configuration
-// folder (~/.config/Orlavi/cpanel.ini).
-QSettings themeSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orlavi"), QStringLiteral("cpanel"));
-}
-
-const QString ThemeKey = QStringLiteral("cdesk/asd");
 
 void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
@@ -101,17 +93,24 @@ void Frmain::applyTheme(int number)
     }
 }
 
-// A stored value other than "0" to "4" gives theme 3 and stays as it is.
+// A stored value other than "0" to "4" gives theme 3 and stays as it is; so does a settings
+// file that cannot be one of ours.
 void Frmain::loadTheme()
 {
-    const int number = ColourThemes::fromStored(themeSettings().value(ThemeKey, QStringLiteral("3")).toString());
+    const int number = ColourThemes::fromStored(ThemeSetting::read(ThemeSetting::file()));
     tickTheme(number);
     applyTheme(number);
 }
 
+// A theme that cannot be stored stays for the session; the player is told once.
 void Frmain::storeTheme(int number)
 {
-    QSettings settings = themeSettings();
-    settings.setValue(ThemeKey, QString::number(number));
-    settings.sync();
+    const QString file = ThemeSetting::file();
+    if (ThemeSetting::write(file, number) || m_themeStoreFailureTold)
+        return;
+    m_themeStoreFailureTold = true;
+    showMessage(QStringLiteral("Le jeu de couleurs choisi n'a pas pu être enregistré dans « %1 » : "
+                               "il reste appliqué jusqu'à la fermeture d'Orlavi.")
+                    .arg(QDir::toNativeSeparators(file)),
+                BoxIcon::Warning);
 }

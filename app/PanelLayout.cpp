@@ -34,10 +34,10 @@ int toPixels(int units, float unit)
     return SearchText::roundHalfEven(double(product));
 }
 
-Step stepFrom(int outerWidth, int outerHeight, float unitH, float unitV)
+Step stepFrom(int clientWidth, int clientHeight, float unitH, float unitV)
 {
-    const float w = float(outerWidth);
-    const float h = float(outerHeight);
+    const float w = float(clientWidth);
+    const float h = float(clientHeight);
     const float limitW = 500.0f * unitH;
     const float limitH = 480.0f * unitV;
     if (w < limitW && h < limitH)

@@ -25,19 +25,25 @@ inline constexpr int WideOriginY = 27;
 inline constexpr int TallOriginX = 24;
 inline constexpr int TallOriginY = 271;
 
-// Outer sizes, frame included.
-inline constexpr int CompactWidth = 302;
-inline constexpr int CompactHeight = 287;
-inline constexpr int WideWidth = 559;
-inline constexpr int TallWidth = 303;
-inline constexpr int TallHeight = 540;
+// Client sizes, in layout units: the window's own area, the menu strip included, whatever
+// frame and title bar the window manager draws around it (the outer size follows).
+// Compact and tall: just wider than the result list (it ends at x = 286), narrower than the
+// vertical separator Label13 (x = 293). Compact and wide: just taller than the bottom row (the
+// busy label ends at y = 252), shorter than the horizontal separator Line2 (y = 257). Wide:
+// the panel and a margin beside it; tall: the panel and a margin below it.
+inline constexpr int CompactWidth = 290;
+inline constexpr int CompactHeight = 255;
+inline constexpr int WideWidth = 543;
+inline constexpr int TallWidth = 291;
+inline constexpr int TallHeight = 497;
 
 // A quantity in layout units as pixels: the product taken in single precision, rounded to
 // the nearest whole pixel with halves going to the even neighbour.
 int toPixels(int units, float unit);
 
-// What one press of the panel toggle does, read from the outer size in pixels.
+// What one press of the panel toggle does, read from the client size in pixels: the limits
+// 500 and 480 units lie between the compact and the expanded sizes.
 enum class Step { ToWide, ToTall, ToCompact, Nothing };
-Step stepFrom(int outerWidth, int outerHeight, float unitH, float unitV);
+Step stepFrom(int clientWidth, int clientHeight, float unitH, float unitV);
 
 } // namespace PanelLayout

@@ -1,6 +1,7 @@
 // Orlavi: the main window over the dictionary given with --dico, else the player's own, else
 // the one that lies beside the program.
 #include "app/Frmain.h"
+#include "app/QtTranslations.h"
 #include "app/StartOptions.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
         std::fputs(("orlavi : " + options.error + "\n" + StartOptions::usage()).toUtf8().constData(), stderr);
         return 2;
     }
+    QtTranslations::installFrench(app); // the toolkit's dialogs and menus in French
 
     const std::unique_ptr<Frmain> window = openMainWindow(options, QCoreApplication::applicationDirPath());
     window->show();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -64,6 +65,14 @@ std::unique_ptr<QMessageBox> pdfFailed(QWidget *parent, const PrintOutcome &outc
                QMessageBox::Ok);
 }
 
+std::unique_ptr<QMessageBox> pdfSaved(QWidget *parent, const QString &path)
+{
+    return box(parent, QMessageBox::Information, QStringLiteral("Imprimer"),
+               QStringLiteral("La liste a été enregistrée dans le fichier PDF :\n")
+                   + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+               QMessageBox::Ok, QMessageBox::Ok);
+}
+
 } // namespace PrintBoxes
 
 QString askPdfFile(QWidget *parent)
@@ -101,6 +110,5 @@ void printResultList(QWidget *parent, const QStringList &lines, ResultListDocume
         return;
     PdfFileBackend pdf(path);
     const PrintOutcome saved = document.startJob(lines, pdf);
-    if (!saved.printed())
-        ask(PrintBoxes::pdfFailed(parent, saved));
+    ask(saved.printed() ? PrintBoxes::pdfSaved(parent, path) : PrintBoxes::pdfFailed(parent, saved));
 }

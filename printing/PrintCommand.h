@@ -24,6 +24,8 @@ std::unique_ptr<QMessageBox> confirmation(QWidget *parent, int pages);
 std::unique_ptr<QMessageBox> printFailed(QWidget *parent, const PrintOutcome &outcome);
 // The PDF file could not be written either (one OK button).
 std::unique_ptr<QMessageBox> pdfFailed(QWidget *parent, const PrintOutcome &outcome);
+// Where the PDF file was saved, its full path (one OK button).
+std::unique_ptr<QMessageBox> pdfSaved(QWidget *parent, const QString &path);
 
 } // namespace PrintBoxes
 

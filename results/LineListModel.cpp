@@ -14,7 +14,7 @@ QVariant LineListModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole)
         return m_lines.at(index.row());
     if (role == Qt::SizeHintRole)
-        return QSize(0, m_rowHeight);
+        return QSize(m_rowWidth, m_rowHeight);
     return {};
 }
 
@@ -47,6 +47,19 @@ void LineListModel::setRowHeight(int pixels)
     if (pixels == m_rowHeight)
         return;
     m_rowHeight = pixels;
+    rowSizeChanged();
+}
+
+void LineListModel::setRowWidth(int pixels)
+{
+    if (pixels == m_rowWidth)
+        return;
+    m_rowWidth = pixels;
+    rowSizeChanged();
+}
+
+void LineListModel::rowSizeChanged()
+{
     if (!m_lines.isEmpty())
         emit dataChanged(index(0), index(int(m_lines.size()) - 1), {Qt::SizeHintRole});
 }

@@ -21,8 +21,14 @@ public:
     void clear();
     // The height of every row, in pixels (the views use uniform rows).
     void setRowHeight(int pixels);
+    // The width of every row, in pixels: the widest line's, so that the view scrolls sideways
+    // to show a whole line rather than shortening it.
+    void setRowWidth(int pixels);
 
 private:
+    void rowSizeChanged();
+
     QStringList m_lines;
     int m_rowHeight = 18;
+    int m_rowWidth = 0;
 };

@@ -2,8 +2,11 @@
 
 #include "results/LineListModel.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
+#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +24,8 @@ WindowResultPane::WindowResultPane(QListView *result, QListView *hidelist, QLabe
     m_resultView->setUniformItemSizes(true);
     m_hideView->setUniformItemSizes(true);
     m_resultModel->setRowHeight(rowHeightFor(m_resultView->font().pointSizeF()));
+    // A line wider than the list shows whole, the list scrolling sideways to it.
+    m_resultView->setTextElideMode(Qt::ElideNone);
     m_hideModel->setRowHeight(16);
 
     m_flushTimer.setSingleShot(true);
@@ -45,6 +50,11 @@ void WindowResultPane::clearVisible()
 {
     m_pendingLines.clear();
     m_resultModel->clear();
+    m_widestLine.clear();
+    m_resultModel->setRowWidth(0);
+    // The next answer is shown from its first line, whatever the last one was scrolled to.
+    m_resultView->verticalScrollBar()->setValue(0);
+    m_resultView->horizontalScrollBar()->setValue(0);
 }
 
 bool WindowResultPane::addLine(const QString &line)
@@ -98,6 +108,30 @@ void WindowResultPane::setFontSize(int points)
     font.setPointSizeF(points);
     m_resultView->setFont(font);
     m_resultModel->setRowHeight(rowHeightFor(points));
+    measureWidestLine();
+}
+
+void WindowResultPane::fitRowWidth(const QStringList &added)
+{
+    const QString *widest = &m_widestLine;
+    for (const QString &line : added) {
+        if (line.size() > widest->size())
+            widest = &line;
+    }
+    if (widest == &m_widestLine)
+        return;
+    m_widestLine = *widest;
+    measureWidestLine();
+}
+
+void WindowResultPane::measureWidestLine()
+{
+    if (m_widestLine.isEmpty())
+        return;
+    // The item views' own margin on each side of a line's text.
+    const int margin = m_resultView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_resultView) + 1;
+    const int text = QFontMetrics(m_resultView->font()).horizontalAdvance(m_widestLine);
+    m_resultModel->setRowWidth(text + 2 * margin);
 }
 
 void WindowResultPane::showBusy(bool drawNow)
@@ -141,6 +175,7 @@ void WindowResultPane::flush()
 {
     m_flushTimer.stop();
     if (!m_pendingLines.isEmpty()) {
+        fitRowWidth(m_pendingLines);
         m_resultModel->append(m_pendingLines);
         m_pendingLines.clear();
     }

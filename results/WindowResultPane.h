@@ -48,6 +48,9 @@ public:
 private:
     void scheduleFlush();
     void mergePendingWork() const;
+    // Widens the rows of `result` to its widest line (measured in the list's font).
+    void fitRowWidth(const QStringList &added);
+    void measureWidestLine();
 
     QListView *m_resultView;
     QListView *m_hideView;
@@ -58,6 +61,8 @@ private:
     WorkListOrder m_order;
 
     QStringList m_pendingLines;
+    // The longest line of `result`, by its number of characters (the font is fixed-pitch).
+    QString m_widestLine;
     // The work list in order, and the lines added since it was last put in order.
     mutable QStringList m_work;
     mutable QStringList m_pendingWork;

@@ -221,7 +221,7 @@ private slots:
             return chooseFile ? file : QString();
         });
 
-        QCOMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen.size(), saved ? 3 : 2);
         const SeenBox &box = answerer.seen.at(1);
         QCOMPARE(box.caption, QStringLiteral("Imprimer"));
         QCOMPARE(box.text, QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.\nLa liste n'a pas été imprimée.\n\n"
@@ -233,6 +233,12 @@ private slots:
         if (saved) {
             QCOMPARE(pdfPageCount(file), 2);
             QCOMPARE(document.pagesAlreadyPrinted(), 2);
+            // Then where the file went.
+            const SeenBox &where = answerer.seen.at(2);
+            QCOMPARE(where.caption, QStringLiteral("Imprimer"));
+            QCOMPARE(where.text, QStringLiteral("La liste a été enregistrée dans le fichier PDF :\n") + file);
+            QCOMPARE(where.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(where.icon, QMessageBox::Information);
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -141,6 +142,61 @@ private slots:
         m_pane->emptyCount();
         QVERIFY(!m_count->isVisible());
         QVERIFY(m_count->text().isEmpty());
+    }
+
+    // A long answer scrolled down, then a new one: the new one shows from its first line.
+    void newAnswerStartsAtItsFirstLine()
+    {
+        m_result->setGeometry(0, 0, 168, 162);
+        for (int i = 0; i < 200; ++i)
+            m_pane->addLine(QStringLiteral("AN%1").arg(i));
+        m_pane->flush();
+        m_result->scrollToBottom();
+        QTRY_VERIFY(m_result->verticalScrollBar()->value() > 0);
+        m_pane->clearBoth();
+        for (int i = 0; i < 100; ++i)
+            m_pane->addLine(QStringLiteral("MANGE%1").arg(i));
+        m_pane->hideBusy();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_result->verticalScrollBar()->value(), 0);
+        QCOMPARE(m_result->indexAt(QPoint(2, 2)).row(), 0);
+    }
+
+    // "(aucune solution)" is wider than the list: it shows whole, with a sideways scroll bar;
+    // short lines need none.
+    void wideLinesShowWholeWithASideScrollBar_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("short line") << "CHIEN" << 12 << false;
+        QTest::newRow("17 characters at 12 points") << "(aucune solution)" << 12 << true;
+        QTest::newRow("17 characters at 10 points") << "(aucune solution)" << 10 << false;
+        QTest::newRow("long N+1 line at 10 points") << "+ABCD = ABCDEFGHIJKLMN" << 10 << true;
+    }
+    void wideLinesShowWholeWithASideScrollBar()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, points);
+        QFETCH(bool, scrolls);
+        m_result->setGeometry(0, 0, 168, 162);
+        QFont font(QStringLiteral("Liberation Mono"));
+        font.setPointSizeF(12);
+        m_result->setFont(font);
+        m_result->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_pane->clearBoth();
+        m_pane->setFontSize(points);
+        m_pane->addLine(QStringLiteral("ABRI"));
+        m_pane->addLine(line);
+        m_pane->hideBusy();
+        QTRY_COMPARE(m_result->horizontalScrollBar()->isVisible(), scrolls);
+        QCOMPARE(m_result->textElideMode(), Qt::ElideNone);
+        const QRect row = m_result->visualRect(m_result->model()->index(1, 0));
+        QVERIFY2(row.width() >= QFontMetrics(m_result->font()).horizontalAdvance(line) + 2, qPrintable(QString::number(row.width())));
+        // The font made smaller later still fits the rows to their widest line.
+        m_pane->setFontSize(points == 12 ? 10 : 12);
+        QTRY_VERIFY(m_result->visualRect(m_result->model()->index(1, 0)).width()
+                    >= QFontMetrics(m_result->font()).horizontalAdvance(line) + 2);
     }
 
     void fontSizeKeepsFamilyAndStyle()

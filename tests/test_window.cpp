@@ -4,19 +4,26 @@
 #include "tests/support/FixtureStore.h"
 #include "tests/support/WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 using WindowTest::lines;
 using WindowTest::items;
@@ -163,7 +170,7 @@ private slots:
 
     void startsCompactWithOnlyTheLeftBlockInView()
     {
-        QCOMPARE(m_window->frameGeometry().size(), QSize(302, 287));
+        QCOMPARE(m_window->size(), QSize(290, 255)); // the client area; the frame comes on top
         QVERIFY(!m_window->isMaximized());
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize()); // fixed size
         QVERIFY(m_window->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -183,6 +190,66 @@ private slots:
         const QObjectList siblings = m_window->children();
         QVERIFY(siblings.indexOf(hidelist) < siblings.indexOf(child("result")));
         QVERIFY(child("result")->geometry().contains(hidelist->geometry()));
+    }
+
+    // "Anagrammes" is drawn at the top of its button, centred across it; the other captions
+    // are centred both ways.
+    void anagramCaptionStandsAtTheTop()
+    {
+        // The rows of a button's picture that hold caption pixels (darker than its frame).
+        auto captionRows = [](QWidget *button) {
+            const QImage picture = button->grab().toImage();
+            const qreal ratio = picture.devicePixelRatio();
+            int first = -1;
+            int last = -1;
+            for (int y = 2; y < picture.height() - 2; ++y) {
+                for (int x = 4; x < picture.width() - 4; ++x) {
+                    if (qGray(picture.pixel(x, y)) < 100) {
+                        if (first < 0)
+                            first = y;
+                        last = y;
+                        break;
+                    }
+                }
+            }
+            return std::pair{qRound(first / ratio), qRound((picture.height() - 1 - last) / ratio)};
+        };
+        const auto [anagramTop, anagramBottom] = captionRows(child("RCommand7"));
+        QVERIFY2(anagramTop >= 0 && anagramBottom - anagramTop >= 3,
+                 qPrintable(QStringLiteral("%1 above, %2 below").arg(anagramTop).arg(anagramBottom)));
+        const auto [checkTop, checkBottom] = captionRows(child("Rverifier"));
+        QVERIFY2(qAbs(checkBottom - checkTop) <= 2, qPrintable(QStringLiteral("%1 above, %2 below").arg(checkTop).arg(checkBottom)));
+        QCOMPARE(child<QPushButton>("RCommand7")->text(), QStringLiteral("Anagrammes"));
+    }
+
+    // Screen readers get a French name for every control: its caption or its role.
+    void everyControlHasAFrenchAccessibleName_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("input") << "SaisieCBox" << "Mot ou lettres à chercher";
+        QTest::newRow("button by its caption") << "RCommand7" << "Anagrammes";
+        QTest::newRow("toggle by its role") << "RCommand1" << "Afficher ou cacher le panneau de structure";
+        QTest::newRow("result list") << "result" << "Liste des résultats";
+        QTest::newRow("letter box") << "_oblig_2" << "Lettre obligatoire 3";
+        QTest::newRow("globe") << "PictureSite" << "Site web d'Orlavi";
+    }
+    void everyControlHasAFrenchAccessibleName()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        auto spoken = [](QWidget *w) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+            return face ? face->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(spoken(child(control)), name);
+        QStringList unnamed;
+        for (QWidget *w : m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QString said = spoken(w);
+            if (said.isEmpty() || said == w->objectName())
+                unnamed.append(w->objectName());
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
     }
 
     void lengthListsAndFocusAfterStart()
@@ -366,6 +433,102 @@ private slots:
         QCOMPARE(themeSettings().value(QStringLiteral("cdesk/asd")).toString(), QStringLiteral("7"));
     }
 
+    // Whatever stands at the place of the settings file, the window opens at once with the
+    // default theme unless a real settings file says otherwise; a theme that cannot be stored
+    // is told once and stays for the session.
+    void hostileSettingsFile_data()
+    {
+        QTest::addColumn<QString>("place"); // what stands where the settings file goes
+        QTest::addColumn<int>("startTheme");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("settings file") << "file" << 2 << true;
+        QTest::newRow("FIFO") << "fifo" << 3 << false;
+        QTest::newRow("200 MB file") << "huge" << 3 << false;
+        QTest::newRow("folder") << "folder" << 3 << false;
+        QTest::newRow("dangling link") << "dangling" << 3 << false;
+        QTest::newRow("configuration folder is a file") << "config-file" << 3 << false;
+        QTest::newRow("immutable file") << "immutable" << 2 << false;
+    }
+    void hostileSettingsFile()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, startTheme);
+        QFETCH(bool, stored);
+        m_window.reset();
+        QTemporaryDir home;
+        QString config = home.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(config + QStringLiteral("/Orlavi")));
+        const QString file = config + QStringLiteral("/Orlavi/cpanel.ini");
+        const QByteArray bois = "[cdesk]\nasd=2\n";
+        auto writeFile = [&](qint64 size) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bois);
+            QVERIFY(f.resize(qMax(size, qint64(bois.size())))); // sparse: cheap to make
+        };
+        if (place == QLatin1String("file") || place == QLatin1String("immutable")) {
+            writeFile(0);
+        } else if (place == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (place == QLatin1String("huge")) {
+            writeFile(200LL * 1024 * 1024);
+        } else if (place == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(file));
+        } else if (place == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(home.filePath(QStringLiteral("missing/cpanel.ini")), file));
+        } else if (place == QLatin1String("config-file")) {
+            config = home.filePath(QStringLiteral("not-a-folder"));
+            QFile f(config);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        if (place == QLatin1String("immutable")
+            && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), file}) != 0)
+            QSKIP("this file system or user cannot make a file immutable");
+        auto restore = qScopeGuard([&] {
+            if (place == QLatin1String("immutable"))
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), file});
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
+        });
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+
+        QElapsedTimer clock;
+        clock.start();
+        restart(m_fixture->config());
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(child<QAction>(QStringLiteral("_aaa_%1").arg(startTheme))->isChecked());
+
+        {
+            ModalBoxCatcher box;
+            child<QAction>("_aaa_0")->trigger();
+            QCOMPARE(box.caught(), !stored);
+            if (!stored) {
+                QCOMPARE(box.caption(), QStringLiteral("Orlavi"));
+                QVERIFY2(box.text().contains(QStringLiteral("n'a pas pu être enregistré")), qPrintable(box.text()));
+                QVERIFY2(box.text().contains(QStringLiteral("cpanel.ini")), qPrintable(box.text()));
+            }
+        }
+        QCOMPARE(m_window->palette().color(QPalette::Window), QColor(197, 135, 129)); // kept for the session
+        {
+            ModalBoxCatcher none; // told once
+            child<QAction>("_aaa_1")->trigger();
+            QTest::qWait(50);
+            QVERIFY(!none.caught());
+        }
+        QCOMPARE(m_window->palette().color(QPalette::Window), QColor(124, 114, 90));
+        if (stored) {
+            restart(m_fixture->config());
+            QVERIFY(child<QAction>("_aaa_1")->isChecked()); // the next start
+        } else if (place == QLatin1String("huge")) {
+            QCOMPARE(QFileInfo(file).size(), 200LL * 1024 * 1024); // left as it was
+        } else if (place == QLatin1String("immutable")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), bois);
+        } else {
+            QVERIFY(!QFileInfo(file).isFile());
+        }
+    }
+
     void anagramSearchFromAClick()
     {
         auto *input = child<QComboBox>("SaisieCBox");
@@ -431,7 +594,7 @@ private slots:
 
         // The window goes on working.
         QTest::mouseClick(child("RCommand1"), Qt::LeftButton);
-        QCOMPARE(m_window->frameGeometry().width(), 559);
+        QCOMPARE(m_window->width(), 543);
     }
 
     void failedStartupCheckIsToldAndTheWindowOpens()
@@ -445,8 +608,10 @@ private slots:
         QCOMPARE(box.caption(), QStringLiteral("Orlavi"));
         QVERIFY2(box.text().contains(QStringLiteral("dictionnaire")), qPrintable(box.text()));
         QVERIFY2(box.text().contains(empty.path()), qPrintable(box.text()));
+        // What happens next: the searches report the problem.
+        QVERIFY2(box.text().contains(QStringLiteral("chaque recherche signalera ce problème")), qPrintable(box.text()));
         QVERIFY(m_window->isVisible());
-        QCOMPARE(m_window->frameGeometry().size(), QSize(302, 287));
+        QCOMPARE(m_window->size(), QSize(290, 255));
         QTRY_COMPARE(WindowTest::focusName(), QStringLiteral("SaisieCBox"));
     }
 };

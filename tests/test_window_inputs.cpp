@@ -273,22 +273,23 @@ private slots:
         auto *toggle = child<QPushButton>("RCommand1");
         struct Layout
         {
-            QSize outer;
+            QSize client; // the frame comes on top, whatever it is
             const char *caption;
             const char *focus;
             QPoint label7, txt0, interdit5, go;
         };
         const QPoint compactLabel7 = child("Label7")->pos(); // built place, left alone
-        const Layout wide{{559, 287}, "Moins <<", "_txtNumber_0", {328, 35}, {332, 80}, {442, 181}, {332, 222}};
-        const Layout tall{{303, 540}, "Moins <<", "_txtNumber_0", {40, 279}, {44, 324}, {154, 425}, {44, 466}};
-        const Layout compact{{302, 287}, "Plus >>", "SaisieCBox", tall.label7, tall.txt0, tall.interdit5, tall.go};
+        const Layout wide{{543, 255}, "Moins <<", "_txtNumber_0", {328, 35}, {332, 80}, {442, 181}, {332, 222}};
+        const Layout tall{{291, 497}, "Moins <<", "_txtNumber_0", {40, 279}, {44, 324}, {154, 425}, {44, 466}};
+        const Layout compact{{290, 255}, "Plus >>", "SaisieCBox", tall.label7, tall.txt0, tall.interdit5, tall.go};
 
-        QCOMPARE(m_window->frameGeometry().size(), QSize(302, 287));
+        QCOMPARE(m_window->size(), QSize(290, 255));
         QCOMPARE(toggle->text(), QStringLiteral("Plus >>"));
         QCOMPARE(child("Label7")->pos(), compactLabel7);
         for (const Layout &expected : {wide, tall, compact}) {
             QTest::mouseClick(toggle, Qt::LeftButton);
-            QCOMPARE(m_window->frameGeometry().size(), expected.outer);
+            QCOMPARE(m_window->size(), expected.client);
+            QCOMPARE(m_window->minimumSize(), m_window->maximumSize()); // not resizable
             QCOMPARE(toggle->text(), QLatin1String(expected.caption));
             QCOMPARE(WindowTest::focusName(), QLatin1String(expected.focus));
             QCOMPARE(child("Label7")->pos(), expected.label7);
@@ -300,6 +301,42 @@ private slots:
         // The separators never move.
         QCOMPARE(child("Label13")->pos(), QPoint(293, 8));
         QCOMPARE(child("Line2")->pos(), QPoint(-1, 257));
+    }
+
+    // In each layout the client area holds the left block whole and the panel when it is in
+    // view, and leaves out the separator that the layout does not uncover.
+    void everyLayoutShowsItsControlsAndHidesTheSeparators()
+    {
+        struct Layout
+        {
+            const char *name;
+            QStringList inside;
+            QStringList outside;
+        };
+        const QStringList leftBlock = {"SaisieCBox", "RCommand7", "result", "nblettre", "RCommand9", "RImp",
+                                       "RCommand1", "PictureSite", "nb_anag", "Label8"};
+        const QStringList panel = {"Label7", "Combo2", "_txtNumber_8", "_oblig_8", "_interdit_5", "PictureAide",
+                                   "RCommand2", "RCommand3"};
+        const Layout compact{"compact", leftBlock, QStringList{"Label13", "Line2", "saisie", "Button1"} + panel};
+        const Layout wide{"wide", leftBlock + panel + QStringList{"Label13"}, {"Line2", "saisie", "Button1"}};
+        const Layout tall{"tall", leftBlock + panel + QStringList{"Line2"}, {"Label13", "saisie", "Button1"}};
+        const QRect menu = child("MainMenu1")->geometry();
+        for (const Layout &layout : {compact, wide, tall, compact}) {
+            const QRect client = m_window->rect();
+            for (const QString &name : layout.inside) {
+                const QRect place = child(name)->geometry();
+                const QRect shown = name == QLatin1String("Label13") || name == QLatin1String("Line2")
+                                        ? place.intersected(client.adjusted(0, menu.height(), 0, 0)) // a length of it
+                                        : place;
+                QVERIFY2(!shown.isEmpty() && client.contains(shown), qPrintable(name + QLatin1Char(' ') + layout.name));
+            }
+            for (const QString &name : layout.outside)
+                QVERIFY2(!client.intersects(child(name)->geometry()), qPrintable(name + QLatin1Char(' ') + layout.name));
+            QTest::mouseClick(child("RCommand1"), Qt::LeftButton);
+        }
+        // The separators stand between the blocks they part.
+        QVERIFY(child("Label13")->geometry().left() > child("result")->geometry().right());
+        QVERIFY(child("Line2")->geometry().top() > child("Label8")->geometry().bottom());
     }
 
     void clearingEmptiesTheResultsAndEveryBox()

@@ -249,7 +249,8 @@ private slots:
         QCOMPARE(m_window->palette().color(QPalette::Window), QColor(210, 180, 140));
     }
 
-    // A settings file that cannot be read: grey theme, no crash, and picking a theme is harmless.
+    // A settings file that cannot be read: grey theme, no crash, and picking a theme is harmless
+    // (when it cannot be stored, a box says so and the theme stays).
     void unreadableSettings_data()
     {
         QTest::addColumn<QString>("kind");
@@ -282,7 +283,10 @@ private slots:
         QVERIFY(WindowTest::showActive(*m_window));
         QVERIFY(child<QAction>("_aaa_3")->isChecked());
         QCOMPARE(m_window->palette().color(QPalette::Window), QColor(234, 234, 234));
+        ModalBoxCatcher box;
         child<QAction>("_aaa_4")->trigger();
+        if (kind != QLatin1String("mode"))
+            QVERIFY(box.caught());
         QVERIFY(child<QAction>("_aaa_4")->isChecked());
         QCOMPARE(m_window->palette().color(QPalette::Window), QColor(134, 153, 142));
         m_window.reset();

@@ -83,14 +83,14 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<float>("unit");
         QTest::addColumn<int>("step");
-        QTest::newRow("compact") << 302 << 287 << 1.0f << int(Step::ToWide);
-        QTest::newRow("wide") << 559 << 287 << 1.0f << int(Step::ToTall);
-        QTest::newRow("tall") << 303 << 540 << 1.0f << int(Step::ToCompact);
-        QTest::newRow("compact at 1.5") << 453 << 431 << 1.5f << int(Step::ToWide);
-        QTest::newRow("wide at 1.5") << 839 << 431 << 1.5f << int(Step::ToTall);
-        QTest::newRow("tall at 1.5") << 455 << 810 << 1.5f << int(Step::ToCompact);
-        QTest::newRow("width exactly on the limit") << 500 << 287 << 1.0f << int(Step::Nothing);
-        QTest::newRow("narrow, height on the limit") << 302 << 480 << 1.0f << int(Step::Nothing);
+        QTest::newRow("compact") << 290 << 255 << 1.0f << int(Step::ToWide);
+        QTest::newRow("wide") << 543 << 255 << 1.0f << int(Step::ToTall);
+        QTest::newRow("tall") << 291 << 497 << 1.0f << int(Step::ToCompact);
+        QTest::newRow("compact at 1.5") << 435 << 383 << 1.5f << int(Step::ToWide);
+        QTest::newRow("wide at 1.5") << 815 << 383 << 1.5f << int(Step::ToTall);
+        QTest::newRow("tall at 1.5") << 437 << 746 << 1.5f << int(Step::ToCompact);
+        QTest::newRow("width exactly on the limit") << 500 << 255 << 1.0f << int(Step::Nothing);
+        QTest::newRow("narrow, height on the limit") << 290 << 480 << 1.0f << int(Step::Nothing);
     }
     void toggleStep()
     {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +15,7 @@ namespace WindowTest {
 void useTemporarySettings(const QString &directory)
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(directory)); // where the window looks for it
 }
 
 QString focusName()
