@@ -1,0 +1,6 @@
+#include "study/Clock.h"
+
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTime();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "study/CardBox.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+struct sqlite3;
+
+// The player's progress: the card box, every answer given, the box intervals. A plain SQLite
+// file (written through the SQLCipher library, without a key) in WAL mode; each change is one
+// transaction, so a program killed at any moment loses at most the answer being given. A file
+// from a newer version, or one that is not a sound progress file, is refused with a
+// ProgressError and never written to.
+class ProgressDatabase
+{
+public:
+    static constexpr int SchemaVersion = 1;
+
+    explicit ProgressDatabase(QString path);
+    ~ProgressDatabase();
+    ProgressDatabase(const ProgressDatabase &) = delete;
+    ProgressDatabase &operator=(const ProgressDatabase &) = delete;
+
+    // Opens the file, creating it (and its folder) when missing. Throws ProgressError.
+    void open();
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    const QString &path() const { return m_path; }
+
+    QList<Card> cards() const;
+    std::optional<Card> card(const QString &key) const;
+    void putCard(const Card &card);
+    void removeCard(const QString &key);
+
+    // One answer and, when the question is in the box, its card afterwards: one transaction.
+    // Returns the answer's id, for a later correction by the player.
+    qint64 recordAnswer(const QString &key, const QDateTime &at, bool full, const std::optional<Card> &cardAfter);
+    // The player marked that answer right or wrong after all.
+    void correctAnswer(qint64 id, bool full, const std::optional<Card> &cardAfter);
+
+    QList<int> intervals() const; // CardBox::defaultIntervals() until changed
+    void setIntervals(const QList<int> &intervals);
+
+    struct Day
+    {
+        QDate day;
+        int answered = 0;
+        int full = 0;
+    };
+    QList<Day> answersPerDay() const; // oldest day first
+    QMap<int, int> cardsPerBox() const;
+
+    // Renames the file (and its WAL files) aside with the date and time, so that a fresh one
+    // can be started; returns the new name. The file is not opened.
+    static QString saveAside(const QString &path, const QDateTime &now);
+
+private:
+    void check(int rc, const char *what) const;
+    void exec(const char *sql) const;
+    void validateExisting();
+    void createSchema();
+
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+};

@@ -1,0 +1,48 @@
+#include "study/Question.h"
+
+namespace QuizKinds {
+
+QString id(QuizKind kind)
+{
+    switch (kind) {
+    case QuizKind::Anagrams: return QStringLiteral("anagrammes");
+    case QuizKind::NPlusOne: return QStringLiteral("n+1");
+    case QuizKind::Pivots: return QStringLiteral("pivots");
+    case QuizKind::LongestWord: return QStringLiteral("long");
+    }
+    return QString();
+}
+
+QString title(QuizKind kind)
+{
+    switch (kind) {
+    case QuizKind::Anagrams: return QStringLiteral("Anagrammes");
+    case QuizKind::NPlusOne: return QStringLiteral("N+1");
+    case QuizKind::Pivots: return QStringLiteral("Pivots");
+    case QuizKind::LongestWord: return QStringLiteral("Le mot le plus long");
+    }
+    return QString();
+}
+
+} // namespace QuizKinds
+
+QString Question::key() const
+{
+    return QuizKinds::id(kind) + QLatin1Char(':') + prompt;
+}
+
+bool Question::parseKey(const QString &key, QuizKind &kind, QString &prompt)
+{
+    const qsizetype colon = key.indexOf(QLatin1Char(':'));
+    if (colon <= 0 || colon + 1 >= key.size())
+        return false;
+    const QString id = key.left(colon);
+    for (QuizKind k : {QuizKind::Anagrams, QuizKind::NPlusOne, QuizKind::Pivots, QuizKind::LongestWord}) {
+        if (QuizKinds::id(k) == id) {
+            kind = k;
+            prompt = key.mid(colon + 1);
+            return true;
+        }
+    }
+    return false;
+}
