@@ -1,0 +1,290 @@
+#include "dictionary/Letters.h"
+#include "study/AnswerCheck.h"
+#include "study/Clock.h"
+#include "study/CardBox.h"
+#include "study/QuestionMaker.h"
+#include "study/QuizBuilder.h"
+#include "study/QuizSession.h"
+#include "study/TileBag.h"
+#include "tests/support/FixtureStore.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QuizKind)
+Q_DECLARE_METATYPE(QuizOrder)
+
+namespace {
+const QStringList fixtureWords = {"CHIEN", "CHINE", "NICHE", "CHIENS", "NICHES", "ARBRE", "ARBRES", "MARBRE", "BARRE",
+                                  "BARRES", "SABRE", "SABRER", "RASER", "SERRA", "TRAINE", "TRAINES", "ENTRAIS", "RATINES",
+                                  "TARIES", "TARIE", "SERAIT", "RATISSE", "AIRE", "RAIE", "RAIES", "ETAIN", "TENIA", "COEUR"};
+
+Question question(QuizKind kind, const QString &prompt, const QStringList &words, const QString &added = {},
+                  const QString &front = {}, const QString &behind = {})
+{
+    Question q;
+    q.kind = kind;
+    q.prompt = prompt;
+    q.words = words;
+    q.addedLetters = added;
+    q.frontLetters = front;
+    q.behindLetters = behind;
+    return q;
+}
+} // namespace
+
+class TestStudyEngine : public QObject
+{
+    Q_OBJECT
+    FixtureStore *m_fixture = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        m_fixture = new FixtureStore(fixtureWords);
+    }
+    void cleanupTestCase() { delete m_fixture; }
+
+    void answersAreChecked_data()
+    {
+        QTest::addColumn<Question>("q");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QStringList>("missed");
+        QTest::addColumn<QStringList>("wrong");
+        QTest::addColumn<bool>("full");
+        const Question chien = question(QuizKind::Anagrams, "CEHIN", {"CHIEN", "CHINE", "NICHE"});
+        QTest::newRow("every word, any case and separator") << chien << " niche,Chine ;chien " << QStringList{"NICHE", "CHINE", "CHIEN"}
+                                                            << QStringList{} << QStringList{} << true;
+        QTest::newRow("accents folded, one missed") << chien << "chïen chîné" << QStringList{"CHIEN", "CHINE"} << QStringList{"NICHE"}
+                                                    << QStringList{} << false;
+        QTest::newRow("a wrong word spoils a full answer") << chien << "chien chine niche hcien" << QStringList{"CHIEN", "CHINE", "NICHE"}
+                                                           << QStringList{} << QStringList{"HCIEN"} << false;
+        QTest::newRow("a word typed twice counts once") << chien << "chien CHIEN" << QStringList{"CHIEN"} << QStringList{"CHINE", "NICHE"}
+                                                        << QStringList{} << false;
+        QTest::newRow("nothing typed") << chien << "" << QStringList{} << QStringList{"CHIEN", "CHINE", "NICHE"} << QStringList{} << false;
+        QTest::newRow("oe ligature") << question(QuizKind::Anagrams, "CEORU", {"COEUR"}) << "cœur" << QStringList{"COEUR"}
+                                     << QStringList{} << QStringList{} << true;
+        const Question n1 = question(QuizKind::NPlusOne, "CEHIN", {"CHIENS", "NICHES"}, "S");
+        QTest::newRow("n+1 letter and words") << n1 << "s chiens niches" << QStringList{"+S", "CHIENS", "NICHES"} << QStringList{}
+                                              << QStringList{} << true;
+        QTest::newRow("n+1 words without the letter") << n1 << "chiens niches" << QStringList{"CHIENS", "NICHES"} << QStringList{"+S"}
+                                                      << QStringList{} << false;
+        QTest::newRow("n+1 wrong letter") << n1 << "s e" << QStringList{"+S"} << QStringList{"CHIENS", "NICHES"} << QStringList{"+E"} << false;
+        const Question pivot = question(QuizKind::Pivots, "ARBRE", {"ARBRES", "MARBRE"}, {}, "M", "S");
+        QTest::newRow("pivot hooks") << pivot << "m- -s" << QStringList{"M-", "-S"} << QStringList{} << QStringList{} << true;
+        QTest::newRow("pivot hooked words") << pivot << "Marbre ARBRES" << QStringList{"M-", "-S"} << QStringList{} << QStringList{} << true;
+        QTest::newRow("pivot letter without its side") << pivot << "s m-" << QStringList{"M-"} << QStringList{"-S"} << QStringList{"S"} << false;
+        Question longest = question(QuizKind::LongestWord, "ACEHINSXZ", {"CHIENS", "NICHES"});
+        longest.bestLength = 6;
+        QTest::newRow("longest: one best word is enough") << longest << "niches" << QStringList{"NICHES"} << QStringList{"CHIENS"}
+                                                          << QStringList{} << true;
+        QTest::newRow("longest: a shorter word is not it") << longest << "chien" << QStringList{} << QStringList{"CHIENS", "NICHES"}
+                                                           << QStringList{"CHIEN"} << false;
+    }
+    void answersAreChecked()
+    {
+        QFETCH(Question, q);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        QFETCH(QStringList, missed);
+        QFETCH(QStringList, wrong);
+        QFETCH(bool, full);
+        const CheckResult r = checkAnswer(q, typed);
+        QCOMPARE(r.found, found);
+        QCOMPARE(r.missed, missed);
+        QCOMPARE(r.wrong, wrong);
+        QCOMPARE(r.full, full);
+    }
+
+    void sessionKeepsTheScoreAndThePlayersMark()
+    {
+        QuizSession session({question(QuizKind::Anagrams, "CEHIN", {"CHIEN", "CHINE", "NICHE"}),
+                             question(QuizKind::Anagrams, "ABERR", {"ARBRE", "BARRE"})});
+        session.answer("chien");
+        QVERIFY(!session.result().full);
+        session.mark(true); // the player counts it right
+        QVERIFY(session.next());
+        session.answer("arbre barre");
+        QVERIFY(!session.next());
+        QVERIFY(session.finished());
+        QCOMPARE(session.answeredCount(), 2);
+        QCOMPARE(session.fullCount(), 2);
+        QCOMPARE(session.wordsFound(), 3);
+        QCOMPARE(session.wordsExpected(), 5);
+    }
+
+    void cardBoxMoves_data()
+    {
+        QTest::addColumn<QList<int>>("intervals");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<int>("newBox");
+        QTest::addColumn<int>("dueInDays");
+        const QList<int> standard = CardBox::defaultIntervals();
+        QTest::newRow("box 0 answered in full") << standard << 0 << true << 1 << 2;
+        QTest::newRow("box 0 missed comes back tomorrow") << standard << 0 << false << 0 << 1;
+        QTest::newRow("box 3 answered in full") << standard << 3 << true << 4 << 14;
+        QTest::newRow("box 5 missed falls to 0") << standard << 5 << false << 0 << 1;
+        QTest::newRow("top box stays on top") << standard << 6 << true << 6 << 60;
+        QTest::newRow("intervals changed by the player") << QList<int>{1, 3, 10} << 1 << true << 2 << 10;
+    }
+    void cardBoxMoves()
+    {
+        QFETCH(QList<int>, intervals);
+        QFETCH(int, box);
+        QFETCH(bool, full);
+        QFETCH(int, newBox);
+        QFETCH(int, dueInDays);
+        const CardBox cardBox(intervals);
+        ManualClock clock(QDateTime(QDate(2026, 3, 1), QTime(21, 30)));
+        Card card = cardBox.added("anagrammes:CEHIN", clock.now());
+        QCOMPARE(card.box, 0);
+        QCOMPARE(card.due, clock.today()); // a new card is due at once
+        card.box = box;
+        clock.advanceDays(5);
+        const Card after = cardBox.answered(card, full, clock.today());
+        QCOMPARE(after.box, newBox);
+        QCOMPARE(after.due, clock.today().addDays(dueInDays));
+    }
+
+    void badIntervalsFallBackToTheDefaults()
+    {
+        QVERIFY(!CardBox::validIntervals({}));
+        QVERIFY(!CardBox::validIntervals({1, 0, 4}));
+        QVERIFY(!CardBox::validIntervals({1, 7, 4}));
+        QCOMPARE(CardBox({2, 1}).intervals(), CardBox::defaultIntervals());
+    }
+
+    void dueCardsComeOldestFirst()
+    {
+        const QDate today(2026, 3, 10);
+        const QDateTime morning(QDate(2026, 3, 1), QTime(9, 0));
+        const QList<Card> cards = {
+            {"a", 2, today.addDays(1), morning},              // not yet
+            {"b", 0, today, morning.addSecs(60)},             // today, added later
+            {"c", 1, today.addDays(-3), morning.addSecs(120)}, // the oldest due
+            {"d", 0, today, morning},                         // today, added first
+        };
+        QStringList keys;
+        for (const Card &c : CardBox::due(cards, today))
+            keys.append(c.key);
+        QCOMPARE(keys, (QStringList{"c", "d", "b"}));
+        QCOMPARE(CardBox::due(cards, today.addDays(1)).size(), 4);
+    }
+
+    void drawProbabilities_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<quint64>("ways");
+        QTest::addColumn<double>("probability");
+        // The bag's 100 letter tiles: A 9, B 2, E 15, I 8, K 1, N 6, R 6, S 6, T 6, ...
+        QTest::newRow("one E") << "E" << quint64(15) << 15.0 / 100;
+        QTest::newRow("two E") << "EE" << quint64(105) << 105.0 / 4950; // C(15,2) / C(100,2)
+        QTest::newRow("A and B") << "AB" << quint64(18) << 18.0 / 4950;
+        QTest::newRow("three E") << "EEE" << quint64(455) << 455.0 / 161700;
+        QTest::newRow("AEINRST") << "AEINRST" << quint64(9 * 15 * 8 * 6 * 6 * 6 * 6) << 1399680.0 / 16007560800.0;
+        QTest::newRow("two K cannot be drawn") << "KK" << quint64(0) << 0.0;
+    }
+    void drawProbabilities()
+    {
+        QFETCH(QString, letters);
+        QFETCH(quint64, ways);
+        QFETCH(double, probability);
+        QCOMPARE(quint64(TileBag::ways(letters)), ways);
+        QCOMPARE(TileBag::probability(letters), probability);
+    }
+
+    void tilesAreDrawnFromWhatIsLeftInTheBag()
+    {
+        QRandomGenerator random(7);
+        QString drawn;
+        for (int i = 0; i < 45; ++i) { // every vowel tile: A 9, E 15, I 8, O 6, U 6, Y 1
+            const QChar c = TileBag::drawTile(true, drawn, random);
+            QVERIFY(TileBag::isVowel(c));
+            drawn += c;
+        }
+        QCOMPARE(TileBag::drawTile(true, drawn, random), QChar());
+        for (QChar v : QStringLiteral("AEIOUY"))
+            QCOMPARE(int(drawn.count(v)), TileBag::count(v));
+        QVERIFY(!TileBag::isVowel(TileBag::drawTile(false, drawn, random)));
+    }
+
+    void quizQuestionsAlwaysHaveAnAnswerInTheDictionary_data()
+    {
+        QTest::addColumn<QuizKind>("kind");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QuizOrder>("order");
+        QTest::newRow("anagrams of 5, by probability") << QuizKind::Anagrams << 5 << QuizOrder::Probability;
+        QTest::newRow("anagrams of 7, at random") << QuizKind::Anagrams << 7 << QuizOrder::Random;
+        QTest::newRow("n+1 of 6, by probability") << QuizKind::NPlusOne << 6 << QuizOrder::Probability;
+        QTest::newRow("n+1 of 5, at random") << QuizKind::NPlusOne << 5 << QuizOrder::Random;
+        QTest::newRow("pivots of 5, by probability") << QuizKind::Pivots << 5 << QuizOrder::Probability;
+        QTest::newRow("pivots of 4, at random") << QuizKind::Pivots << 4 << QuizOrder::Random;
+    }
+    void quizQuestionsAlwaysHaveAnAnswerInTheDictionary()
+    {
+        QFETCH(QuizKind, kind);
+        QFETCH(int, length);
+        QFETCH(QuizOrder, order);
+        QRandomGenerator random(42);
+        const QuizBuilder builder(m_fixture->config());
+        const QList<Question> quiz = builder.build({kind, length, 50, order}, random);
+        QVERIFY(!quiz.isEmpty());
+        const QuestionMaker maker(m_fixture->config());
+        std::uint64_t lastWays = UINT64_MAX;
+        QSet<QString> prompts;
+        for (const Question &q : quiz) {
+            QVERIFY2(q.hasAnswer(), qPrintable(q.prompt));
+            QVERIFY(!prompts.contains(q.prompt));
+            prompts.insert(q.prompt);
+            for (const QString &w : q.words)
+                QVERIFY2(fixtureWords.contains(w), qPrintable(w));
+            // The same answer as the program's search for that prompt.
+            const Question searched = maker.make(kind, q.prompt);
+            QCOMPARE(q.words, searched.words);
+            QCOMPARE(q.addedLetters, searched.addedLetters);
+            QVERIFY(q.rank >= 1);
+            if (order == QuizOrder::Probability) {
+                QCOMPARE(q.rank, int(prompts.size())); // most probable first, ranked from 1
+                QVERIFY(TileBag::ways(q.prompt) <= lastWays);
+                lastWays = TileBag::ways(q.prompt);
+            }
+        }
+    }
+
+    void probabilityOrderRanksTheDraws()
+    {
+        QRandomGenerator random(1);
+        const QList<Question> quiz = QuizBuilder(m_fixture->config()).build({QuizKind::Anagrams, 5, 3, QuizOrder::Probability}, random);
+        QCOMPARE(quiz.size(), 3);
+        for (int i = 0; i < quiz.size(); ++i)
+            QCOMPARE(quiz.at(i).rank, i + 1);
+        // AEINT (ETAIN), AEIRS (RAIES) and AEIRT (TARIE) are equally probable (9*15*8*6*6 ways,
+        // more than any other five letters of the fixture): the alphabetical order settles the tie.
+        QCOMPARE(quiz.at(0).prompt, Letters::trie("ETAIN"));
+        QCOMPARE(quiz.at(1).prompt, Letters::trie("RAIES"));
+        QCOMPARE(quiz.at(2).prompt, Letters::trie("TARIE"));
+    }
+
+    void answersOfEachKindComeFromTheSearches()
+    {
+        const QuestionMaker maker(m_fixture->config());
+        const Question n1 = maker.nPlusOne("AEINRT");
+        QCOMPARE(n1.addedLetters, QString("S"));
+        QCOMPARE(n1.words, (QStringList{"ENTRAIS", "RATINES", "TRAINES"}));
+        const Question pivot = maker.pivots("ARBRE");
+        QCOMPARE(pivot.frontLetters, QString("M"));
+        QCOMPARE(pivot.behindLetters, QString("S"));
+        const Question longest = maker.longestWord("ACEHINSXZ");
+        QCOMPARE(longest.bestLength, 6);
+        QCOMPARE(longest.words, (QStringList{"CHIENS", "NICHES"}));
+        const Question none = maker.longestWord("KKWWXXYYZ");
+        QCOMPARE(none.bestLength, 0);
+        QVERIFY(!none.hasAnswer());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStudyEngine)
+#include "test_study_engine.moc"
