@@ -1,0 +1,53 @@
+#include "study/StudyProgress.h"
+
+#include "study/Clock.h"
+#include "study/ProgressDatabase.h"
+
+StudyProgress::StudyProgress(ProgressDatabase &db, const Clock &clock) : m_db(db), m_clock(clock) {}
+
+CardBox StudyProgress::cardBox() const
+{
+    return CardBox(m_db.intervals());
+}
+
+void StudyProgress::record(const QString &key, bool full)
+{
+    const std::optional<Card> before = m_db.card(key);
+    std::optional<Card> after;
+    if (before)
+        after = cardBox().answered(*before, full, m_clock.today());
+    const qint64 id = m_db.recordAnswer(key, m_clock.now(), full, after);
+    m_last = Last{id, key, before};
+}
+
+void StudyProgress::correctLast(bool full)
+{
+    if (!m_last)
+        return;
+    std::optional<Card> after;
+    if (m_last->before)
+        after = cardBox().answered(*m_last->before, full, m_clock.today());
+    m_db.correctAnswer(m_last->id, full, after);
+}
+
+bool StudyProgress::inBox(const QString &key) const
+{
+    return m_db.card(key).has_value();
+}
+
+void StudyProgress::add(const QString &key)
+{
+    if (!inBox(key))
+        m_db.putCard(cardBox().added(key, m_clock.now()));
+}
+
+void StudyProgress::setIntervals(const QList<int> &intervals)
+{
+    if (CardBox::validIntervals(intervals))
+        m_db.setIntervals(intervals);
+}
+
+QList<Card> StudyProgress::due() const
+{
+    return CardBox::due(m_db.cards(), m_clock.today());
+}
