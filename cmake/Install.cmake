@@ -4,7 +4,7 @@
 set(ORLAVI_APP_ID org.example.orlavi.Orlavi)
 set(ORLAVI_LIBDIR lib/orlavi)
 
-foreach(program orlavi orlavi-mots orlavi-dico)
+foreach(program orlavi orlavi-mots orlavi-dico orlavi-entrainement)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${ORLAVI_LIBDIR})
     # A relative link, so that the installed tree can move (DESTDIR, packages).
@@ -25,6 +25,12 @@ install(FILES ${desktop}/${ORLAVI_APP_ID}.desktop DESTINATION share/applications
 install(FILES ${desktop}/${ORLAVI_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${desktop}/${ORLAVI_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${desktop}/${ORLAVI_APP_ID}-48.png DESTINATION share/icons/hicolor/48x48/apps RENAME ${ORLAVI_APP_ID}.png)
+# The study program's own entry, icon and AppStream file.
+set(ORLAVI_STUDY_APP_ID org.example.orlavi.Entrainement)
+install(FILES ${desktop}/${ORLAVI_STUDY_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${desktop}/${ORLAVI_STUDY_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${desktop}/${ORLAVI_STUDY_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES ${desktop}/${ORLAVI_STUDY_APP_ID}-48.png DESTINATION share/icons/hicolor/48x48/apps RENAME ${ORLAVI_STUDY_APP_ID}.png)
 install(FILES ${CMAKE_SOURCE_DIR}/data/man/orlavi-mots.1 ${CMAKE_SOURCE_DIR}/data/man/orlavi-dico.1 DESTINATION share/man/man1)
 
 # The Debian package: cpack -G DEB in the build folder.
@@ -38,6 +44,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libqt6charts6, fonts-dejavu-core, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${ORLAVI_ADRESSE_SITE}")
 include(CPack)

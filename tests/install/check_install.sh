@@ -22,4 +22,10 @@ appstreamcli validate --no-net "$prefix/share/metainfo/org.example.orlavi.Orlavi
 test -f "$prefix/share/icons/hicolor/scalable/apps/org.example.orlavi.Orlavi.svg"
 test -f "$prefix/share/icons/hicolor/48x48/apps/org.example.orlavi.Orlavi.png"
 test -f "$prefix/share/man/man1/orlavi-mots.1"
+test -L "$prefix/bin/orlavi-entrainement"
+test -x "$prefix/lib/orlavi/orlavi-entrainement"
+desktop-file-validate "$prefix/share/applications/org.example.orlavi.Entrainement.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.example.orlavi.Entrainement.metainfo.xml" > /dev/null
+test -f "$prefix/share/icons/hicolor/scalable/apps/org.example.orlavi.Entrainement.svg"
+test -f "$prefix/share/icons/hicolor/48x48/apps/org.example.orlavi.Entrainement.png"
 echo "installation vérifiée"
