@@ -28,3 +28,4 @@ std::vector<BenchCase> pivotCases(const StoreConfig &store);
 std::vector<BenchCase> extensionCases(const StoreConfig &store);
 std::vector<BenchCase> letterDrawCases(const StoreConfig &store);
 std::vector<BenchCase> wordCheckCases(const StoreConfig &store);
+std::vector<BenchCase> studyCases(const StoreConfig &store); // the study program's quizzes

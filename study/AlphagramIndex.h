@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 struct StoreConfig;
 
@@ -16,10 +16,10 @@ public:
 
     int length() const { return m_length; }
     const QStringList &words() const { return m_words; } // store order
-    // Every alphagramme that makes at least one word.
-    QStringList alphagrammes() const { return m_groups.keys(); }
+    // Every alphagramme that makes at least one word, in character order.
+    QStringList alphagrammes() const;
     // The words of an alphagramme, in store order; empty when it makes none.
-    QStringList wordsOf(const QString &alphagramme) const { return m_groups.value(alphagramme); }
+    QStringList wordsOf(const QString &alphagramme) const;
     bool contains(const QString &word) const;
 
     // The query that reads a whole table.
@@ -28,5 +28,12 @@ public:
 private:
     int m_length;
     QStringList m_words;
-    QHash<QString, QStringList> m_groups;
+    // (alphagramme, word) for every word, ordered by alphagramme then store order: the words of
+    // one alphagramme stand together.
+    struct Entry
+    {
+        QString alphagramme;
+        qsizetype word;
+    };
+    std::vector<Entry> m_entries;
 };

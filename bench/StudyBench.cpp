@@ -1,0 +1,16 @@
+#include "bench/Bench.h"
+#include "study/AlphagramIndex.h"
+#include "study/QuizBuilder.h"
+
+#include <QRandomGenerator>
+
+// Building a quiz: the whole table read once, grouped by alphagramme, ranked by probability.
+std::vector<BenchCase> studyCases(const StoreConfig &store)
+{
+    return {{QStringLiteral("questionnaire de 100 anagrammes de 7 lettres"),
+             [store] {
+                 QRandomGenerator random(1);
+                 QuizBuilder(store).build({QuizKind::Anagrams, 7, 100, QuizOrder::Probability}, random);
+             },
+             [store] { scanInMemory(store, AlphagramIndex::wholeTableQuery(7)); }}};
+}
