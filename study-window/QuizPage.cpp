@@ -131,7 +131,7 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     connect(m_consonant, &QPushButton::clicked, this, [this] { drawTile(false); });
     connect(m_vowelKey, &QShortcut::activated, this, [this] { drawTile(true); });
     connect(m_consonantKey, &QShortcut::activated, this, [this] { drawTile(false); });
-    setAnswering(false);
+    updateControls();
 }
 
 void QuizPage::start(QuizSession session, int timeLimitMs)
@@ -165,12 +165,10 @@ void QuizPage::showQuestion()
     m_timer->stop();
     m_result->clear();
     m_answer->clear();
-    m_answer->setReadOnly(false);
     if (m_session.finished()) {
-        setAnswering(false);
+        updateControls();
         m_drawLabel->setText(QStringLiteral("Terminé"));
         m_hint->setText(QStringLiteral("Le questionnaire est terminé."));
-        m_next->setEnabled(false);
         updateScore();
         emit finished();
         return;
@@ -188,8 +186,7 @@ void QuizPage::showQuestion()
         m_draw.clear();
         m_drawLabel->setText(spaced(QString(DrawSize, QLatin1Char('_'))));
         m_hint->setText(QStringLiteral("Tirez %1 lettres : V pour une voyelle, C pour une consonne.").arg(DrawSize));
-        setAnswering(false);
-        setFocus();
+        updateControls();
         return;
     }
     m_drawLabel->setText(promptText(q));
@@ -207,7 +204,7 @@ void QuizPage::showQuestion()
         m_hint->setText(QStringLiteral("Tapez le mot le plus long que vous voyez, puis Entrée."));
         break;
     }
-    setAnswering(true);
+    updateControls();
     m_startedAt = m_clock.now();
     if (m_timeLimitMs > 0)
         m_timer->start();
@@ -234,23 +231,30 @@ void QuizPage::drawTile(bool vowel)
     showQuestion();
 }
 
-void QuizPage::setAnswering(bool answering)
+void QuizPage::updateControls()
 {
     const bool hasQuestion = !m_session.finished() && m_session.size() > 0;
-    m_answer->setEnabled(answering);
+    const bool answered = hasQuestion && m_session.answered();
+    const bool answering = hasQuestion && !m_drawing && !answered;
+    // Once answered, the answer stays in view and Enter in it goes on to the next question.
+    m_answer->setEnabled(answering || answered);
+    m_answer->setReadOnly(answered);
     m_check->setEnabled(answering);
-    m_next->setEnabled(hasQuestion && m_session.answered());
-    const bool answeredNow = hasQuestion && m_session.answered();
-    m_markRight->setEnabled(answeredNow);
-    m_markWrong->setEnabled(answeredNow);
+    m_next->setEnabled(answered);
+    m_markRight->setEnabled(answered);
+    m_markWrong->setEnabled(answered);
     const bool canAdd = hasQuestion && !m_drawing && !m_session.current().prompt.isEmpty();
-    m_addToBox->setEnabled(canAdd && !m_progress.inBox(m_session.current().key()));
+    const bool inBox = canAdd && m_progress.inBox(m_session.current().key());
+    m_addToBox->setEnabled(canAdd && !inBox);
+    m_addToBox->setText(inBox ? QStringLiteral("Dans la boîte") : QStringLiteral("Ajouter à la boîte (Ctrl+B)"));
     m_vowel->setVisible(m_drawing);
     m_consonant->setVisible(m_drawing);
     m_vowelKey->setEnabled(m_drawing);
     m_consonantKey->setEnabled(m_drawing);
-    if (answering)
+    if (m_answer->isEnabled())
         m_answer->setFocus();
+    else
+        setFocus();
 }
 
 void QuizPage::check()
@@ -266,11 +270,7 @@ void QuizPage::check()
         QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
     }
     showResult(result, timeUp);
-    setAnswering(false);
-    // The answer stays in view, and Enter in it goes on to the next question.
-    m_answer->setEnabled(true);
-    m_answer->setReadOnly(true);
-    m_answer->setFocus();
+    updateControls();
     updateScore();
 }
 
@@ -311,7 +311,7 @@ void QuizPage::addToBox()
     } catch (const ProgressError &e) {
         QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
     }
-    m_addToBox->setEnabled(false);
+    updateControls();
 }
 
 void QuizPage::mark(bool right)

@@ -48,7 +48,7 @@ private:
     void tick();
     void showResult(const CheckResult &result, bool timeUp);
     void updateScore();
-    void setAnswering(bool answering);
+    void updateControls(); // which controls work, from the state of the quiz
     QString promptText(const Question &q) const;
 
     StoreConfig m_store;

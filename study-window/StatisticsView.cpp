@@ -15,7 +15,20 @@
 
 namespace {
 constexpr int DaysShown = 30; // the most recent days with answers
+
+// A count axis from 0 with whole-number ticks, about five of them.
+QValueAxis *countAxisUpTo(int most)
+{
+    auto *axis = new QValueAxis;
+    const int step = std::max(1, (most + 4) / 5);
+    axis->setRange(0, std::max(1, (most + step - 1) / step) * step);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setLabelFormat(QStringLiteral("%d"));
+    return axis;
 }
+} // namespace
 
 StatisticsView::StatisticsView(ProgressDatabase &db, QWidget *parent) : QWidget(parent), m_db(db)
 {
@@ -79,14 +92,13 @@ void StatisticsView::refresh()
     int most = 1;
     for (const ProgressDatabase::Day &d : days)
         most = std::max(most, d.answered);
-    auto *countAxis = new QValueAxis;
-    countAxis->setRange(0, most);
-    countAxis->setLabelFormat(QStringLiteral("%d"));
+    auto *countAxis = countAxisUpTo(most);
     countAxis->setTitleText(QStringLiteral("Questions"));
     chart->addAxis(countAxis, Qt::AlignLeft);
     bars->attachAxis(countAxis);
     auto *rateAxis = new QValueAxis;
     rateAxis->setRange(0, 100);
+    rateAxis->setTickCount(5);
     rateAxis->setLabelFormat(QStringLiteral("%d %%"));
     rateAxis->setTitleText(QStringLiteral("Réussite"));
     chart->addAxis(rateAxis, Qt::AlignRight);
@@ -118,9 +130,7 @@ void StatisticsView::refresh()
     int fullest = 1;
     for (int n : perBox)
         fullest = std::max(fullest, n);
-    auto *boxCount = new QValueAxis;
-    boxCount->setRange(0, fullest);
-    boxCount->setLabelFormat(QStringLiteral("%d"));
+    auto *boxCount = countAxisUpTo(fullest);
     boxChart->addAxis(boxCount, Qt::AlignLeft);
     boxSeries->attachAxis(boxCount);
     boxChart->legend()->hide();

@@ -1,0 +1,138 @@
+#include "study-window/StudyScreenshotTour.h"
+
+#include "study-window/QuizPage.h"
+#include "study-window/StudyWindow.h"
+#include "study/Clock.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace StudyScreenshotTour {
+
+namespace {
+
+template<typename T> T *control(QWidget &w, const char *name)
+{
+    return w.findChild<T *>(QString::fromLatin1(name));
+}
+
+void startQuiz(StudyWindow &w, int kind, int length, int count)
+{
+    control<QTabWidget>(w, "tabs")->setCurrentIndex(0);
+    control<QComboBox>(w, "kindBox")->setCurrentIndex(kind);
+    if (length > 0)
+        control<QSpinBox>(w, "lengthBox")->setValue(length);
+    control<QSpinBox>(w, "countBox")->setValue(count);
+    control<QPushButton>(w, "startButton")->click();
+}
+
+void type(StudyWindow &w, const QString &text)
+{
+    auto *answer = control<QLineEdit>(w, "answerEdit");
+    answer->setText(text);
+    emit answer->returnPressed();
+}
+
+// A week of quizzes, a day at a time: some answered in full, some not, a few put in the box.
+void playAWeek(StudyWindow &w, ManualClock &clock)
+{
+    const QDateTime now = clock.now();
+    for (int day = 6; day >= 1; --day) {
+        clock.set(now.addDays(-day));
+        startQuiz(w, 0, 7, 4 + day % 3);
+        int i = 0;
+        while (!w.quizPage()->session().finished()) {
+            const Question &q = w.quizPage()->session().current();
+            if ((i + day) % 3 == 0)
+                control<QPushButton>(w, "addToBoxButton")->click();
+            type(w, (i + day) % 4 == 0 ? q.words.mid(0, 1).join(' ') : q.words.join(' '));
+            type(w, QString()); // next
+            ++i;
+        }
+    }
+    clock.set(now);
+}
+
+QPixmap capture(QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    if (QScreen *screen = window.screen()) {
+        const QPixmap shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        if (!shot.isNull() && shot.width() == frame.width())
+            return shot;
+    }
+    return window.grab();
+}
+
+struct Shot
+{
+    const char *name;
+    std::function<void(StudyWindow &, ManualClock &)> prepare;
+};
+
+std::vector<Shot> tour()
+{
+    return {
+        {"question", [](StudyWindow &w, ManualClock &clock) {
+             playAWeek(w, clock);
+             startQuiz(w, 0, 7, 10);
+         }},
+        {"reponse", [](StudyWindow &w, ManualClock &) {
+             const QStringList words = w.quizPage()->session().current().words;
+             type(w, words.first().toLower() + QStringLiteral(" entrais"));
+         }},
+        {"mot-long", [](StudyWindow &w, ManualClock &clock) {
+             startQuiz(w, 3, 0, 3);
+             for (const char *button : {"consonantButton", "vowelButton", "consonantButton", "consonantButton", "vowelButton",
+                                        "consonantButton", "vowelButton", "consonantButton", "vowelButton"})
+                 control<QPushButton>(w, button)->click();
+             clock.advanceMs(12000);
+         }},
+        {"boite", [](StudyWindow &w, ManualClock &) { control<QTabWidget>(w, "tabs")->setCurrentIndex(1); }},
+        {"statistiques", [](StudyWindow &w, ManualClock &) { control<QTabWidget>(w, "tabs")->setCurrentIndex(2); }},
+    };
+}
+
+void runFrom(StudyWindow *window, ManualClock *clock, const QString &directory, std::shared_ptr<std::vector<Shot>> shots, std::size_t next)
+{
+    if (next >= shots->size()) {
+        QApplication::quit();
+        return;
+    }
+    const Shot &shot = shots->at(next);
+    shot.prepare(*window, *clock);
+    QTimer::singleShot(700, window, [=] {
+        const QString file = QDir(directory).filePath(QStringLiteral("entrainement-%1.png").arg(QLatin1String(shots->at(next).name)));
+        if (!capture(*window).save(file))
+            QTextStream(stderr) << "Impossible d'écrire " << file << "\n";
+        runFrom(window, clock, directory, shots, next + 1);
+    });
+}
+
+} // namespace
+
+bool asked()
+{
+    return !qEnvironmentVariable("ORLAVI_CAPTURE_DIR").isEmpty();
+}
+
+void start(StudyWindow &window, ManualClock &clock)
+{
+    const QString directory = qEnvironmentVariable("ORLAVI_CAPTURE_DIR");
+    QDir().mkpath(directory);
+    window.random().seed(20261220);
+    auto shots = std::make_shared<std::vector<Shot>>(tour());
+    QTimer::singleShot(1000, &window, [w = &window, c = &clock, directory, shots] { runFrom(w, c, directory, shots, 0); });
+}
+
+} // namespace StudyScreenshotTour
