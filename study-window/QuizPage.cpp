@@ -314,6 +314,19 @@ void QuizPage::addToBox()
     updateControls();
 }
 
+void QuizPage::addAllToBox()
+{
+    try {
+        for (const Question &q : m_session.questions()) {
+            if (!q.prompt.isEmpty())
+                m_progress.add(q.key());
+        }
+    } catch (const ProgressError &e) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
+    }
+    updateControls();
+}
+
 void QuizPage::mark(bool right)
 {
     if (!m_session.answered())

@@ -32,6 +32,8 @@ public:
     // Starts a quiz of le mot le plus long of `count` draws.
     void startLongestWord(int count, int timeLimitMs);
     const QuizSession &session() const { return m_session; }
+    // Puts every question of the quiz in the card box (le mot le plus long: those drawn so far).
+    void addAllToBox();
 
     static constexpr int DrawSize = 9; // letters of a draw of le mot le plus long
 

@@ -58,6 +58,10 @@ StudyWindow::StudyWindow(StoreConfig store, ProgressDatabase &db, const Clock &c
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Fichier"));
     QAction *quit = file->addAction(QStringLiteral("&Quitter"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
+    QMenu *quiz = menuBar()->addMenu(QStringLiteral("&Entraînement"));
+    QAction *addAll = quiz->addAction(QStringLiteral("Ajouter &toutes les questions à la boîte"), m_quiz, &QuizPage::addAllToBox);
+    addAll->setObjectName(QStringLiteral("addAllToBoxAction"));
+    addAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     QMenu *view = menuBar()->addMenu(QStringLiteral("&Affichage"));
     for (int i = 0; i < m_tabs->count(); ++i) {
         QAction *show = view->addAction(m_tabs->tabText(i).remove(QLatin1Char('&')), this, [this, i] { m_tabs->setCurrentIndex(i); });

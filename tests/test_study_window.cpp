@@ -192,6 +192,17 @@ private slots:
         QCOMPARE(w.db.card("anagrammes:AEINT")->due, m_clock.today().addDays(5));
     }
 
+    void everyQuestionOfAQuizGoesIntoTheBoxAtOnce()
+    {
+        Window w(m_fixture->config(), m_dir.filePath("all.db"), m_clock);
+        w.child<QSpinBox>("lengthBox")->setValue(5);
+        w.child<QSpinBox>("countBox")->setValue(3);
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        QTest::keyClick(w.child<QLineEdit>("answerEdit"), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.db.cards().size(), 3);
+        QCOMPARE(w.child<QPushButton>("addToBoxButton")->text(), QString("Dans la boîte"));
+    }
+
     void theStatisticsAreDrawn()
     {
         const QString path = m_dir.filePath("stats.db");
