@@ -2,7 +2,6 @@
 #include "dictionary/StoreConfig.h"
 #include "extras/Launcher.h"
 #include "study-window/ProgressOpening.h"
-#include "study-window/StudyScreenshotTour.h"
 #include "study-window/StudyWindow.h"
 #include "study/Clock.h"
 #include "study/ProgressDatabase.h"
@@ -27,16 +26,10 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     const StoreConfig store = StoreConfig::located(parser.value(dico), QCoreApplication::applicationDirPath());
-    // The pictures of the documentation play on a clock of their own.
-    SystemClock systemClock;
-    ManualClock tourClock(systemClock.now());
-    const bool tour = StudyScreenshotTour::asked();
-    const Clock &clock = tour ? static_cast<const Clock &>(tourClock) : systemClock;
+    SystemClock clock;
     DesktopLauncher launcher;
     const std::unique_ptr<ProgressDatabase> progress = openProgress(StudyPaths::progressDatabase(), clock.now(), nullptr);
     StudyWindow window(store, *progress, clock, launcher);
     window.show();
-    if (tour)
-        StudyScreenshotTour::start(window, tourClock);
     return app.exec();
 }

@@ -1,4 +1,4 @@
-#include "study-window/StudyScreenshotTour.h"
+#include "tools/screenshots/StudyScreenshotTour.h"
 
 #include "study-window/QuizPage.h"
 #include "study-window/StudyWindow.h"
@@ -121,15 +121,8 @@ void runFrom(StudyWindow *window, ManualClock *clock, const QString &directory, 
 
 } // namespace
 
-bool asked()
+void start(StudyWindow &window, ManualClock &clock, const QString &directory)
 {
-    return !qEnvironmentVariable("ORLAVI_CAPTURE_DIR").isEmpty();
-}
-
-void start(StudyWindow &window, ManualClock &clock)
-{
-    const QString directory = qEnvironmentVariable("ORLAVI_CAPTURE_DIR");
-    QDir().mkpath(directory);
     window.random().seed(20261220);
     auto shots = std::make_shared<std::vector<Shot>>(tour());
     QTimer::singleShot(1000, &window, [w = &window, c = &clock, directory, shots] { runFrom(w, c, directory, shots, 0); });
