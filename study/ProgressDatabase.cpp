@@ -72,18 +72,21 @@ ProgressDatabase::~ProgressDatabase()
     close();
 }
 
-void ProgressDatabase::check(int rc, const char *what) const
+void ProgressDatabase::check(int rc) const
 {
     if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW)
         return;
+    const QString reason = rc == SQLITE_FULL ? QStringLiteral("le disque est plein")
+        : rc == SQLITE_READONLY              ? QStringLiteral("il est en lecture seule")
+        : rc == SQLITE_BUSY                  ? QStringLiteral("un autre programme s'en sert")
+                                             : QStringLiteral("erreur d'écriture");
     throw ProgressError(ProgressError::Reason::Unusable,
-                        QStringLiteral("Le fichier de progression ne peut pas être écrit (%1 : %2) :\n%3")
-                            .arg(QString::fromLatin1(what), QString::fromUtf8(sqlite3_errmsg(m_db)), shown(m_path)));
+                        QStringLiteral("Le fichier de progression ne peut pas être écrit (%1) :\n%2").arg(reason, shown(m_path)));
 }
 
 void ProgressDatabase::exec(const char *sql) const
 {
-    check(sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr), sql);
+    check(sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr));
 }
 
 void ProgressDatabase::open()
@@ -213,14 +216,14 @@ void ProgressDatabase::putCard(const Card &card)
 {
     int rc = SQLITE_OK;
     writeCard(m_db, card, rc);
-    check(rc, "carte");
+    check(rc);
 }
 
 void ProgressDatabase::removeCard(const QString &key)
 {
     Statement s(m_db, "DELETE FROM cards WHERE key = ?");
     s.bind(1, key);
-    check(s.ok() ? s.step() : SQLITE_ERROR, "carte");
+    check(s.ok() ? s.step() : SQLITE_ERROR);
 }
 
 qint64 ProgressDatabase::recordAnswer(const QString &key, const QDateTime &at, bool full, const std::optional<Card> &cardAfter)
@@ -229,7 +232,7 @@ qint64 ProgressDatabase::recordAnswer(const QString &key, const QDateTime &at, b
     try {
         Statement s(m_db, "INSERT INTO answers(key, answered_at, full) VALUES(?, ?, ?)");
         s.bind(1, key).bind(2, at.toString(Qt::ISODateWithMs)).bind(3, qint64(full ? 1 : 0));
-        check(s.ok() ? s.step() : SQLITE_ERROR, "réponse");
+        check(s.ok() ? s.step() : SQLITE_ERROR);
         const qint64 id = sqlite3_last_insert_rowid(m_db);
         if (cardAfter)
             putCard(*cardAfter);
@@ -247,7 +250,7 @@ void ProgressDatabase::correctAnswer(qint64 id, bool full, const std::optional<C
     try {
         Statement s(m_db, "UPDATE answers SET full = ? WHERE id = ?");
         s.bind(1, qint64(full ? 1 : 0)).bind(2, id);
-        check(s.ok() ? s.step() : SQLITE_ERROR, "réponse");
+        check(s.ok() ? s.step() : SQLITE_ERROR);
         if (cardAfter)
             putCard(*cardAfter);
         exec("COMMIT");
@@ -277,7 +280,7 @@ void ProgressDatabase::setIntervals(const QList<int> &intervals)
         parts.append(QString::number(days));
     Statement s(m_db, "INSERT OR REPLACE INTO settings(name, value) VALUES('intervals', ?)");
     s.bind(1, parts.join(QLatin1Char(',')));
-    check(s.ok() ? s.step() : SQLITE_ERROR, "intervalles");
+    check(s.ok() ? s.step() : SQLITE_ERROR);
 }
 
 QList<ProgressDatabase::Day> ProgressDatabase::answersPerDay() const

@@ -59,7 +59,7 @@ public:
     static QString saveAside(const QString &path, const QDateTime &now);
 
 private:
-    void check(int rc, const char *what) const;
+    void check(int rc) const; // a failed write is a ProgressError
     void exec(const char *sql) const;
     void validateExisting();
     void createSchema();
