@@ -1,6 +1,8 @@
 #include "search/FullList.h"
 
 #include "search/ResultPane.h"
+#include "search/SearchText.h"
+#include "search/WordLines.h"
 
 namespace FullList {
 
@@ -13,6 +15,16 @@ qsizetype addUntilFull(ResultPane &pane, const QStringList &lines)
         ++added;
     }
     return added;
+}
+
+QString showListing(ResultPane &pane, const WordLines::Listing &shown, const QString &plural, const QString &singular)
+{
+    const qsizetype kept = addUntilFull(pane, shown.lines);
+    pane.hideBusy();
+    if (const int words = shown.wordsShown(kept); words > 0)
+        pane.showCount(SearchText::countText(words, plural, singular));
+    pane.clearWorkList();
+    return kept < shown.lines.size() ? ResultPane::fullListMessage() : QString();
 }
 
 } // namespace FullList

@@ -68,14 +68,6 @@ SearchOutcome PivotSearch::run(const QString &input, ResultPane &pane) const
 
     addWordsToWorkList(m_store, queries, pane);
 
-    const WordLines::Listing shown = listing(upper, pane.workList());
-    const qsizetype kept = FullList::addUntilFull(pane, shown.lines);
-    pane.hideBusy();
-    // The count is of the words the list shows.
-    if (const int words = shown.wordsShown(kept); words > 0)
-        pane.showCount(SearchText::countText(words, QStringLiteral("mots"), QStringLiteral("mot")));
-    if (kept < shown.lines.size())
-        outcome.message = ResultPane::fullListMessage();
-    pane.clearWorkList();
+    outcome.message = FullList::showListing(pane, listing(upper, pane.workList()), QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }
