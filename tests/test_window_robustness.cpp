@@ -147,6 +147,19 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+        {
+            // C*, 2 to 9: the words of two to four letters are read and written before the
+            // five-letter table fails; none of them may stay in the list under the box.
+            for (int i = 0; i < 5; ++i)
+                child<QLineEdit>(QStringLiteral("_txtNumber_%1").arg(i))->setText(i == 0 ? QStringLiteral("C") : i == 1 ? QStringLiteral("*") : QString());
+            child<QComboBox>("Combo1")->setEditText(QStringLiteral("2"));
+            child<QComboBox>("Combo2")->setEditText(QStringLiteral("9"));
+            ModalBoxCatcher box;
+            child<QPushButton>("RCommand2")->click();
+            expectFailureBox(box, message, config.path);
+            if (QTest::currentTestFailed())
+                return;
+        }
         QCOMPARE(BadStores::checksum(config.path), before);
 
         // The window goes on: with the file put right, the same search finds its words.
