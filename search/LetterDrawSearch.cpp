@@ -15,10 +15,21 @@ QString LetterDrawSearch::letterCountAfterCleaning(const QString &typedInput, co
     return InputRules::correctedLetterCount(typedCount, int(typedInput.size()));
 }
 
+namespace {
+// The characters of the draw's letter list: a typed "]" would close the list early, and no word
+// holds one, so it is left out (a draw with nothing else makes no word).
+QString listLetters(const QString &sorted)
+{
+    QString letters = sorted;
+    letters.remove(QLatin1Char(']'));
+    return letters;
+}
+} // namespace
+
 QString LetterDrawSearch::queryText(const QString &cleaned, int n)
 {
     const QString sorted = Letters::trie(SearchText::capitals(cleaned));
-    const QString list = QLatin1Char('[') + sorted + QLatin1Char(']');
+    const QString list = QLatin1Char('[') + listLetters(sorted) + QLatin1Char(']');
     QString query = QStringLiteral("Select mots FROM tab") + QString::number(n) + QStringLiteral(" WHERE mots like '")
         + list.repeated(n) + QLatin1Char('\'');
     for (const QString &group : Letters::excessGroups(sorted))
@@ -59,7 +70,7 @@ SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterC
     }
 
     // No word is longer than 9 letters: a longer draw has no table to ask.
-    if (n <= LongestWord) {
+    if (n <= LongestWord && !listLetters(upper).isEmpty()) {
         const QStringList queries{queryText(text, n)};
         outcome.message = typedListRefusal(queries);
         if (!outcome.message.isEmpty()) {

@@ -65,6 +65,8 @@ private slots:
                                                                           << "1 mot";
         QTest::newRow("star is an ordinary character") << "ra*e" << "3" << QStringList{"   3 lettres :", "     ARE", "     REA"} << "2 mots";
         QTest::newRow("no word") << "xyzw" << "3" << QStringList{" aucune solution ", " en 3 lettres"} << "";
+        QTest::newRow("a typed ] is a character no word holds") << "ra]e" << "3" << QStringList{"   3 lettres :", "     ARE", "     REA"} << "2 mots";
+        QTest::newRow("a draw of ] alone makes no word") << "]]]" << "2" << QStringList{" aucune solution ", " en 2 lettres"} << "";
         QTest::newRow("accents folded") << "râtÉ" << "3" << QStringList{"   3 lettres :", "     ARE", "     ART", "     RAT", "     REA", "     TER"}
                                         << "5 mots";
         QTest::newRow("trimmed first") << " rate'" << "3" << QStringList{"   3 lettres :", "     ARE", "     ART", "     RAT", "     REA", "     TER"}
