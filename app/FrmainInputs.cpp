@@ -15,6 +15,11 @@
 
 void Frmain::SaisieCBox_TextChanged(const QString &text)
 {
+    // A character pasted or typed into the last place is cut in two by the field's length.
+    if (const QString whole = InputRules::withoutCutCharacter(text); whole != text) {
+        SaisieCBox->setEditText(whole);
+        return;
+    }
     followInputLength(int(text.size()));
 }
 

@@ -5,14 +5,6 @@
 #include "search/InputRules.h"
 #include "search/MemoryResultPane.h"
 
-QString cutToInputField(const QString &text)
-{
-    QString kept = text.left(InputRules::InputFieldLength);
-    if (kept.size() < text.size() && !kept.isEmpty() && kept.back().isHighSurrogate())
-        kept.chop(1);
-    return kept;
-}
-
 QueryAnswer answerQuery(const Command &command, QStringList arguments, const StoreConfig &store)
 {
     QueryAnswer answer;
@@ -24,7 +16,7 @@ QueryAnswer answerQuery(const Command &command, QStringList arguments, const Sto
         return answer;
     }
     if (command.readsInputField && !arguments.isEmpty())
-        arguments[0] = cutToInputField(arguments.at(0));
+        arguments[0] = InputRules::cutToInputField(arguments.at(0));
 
     MemoryResultPane pane;
     SearchOutcome outcome;

@@ -24,10 +24,6 @@ struct QueryAnswer
     QString error;               // usage error or store failure, as printed on standard error
 };
 
-// What the input field keeps of a text typed or pasted into it: its first 9 UTF-16 units
-// (the field's own measure), less a first half of a character left alone at the end.
-QString cutToInputField(const QString &text);
-
 // Runs one query as the window would: checks the arguments, cuts the input field's text,
 // runs the search on the store (opened and closed by the search) and collects its answer.
 QueryAnswer answerQuery(const Command &command, QStringList arguments, const StoreConfig &store);

@@ -4,6 +4,21 @@
 
 namespace InputRules {
 
+QString cutToInputField(const QString &text)
+{
+    QString kept = text.left(InputFieldLength);
+    if (kept.size() < text.size())
+        kept = withoutCutCharacter(kept);
+    return kept;
+}
+
+QString withoutCutCharacter(const QString &text)
+{
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        return text.chopped(1);
+    return text;
+}
+
 QString n1Caption(int inputLength)
 {
     if (inputLength > 0)

@@ -11,6 +11,13 @@ namespace InputRules {
 // The input field takes at most this many characters: the longest word of the dictionary.
 inline constexpr int InputFieldLength = 9;
 
+// What the input field keeps of a longer text: its first InputFieldLength UTF-16 units, less
+// the first half of a character that the cut would leave alone at the end.
+QString cutToInputField(const QString &text);
+// The text the field shows once the toolkit has cut it to its length: the first half of a
+// character left alone at the end is dropped. Any other text is given back as it is.
+QString withoutCutCharacter(const QString &text);
+
 // " 6 + 1" for six characters, "N + 1" for none.
 QString n1Caption(int inputLength);
 

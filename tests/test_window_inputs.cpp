@@ -2,6 +2,7 @@
 // boxes, the input history, the N+1 caption and the letter-count box, the panel toggle and
 // the clearing.
 #include "app/Frmain.h"
+#include "search/InputRules.h"
 #include "tests/support/FixtureStore.h"
 #include "tests/support/WindowTestSupport.h"
 
@@ -244,6 +245,28 @@ private slots:
             QCOMPARE(n1->text(), QStringLiteral("N + 1"));
             QCOMPARE(nblettre->currentText(), QStringLiteral("n"));
         }
+    }
+
+    // The field holds 9 UTF-16 units: a character of two that the cut would split is dropped whole.
+    void inputFieldNeverKeepsHalfACharacter_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("a character of two at the ninth place") << QString::fromUtf8("abcdefgh\U0001F600") << "abcdefgh";
+        QTest::newRow("a character of two that fits") << QString::fromUtf8("abcdefg\U0001F600x") << QString::fromUtf8("abcdefg\U0001F600");
+        QTest::newRow("five characters of two") << QString::fromUtf8("\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600")
+                                                << QString::fromUtf8("\U0001F600\U0001F600\U0001F600\U0001F600");
+        QTest::newRow("nine letters") << "abcdefghij" << "abcdefghi";
+    }
+    void inputFieldNeverKeepsHalfACharacter()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        auto *input = child<QComboBox>("SaisieCBox");
+        input->setFocus();
+        input->lineEdit()->insert(pasted); // as a paste: the field's length applies
+        QCOMPARE(input->currentText(), kept);
+        QCOMPARE(child<QPushButton>("RCommand5")->text(), InputRules::n1Caption(int(kept.size())));
     }
 
     void letterCountStaysWithinTheInput_data()
