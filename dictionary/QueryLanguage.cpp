@@ -448,6 +448,14 @@ std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)
     return query;
 }
 
+bool CompiledQuery::isEquality(QString &folded) const
+{
+    if (m_condition->kind != Node::Equal)
+        return false;
+    folded = QString::fromUcs4(m_condition->literal.data(), qsizetype(m_condition->literal.size()));
+    return true;
+}
+
 bool CompiledQuery::matches(const char *utf8, int size) const
 {
     m_buffer.resize(size_t(size));

@@ -26,6 +26,9 @@ public:
 
     // Whether a stored word, given as UTF-8, meets the condition.
     bool matches(const char *utf8, int size) const;
+    // When the whole condition is one equality "mots = '...'", its text with small letters
+    // folded to capitals (the only form of it a store of capitals holds), and true.
+    bool isEquality(QString &folded) const;
 
     struct Node;
 
