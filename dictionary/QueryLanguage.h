@@ -37,5 +37,6 @@ private:
     int m_length = 0;
     std::unique_ptr<Node> m_condition;
     bool m_countsLetters = false;    // some clause asks how often a capital occurs
+    bool m_countsOnly = false;       // no clause asks anything else
     mutable std::u32string m_buffer; // the folded word being tested
 };
