@@ -414,6 +414,29 @@ private:
 } // namespace
 
 namespace {
+// Whether a condition asks nothing but how often capitals occur (the letter clauses of the
+// anagram, N+1 and letter draw searches), so that a word of plain ASCII needs no folded copy.
+bool countsOnly(const CompiledQuery::Node &node)
+{
+    using Node = CompiledQuery::Node;
+    switch (node.kind) {
+    case Node::AtLeast:
+        return node.letter >= U'A' && node.letter <= U'Z';
+    case Node::Always:
+        return true;
+    case Node::Not:
+    case Node::And:
+    case Node::Or:
+        for (const auto &child : node.children) {
+            if (!countsOnly(*child))
+                return false;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Whether a condition asks how often a capital occurs, so that words are counted once.
 bool countsLetters(const CompiledQuery::Node &node)
 {
@@ -443,13 +466,40 @@ std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)
     parser.expectWord("where", "WHERE");
     query->m_condition = parser.orCondition();
     query->m_countsLetters = countsLetters(*query->m_condition);
+    query->m_countsOnly = countsOnly(*query->m_condition);
     if (parser.peek().kind != TokenKind::End)
         throw QueryError(QStringLiteral("texte en trop après la condition"), parser.peek().position);
     return query;
 }
 
+bool CompiledQuery::isEquality(QString &folded) const
+{
+    if (m_condition->kind != Node::Equal)
+        return false;
+    folded = QString::fromUcs4(m_condition->literal.data(), qsizetype(m_condition->literal.size()));
+    return true;
+}
+
 bool CompiledQuery::matches(const char *utf8, int size) const
 {
+    if (m_countsOnly) {
+        // The counts straight from the bytes, small letters counted as capitals; a word with
+        // any other byte than ASCII takes the general way below.
+        std::array<std::uint16_t, 26> counts{};
+        int i = 0;
+        for (; i < size; ++i) {
+            const unsigned char b = static_cast<unsigned char>(utf8[i]);
+            const unsigned char upper = (b >= 'a' && b <= 'z') ? b - 32 : b;
+            if (upper >= 'A' && upper <= 'Z')
+                ++counts[upper - 'A'];
+            else if (b >= 128)
+                break;
+        }
+        if (i == size) {
+            static const std::u32string noText;
+            return m_condition->eval(TestedWord{noText, counts});
+        }
+    }
     m_buffer.resize(size_t(size));
     bool ascii = true;
     for (int i = 0; i < size; ++i) {

@@ -26,6 +26,9 @@ public:
 
     // Whether a stored word, given as UTF-8, meets the condition.
     bool matches(const char *utf8, int size) const;
+    // When the whole condition is one equality "mots = '...'", its text with small letters
+    // folded to capitals (the only form of it a store of capitals holds), and true.
+    bool isEquality(QString &folded) const;
 
     struct Node;
 
@@ -34,5 +37,6 @@ private:
     int m_length = 0;
     std::unique_ptr<Node> m_condition;
     bool m_countsLetters = false;    // some clause asks how often a capital occurs
+    bool m_countsOnly = false;       // no clause asks anything else
     mutable std::u32string m_buffer; // the folded word being tested
 };

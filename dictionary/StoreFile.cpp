@@ -92,12 +92,16 @@ StoreFile::StoreFile(const QString &path, const QString &shown)
     m_size = info.st_size;
     m_device = info.st_dev;
     m_inode = info.st_ino;
+    m_identity = Identity{info.st_dev, info.st_ino, qint64(info.st_size),
+                          qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                          qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 
     // /proc/self/fd/N opens this same file again, whatever now stands at the path.
     const QByteArray procName = "/proc/self/fd/" + QByteArray::number(m_fd);
     struct stat named {};
     const bool procNamesIt = ::stat(procName.constData(), &named) == 0 && named.st_dev == m_device && named.st_ino == m_inode;
-    m_engineUri = engineUriFor(procNamesIt && storeFileSystem() ? procName : QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+    m_engineReadsThisFile = procNamesIt && storeFileSystem();
+    m_engineUri = engineUriFor(m_engineReadsThisFile ? procName : QFile::encodeName(QFileInfo(path).absoluteFilePath()));
 }
 
 StoreFile::~StoreFile()

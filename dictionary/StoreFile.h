@@ -31,6 +31,23 @@ public:
     // Whether the path still names this file; false once another file was renamed over it.
     bool stillAtPath() const;
 
+    // What tells this file from any other, and from itself once changed: its device, inode,
+    // size, and last change times (the inode's change time moves with any write, link or
+    // rename, and cannot be set back by its owner).
+    struct Identity
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+        qint64 size = 0;
+        qint64 modified = 0; // nanoseconds
+        qint64 changed = 0;  // nanoseconds
+        bool operator==(const Identity &) const = default;
+    };
+    const Identity &identity() const { return m_identity; }
+    // Whether the engine reads this very open file (through /proc), so that what was found of
+    // a file of this identity holds for what the engine reads.
+    bool engineReadsThisFile() const { return m_engineReadsThisFile; }
+
 private:
     QByteArray m_nativePath;
     QByteArray m_engineUri;
@@ -38,4 +55,6 @@ private:
     qint64 m_size = 0;
     dev_t m_device = 0;
     ino_t m_inode = 0;
+    Identity m_identity;
+    bool m_engineReadsThisFile = false;
 };

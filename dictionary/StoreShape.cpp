@@ -130,25 +130,54 @@ bool sameText(const char *a, const char *b)
     return a && sqlite3_stricmp(a, b) == 0;
 }
 
+// The length n when `sql` is exactly the builder's index of the words of a table,
+// CREATE INDEX tabn_mots ON tabn(mots), names case-blind and maybe quoted; 0 for any other
+// statement (UNIQUE, IF NOT EXISTS, a schema name, an expression, a collation, an order,
+// several columns, a WHERE clause, or anything after the closing parenthesis).
+int lengthOfWordIndex(const char *sql)
+{
+    SchemaWords words(sql);
+    if (!sameWord(words.next(), "CREATE") || !sameWord(words.next(), "INDEX"))
+        return 0;
+    const QByteArray name = words.next();
+    if (name.size() != 9 || !sameWord(name.mid(4), "_mots") || !sameWord(words.next(), "ON"))
+        return 0;
+    const int length = lengthOfTable(name.left(4));
+    if (length == 0 || lengthOfTable(words.next()) != length || words.next() != "(" || !sameWord(words.next(), "mots")
+        || words.next() != ")" || !words.next().isEmpty())
+        return 0;
+    return length;
+}
+
 } // namespace
 
-void check(sqlite3 *db, const QString &shown)
+Schema check(sqlite3 *db, const QString &shown)
 {
     static const char sql[] = "SELECT type, sql FROM sqlite_master";
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, int(sizeof sql - 1), &statement, nullptr) != SQLITE_OK) {
+    // Preparing reads the schema, and so proves the key.
+    if (const int rc = sqlite3_prepare_v2(db, sql, int(sizeof sql - 1), &statement, nullptr); rc != SQLITE_OK) {
         sqlite3_finalize(statement);
-        throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shown));
+        return Schema{rc, 0};
     }
     QString fault;
+    unsigned indexed = 0;
     int rc = SQLITE_OK;
     while (fault.isEmpty() && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
         const char *type = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
-        const Created created = readCreate(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)));
+        const char *sql = reinterpret_cast<const char *>(sqlite3_column_text(statement, 1));
+        const Created created = readCreate(sql);
         const int length = lengthOfTable(created.name);
-        if (sameText(type, "trigger") || created.kind == "TRIGGER")
+        if (sameText(type, "trigger") || created.kind == "TRIGGER") {
             fault = QStringLiteral("il contient un déclencheur");
-        else if (length == 0)
+        } else if (sameText(type, "index") || created.kind == "INDEX") {
+            // An index decides which rows a search reads: only the builder's own is trusted.
+            const int indexLength = sameText(type, "index") ? lengthOfWordIndex(sql) : 0;
+            if (indexLength == 0)
+                fault = QStringLiteral("il contient un index autre que ceux des mots");
+            else
+                indexed |= 1u << indexLength;
+        } else if (length == 0)
             continue;
         else if (sameText(type, "view") || created.kind == "VIEW")
             fault = QStringLiteral("tab%1 est une vue, non une table").arg(length);
@@ -158,8 +187,7 @@ void check(sqlite3 *db, const QString &shown)
     sqlite3_finalize(statement);
     if (!fault.isEmpty())
         refuse(fault, shown);
-    if (rc != SQLITE_DONE)
-        throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shown));
+    return Schema{rc == SQLITE_DONE ? SQLITE_OK : rc, indexed};
 }
 
 void checkColumns(sqlite3_stmt *everyColumn, const QString &table, const QString &shown)

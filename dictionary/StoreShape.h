@@ -6,7 +6,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The shape of a store the builder writes, checked before a store is trusted: tab2 … tab9 are
-// plain tables (no view, no virtual table) and the file holds no trigger, checked at its open;
+// plain tables (no view, no virtual table) and the file holds no trigger and no index but the
+// builder's index of each table's words, checked at its open;
 // each table has the one text column mots, and is there at all, checked when it is queried.
 // Each row read must be a short text: a word has at most 9 letters, so a value that is not
 // text, or a text of more than 9 characters, is no word of the store.
@@ -14,9 +15,18 @@ namespace StoreShape {
 
 inline constexpr int MaxWordCharacters = 9;
 
-// Throws StoreError naming the fault when the open store `db` is not of that shape. `shown` is
-// the path as the messages show it. Reads only the schema.
-void check(sqlite3 *db, const QString &shown);
+// What the schema of a store says.
+struct Schema
+{
+    int rc;                  // the engine's status: SQLITE_OK, or why the schema could not be read
+    unsigned indexedTables;  // bit n set for each table tabn that has the builder's index
+};
+
+// Reads the schema of the freshly opened store `db` (the first read, which proves the key) and
+// throws StoreError naming the fault when it is not of that shape. `shown` is the path as the
+// messages show it. The one index allowed is the one the builder writes for each table,
+// CREATE INDEX tabn_mots ON tabn(mots).
+Schema check(sqlite3 *db, const QString &shown);
 
 // Throws StoreError unless `everyColumn`, prepared as "SELECT * FROM <table>", answers the one
 // column mots, declared as text.

@@ -8,10 +8,56 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <mutex>
 #include <sqlite3.h>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// The store files this process opened and found sound: the same file (same identity), opened
+// again with the same password, needs no second reading of its schema. A file changed, or
+// another renamed in its place, has another identity and is read and checked afresh.
+class SoundStores
+{
+public:
+    bool find(const StoreFile::Identity &identity, const QByteArray &passwordCheck, unsigned &indexedTables)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const Entry &entry : m_entries) {
+            if (entry.identity == identity && entry.passwordCheck == passwordCheck) {
+                indexedTables = entry.indexedTables;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void remember(const StoreFile::Identity &identity, const QByteArray &passwordCheck, unsigned indexedTables)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_entries.size() >= MaxEntries)
+            m_entries.erase(m_entries.begin());
+        m_entries.push_back(Entry{identity, passwordCheck, indexedTables});
+    }
+
+private:
+    struct Entry
+    {
+        StoreFile::Identity identity;
+        QByteArray passwordCheck;
+        unsigned indexedTables;
+    };
+    static constexpr std::size_t MaxEntries = 16;
+    std::mutex m_mutex;
+    std::vector<Entry> m_entries;
+};
+
+SoundStores &soundStores()
+{
+    static SoundStores stores;
+    return stores;
+}
 
 QString shownPath(const QString &path)
 {
@@ -83,35 +129,46 @@ bool WordStore::openOnce(bool mayReadAgain)
         throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être ouvert : %1").arg(shownPath(path)));
     }
     StoreKey::unlock(db, m_config.password, header);
-    // Reading the schema proves the key: a wrong password or a foreign file fail here, and so
-    // does a store cut at a page boundary (its header counts more pages than the file holds).
     // A table is read once from start to end: a few pages of cache suffice, and reusing them
     // spares the engine fresh memory (and page faults) on every search.
-    const int rc = sqlite3_exec(db, "PRAGMA query_only = 1; PRAGMA cache_size = 16; SELECT count(*) FROM sqlite_master;", nullptr,
-                                nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_close(db);
-        if (mayReadAgain && !file->stillAtPath())
-            return false;
-        switch (rc & 0xff) {
-        case SQLITE_NOTADB:
-            throw StoreError(QStringLiteral("Le dictionnaire refuse le mot de passe, ou ce fichier n'est pas un dictionnaire "
-                                            "d'Orlavi : %1").arg(shownPath(path)));
-        case SQLITE_CORRUPT:
-            throw StoreError(damagedMessage(shownPath(path)));
-        default:
-            throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shownPath(path)));
+    sqlite3_exec(db, "PRAGMA query_only = 1; PRAGMA cache_size = 16;", nullptr, nullptr, nullptr);
+    // A file this process already found sound (when the engine reads that very file) is not
+    // read again here: its first query reads the schema.
+    const QByteArray passwordCheck = file->engineReadsThisFile() ? StoreKey::passwordCheck(m_config.password, header) : QByteArray();
+    unsigned indexedTables = 0;
+    if (passwordCheck.isEmpty() || !soundStores().find(file->identity(), passwordCheck, indexedTables)) {
+        // Reading the schema proves the key: a wrong password or a foreign file fail here, and
+        // so does a store cut at a page boundary (its header counts more pages than the file
+        // holds).
+        StoreShape::Schema schema{};
+        try {
+            schema = StoreShape::check(db, shownPath(path));
+        } catch (...) {
+            sqlite3_close(db);
+            throw;
         }
-    }
-    try {
-        StoreShape::check(db, shownPath(path));
-    } catch (...) {
-        sqlite3_close(db);
-        throw;
+        if (const int rc = schema.rc; rc != SQLITE_OK) {
+            sqlite3_close(db);
+            if (mayReadAgain && !file->stillAtPath())
+                return false;
+            switch (rc & 0xff) {
+            case SQLITE_NOTADB:
+                throw StoreError(QStringLiteral("Le dictionnaire refuse le mot de passe, ou ce fichier n'est pas un dictionnaire "
+                                                "d'Orlavi : %1").arg(shownPath(path)));
+            case SQLITE_CORRUPT:
+                throw StoreError(damagedMessage(shownPath(path)));
+            default:
+                throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shownPath(path)));
+            }
+        }
+        indexedTables = schema.indexedTables;
+        if (!passwordCheck.isEmpty())
+            soundStores().remember(file->identity(), passwordCheck, indexedTables);
     }
     m_db = db;
     m_file = std::move(file);
     m_shownPath = shownPath(path);
+    m_indexedTables = indexedTables;
     return true;
 }
 
@@ -121,8 +178,15 @@ WordStore::Answer WordStore::query(const QString &text)
         throw StoreError(QStringLiteral("La recherche est impossible : le dictionnaire n'est pas ouvert."));
     std::unique_ptr<CompiledQuery> compiled = CompiledQuery::parse(text);
     // The table name comes from the parsed length (2 to 9), never from the text itself. Every
-    // column is asked for, so that the answer shows the table has the one column mots.
-    const QByteArray sql = "SELECT * FROM " + compiled->tableName().toLatin1();
+    // column is asked for, so that the answer shows the table has the one column mots. An
+    // equality on a table with the builder's index looks its rows up there (the word typed is
+    // bound, never written into the text), and reads each from the table itself, in store
+    // order; every row still passes the query's own test below.
+    QString equal;
+    const bool lookUp = compiled->isEquality(equal) && (m_indexedTables & (1u << compiled->wordLength()));
+    const QByteArray table = compiled->tableName().toLatin1();
+    const QByteArray sql = lookUp ? "SELECT * FROM " + table + " WHERE rowid IN (SELECT rowid FROM " + table + " WHERE mots = ?1)"
+                                  : "SELECT * FROM " + table;
     sqlite3_stmt *statement = nullptr;
     const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, nullptr);
     if (rc != SQLITE_OK) {
@@ -130,6 +194,10 @@ WordStore::Answer WordStore::query(const QString &text)
         if ((rc & 0xff) == SQLITE_ERROR)
             throw StoreError(QStringLiteral("Le dictionnaire est incomplet (la table %1 manque) : %2").arg(compiled->tableName(), m_shownPath));
         throw StoreError(readFailureMessage(rc, m_shownPath));
+    }
+    if (lookUp) {
+        const QByteArray word = equal.toUtf8();
+        sqlite3_bind_text(statement, 1, word.constData(), int(word.size()), SQLITE_TRANSIENT);
     }
     try {
         StoreShape::checkColumns(statement, compiled->tableName(), m_shownPath);
@@ -147,6 +215,7 @@ void WordStore::close()
         m_db = nullptr;
     }
     m_file.reset();
+    m_indexedTables = 0;
 }
 
 WordStore::Answer::Answer(sqlite3_stmt *statement, std::unique_ptr<CompiledQuery> query, QString shownPath)

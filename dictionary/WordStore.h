@@ -71,4 +71,5 @@ private:
     QString m_shownPath;
     std::unique_ptr<StoreFile> m_file; // held while the engine reads it
     sqlite3 *m_db = nullptr;
+    unsigned m_indexedTables = 0; // bit n: tabn has the builder's index of its words
 };

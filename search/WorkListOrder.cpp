@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QCollatorSortKey>
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -42,6 +44,21 @@ bool collatesCapitalsInCodeOrder(const QCollator &collator)
     return true;
 }
 
+// The probe, once per process for each collation locale: every work list of a search sets up
+// its order, and the answer never changes while the process runs.
+bool capitalsInCodeOrderFor(const QCollator &collator)
+{
+    static std::mutex mutex;
+    static std::map<QString, bool> known;
+    const QLocale locale = collator.locale();
+    const QString name = locale.name() + QLatin1Char(' ') + locale.bcp47Name();
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = known.find(name);
+    if (found != known.end())
+        return found->second;
+    return known.emplace(name, collatesCapitalsInCodeOrder(collator)).first->second;
+}
+
 } // namespace
 
 WorkListOrder::WorkListOrder()
@@ -50,7 +67,7 @@ WorkListOrder::WorkListOrder()
     m_collator.setCaseSensitivity(Qt::CaseSensitive);
     m_collator.setNumericMode(false);
     m_collator.setIgnorePunctuation(false);
-    m_capitalsInCodeOrder = collatesCapitalsInCodeOrder(m_collator);
+    m_capitalsInCodeOrder = capitalsInCodeOrderFor(m_collator);
 }
 
 bool WorkListOrder::less(const QString &a, const QString &b) const

@@ -133,7 +133,8 @@ private slots:
     }
 
     // At the command line, every subcommand: the message on standard error, nothing on standard
-    // output, status 3. Each input reaches the table of five-letter words (the one missing above).
+    // output, status 3. Each input reaches the table of five-letter words (the one missing above);
+    // the word check reads the row of its word alone.
     void commandLine_data() { badFiles_data(); }
     void commandLine()
     {
@@ -157,6 +158,12 @@ private slots:
             QVERIFY2(process->waitForFinished(60000), "orlavi-mots did not end");
             const QString err = QString::fromUtf8(process->readAllStandardError());
             QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            if (arguments.first() == QLatin1String("verifier") && !BadStores::wordCheckMeets(Damage(damage))) {
+                QCOMPARE(process->exitCode(), 0);
+                QCOMPARE(process->readAllStandardOutput(), QByteArray("   mot valable\n"));
+                QCOMPARE(err, QString());
+                continue;
+            }
             QVERIFY2(process->exitCode() == 3, qPrintable(arguments.join(' ') + ": " + QString::number(process->exitCode()) + " " + err));
             QCOMPARE(process->readAllStandardOutput(), QByteArray());
             QVERIFY2(err.startsWith(QStringLiteral("orlavi-mots : ") + message), qPrintable(err));

@@ -132,6 +132,13 @@ private slots:
         for (const auto &s : searches) {
             ModalBoxCatcher box;
             search(s.button, QString::fromLatin1(s.text), QString::fromLatin1(s.count));
+            if (qstrcmp(s.button, "Rverifier") == 0 && !BadStores::wordCheckMeets(Damage(damage))) {
+                // The word check reads the row of its word alone.
+                QTest::qWait(50);
+                QVERIFY(!box.caught());
+                QCOMPARE(lines(child<QListView>("result")), QStringList{"   mot valable"});
+                continue;
+            }
             expectFailureBox(box, message, config.path);
             if (QTest::currentTestFailed())
                 QFAIL(s.button);

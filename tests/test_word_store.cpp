@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QtTest>
 #include <atomic>
+#include <sqlite3.h>
 #include <cstdio>
 #include <optional>
 #include <thread>
@@ -35,6 +36,26 @@ const QStringList fixtureWords = {
     "MARBRE", "ARBRES", "MAISON", "BANANE",
     "AMAS", "BRAS", "ABRI",
 };
+
+// A copy of the store at `from` without the index of the words of each table, as the builder
+// wrote stores before it had them; fails unless every table had its index.
+void copyWithoutWordIndexes(const QString &from, const QString &to)
+{
+    QVERIFY(QFile::copy(from, to));
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(to).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const QByteArray password = StoreConfig::configuredPassword().toUtf8();
+    sqlite3_key(db, password.constData(), int(password.size()));
+    QString sql = QStringLiteral("PRAGMA cipher_page_size = 4096;");
+    for (int length = 2; length <= 9; ++length)
+        sql += QStringLiteral(" DROP INDEX tab%1_mots;").arg(length);
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const QByteArray message = error ? QByteArray(error) : QByteArray();
+    sqlite3_free(error);
+    sqlite3_close(db);
+    QVERIFY2(rc == SQLITE_OK, message.constData());
+}
 
 } // namespace
 
@@ -89,6 +110,41 @@ private slots:
         QFETCH(QString, query);
         QFETCH(QStringList, expected);
         QCOMPARE(answer(m_fixture->config(), query), expected);
+    }
+
+    // The word check's equality looks its word up in the builder's index; a store without
+    // the index reads the whole table. Both give the same words.
+    void equalityAnswersAlikeWithAndWithoutTheIndex_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a word") << "Select * FROM tab6 WHERE mots = 'MAISON'" << QStringList{"MAISON"};
+        QTest::newRow("small letters") << "Select * FROM tab6 WHERE mots = 'maison'" << QStringList{"MAISON"};
+        QTest::newRow("mixed letter case") << "Select * FROM tab5 WHERE mots = 'cHiNe'" << QStringList{"CHINE"};
+        QTest::newRow("first word of its table") << "Select * FROM tab2 WHERE mots = 'BA'" << QStringList{"BA"};
+        QTest::newRow("last word of its table") << "Select mots FROM tab2 WHERE mots = 'ze'" << QStringList{"ZE"};
+        QTest::newRow("absent word") << "Select * FROM tab6 WHERE mots = 'MAISOM'" << QStringList{};
+        QTest::newRow("word of another table") << "Select * FROM tab5 WHERE mots = 'MAISON'" << QStringList{};
+        QTest::newRow("beginning of a word") << "Select * FROM tab6 WHERE mots = 'MAISO'" << QStringList{};
+        QTest::newRow("accented letter") << "Select * FROM tab5 WHERE mots = 'chiên'" << QStringList{};
+        QTest::newRow("pattern signs are letters here") << "Select * FROM tab5 WHERE mots = 'CHI_N'" << QStringList{};
+        QTest::newRow("empty text") << "Select * FROM tab2 WHERE mots = ''" << QStringList{};
+        QTest::newRow("two equalities, store order")
+            << "Select * FROM tab2 WHERE mots = 'ZE' or mots = 'BA'" << QStringList{"BA", "ZE"};
+        QTest::newRow("equality in parentheses") << "Select * FROM tab4 WHERE (mots = 'abri')" << QStringList{"ABRI"};
+    }
+    void equalityAnswersAlikeWithAndWithoutTheIndex()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        const StoreConfig withoutIndex{dir.filePath("sans-index.db"), StoreConfig::configuredPassword()};
+        copyWithoutWordIndexes(m_fixture->path(), withoutIndex.path);
+        QCOMPARE(answer(m_fixture->config(), query), expected);
+        QCOMPARE(answer(withoutIndex, query), expected);
+        WordStore store(m_fixture->config());
+        store.open();
+        QCOMPARE(store.query(query).hasRow(), !expected.isEmpty());
     }
 
     void hasRowDoesNotLoseTheFirstWord()

@@ -341,6 +341,10 @@ void writeTables(sqlite3 *db, const WordList &words, const QString &password)
             sqlite3_reset(statement);
         }
         sqlite3_finalize(statement);
+        // The word check looks its word up in this index rather than reading the whole table.
+        // Searches that read the whole table read the table itself, in the order of insertion.
+        const QByteArray index = "CREATE INDEX tab" + QByteArray::number(length) + "_mots ON tab" + QByteArray::number(length) + "(mots)";
+        check(sqlite3_exec(db, index.constData(), nullptr, nullptr, nullptr), db, "index");
     }
     check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "validation");
 }

@@ -15,7 +15,8 @@ class QIODevice;
 // Turns a word list into a dictionary store: every line normalised (accents removed,
 // capitals, A-Z only, 2 to 9 letters), duplicates dropped, then one table per length
 // (tab2 ... tab9, column mots) written in the order of the list, encrypted with the password.
-// The store order of every table is therefore the order of first appearance in the list.
+// The store order of every table is therefore the order of first appearance in the list. Each
+// table also gets an index of its words (tabn_mots), for looking one word up.
 namespace StoreBuilder {
 
 struct Report

@@ -68,6 +68,16 @@ const char *hostileChange(Damage damage)
         return "INSERT INTO tab5 (rowid, mots) VALUES (-1, replace(hex(zeroblob(5000)), '0', 'A'));";
     case Damage::NullRow:
         return "INSERT INTO tab5 (rowid, mots) VALUES (-1, NULL);";
+    case Damage::IndexOnExpression:
+        return "DROP INDEX tab5_mots; CREATE INDEX tab5_mots ON tab5(upper(mots));";
+    case Damage::IndexOtherName:
+        return "DROP INDEX tab5_mots; CREATE INDEX mots5 ON tab5(mots);";
+    case Damage::IndexOtherTable:
+        return "DROP INDEX tab5_mots; CREATE INDEX tab5_mots ON tab6(mots);";
+    case Damage::IndexWithCollation:
+        return "DROP INDEX tab5_mots; CREATE INDEX tab5_mots ON tab5(mots COLLATE NOCASE);";
+    case Damage::PartialIndex:
+        return "DROP INDEX tab5_mots; CREATE INDEX tab5_mots ON tab5(mots) WHERE mots > 'M';";
     default:
         return "";
     }
@@ -136,6 +146,17 @@ void addRows()
     row("a blob row", Damage::BlobRow, 0, false, notAWord + QStringLiteral("(table tab5 : une valeur qui n'est pas du texte) : "));
     row("a null row", Damage::NullRow, 0, false, notAWord + QStringLiteral("(table tab5 : une valeur qui n'est pas du texte) : "));
     row("a long text row", Damage::LongTextRow, 0, false, notAWord + QStringLiteral("(table tab5 : un texte de plus de 9 caractères) : "));
+    const QString index = shape + QStringLiteral("(il contient un index autre que ceux des mots) : ");
+    row("an index on an expression", Damage::IndexOnExpression, 0, true, index);
+    row("the index of the words under another name", Damage::IndexOtherName, 0, true, index);
+    row("an index named for tab5 on tab6", Damage::IndexOtherTable, 0, true, index);
+    row("an index with its own collation", Damage::IndexWithCollation, 0, true, index);
+    row("a partial index", Damage::PartialIndex, 0, true, index);
+}
+
+bool wordCheckMeets(Damage damage)
+{
+    return damage != Damage::BlobRow && damage != Damage::NullRow && damage != Damage::LongTextRow;
 }
 
 StoreConfig make(Damage damage, qint64 size, const QByteArray &realStore, const QString &directory, const QString &name)
@@ -191,7 +212,12 @@ StoreConfig make(Damage damage, qint64 size, const QByteArray &realStore, const 
     case Damage::ColumnNotText:
     case Damage::BlobRow:
     case Damage::LongTextRow:
-    case Damage::NullRow: {
+    case Damage::NullRow:
+    case Damage::IndexOnExpression:
+    case Damage::IndexOtherName:
+    case Damage::IndexOtherTable:
+    case Damage::IndexWithCollation:
+    case Damage::PartialIndex: {
         writeAll(path, realStore);
         sqlite3 *db = openForWriting(path, config.password);
         exec(db, hostileChange(damage));

@@ -32,6 +32,12 @@ enum class Damage {
     BlobRow,          // a 100 kB blob first in tab5
     LongTextRow,      // a text of 10,000 letters first in tab5
     NullRow,          // an empty value first in tab5
+    // Indexes other than the builder's index of the words of a table.
+    IndexOnExpression,  // tab5_mots on upper(mots)
+    IndexOtherName,     // the index of tab5's words under another name
+    IndexOtherTable,    // tab5_mots on the words of tab6
+    IndexWithCollation, // tab5_mots on mots COLLATE NOCASE
+    PartialIndex,       // tab5_mots on mots, WHERE mots > 'M'
 };
 
 inline constexpr int PageSize = 4096;
@@ -42,6 +48,10 @@ QString otherPassword();
 // (bool: opening fails, so does the start-up check) and "message" (how the store's message
 // starts). Every row fails a search on the five-letter words.
 void addRows();
+
+// Whether the word check meets the damage: it looks its word up in the index of the words and
+// reads that row alone, so a row that is no word, elsewhere in the table, is none of its concern.
+bool wordCheckMeets(Damage damage);
 
 // Writes the file for one row as `directory`/`name`.db and gives how to read it.
 StoreConfig make(Damage damage, qint64 size, const QByteArray &realStore, const QString &directory, const QString &name);
