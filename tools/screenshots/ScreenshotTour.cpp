@@ -1,5 +1,7 @@
 #include "tools/screenshots/ScreenshotTour.h"
 
+#include "tools/screenshots/WindowCapture.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -95,18 +96,6 @@ const std::vector<Shot> &tour()
     return shots;
 }
 
-QPixmap capture(QWidget &window)
-{
-    // The screen as it shows the window, frame included; the window alone otherwise.
-    const QRect frame = window.frameGeometry();
-    if (QScreen *screen = window.screen()) {
-        const QPixmap shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-        if (!shot.isNull() && shot.width() == frame.width())
-            return shot;
-    }
-    return window.grab();
-}
-
 struct Run
 {
     QString directory;
@@ -126,7 +115,7 @@ void runFrom(QWidget *window, std::shared_ptr<Run> run, std::size_t next)
     QTimer::singleShot(700, window, [window, run, next, shot] {
         const QString file = QDir(run->directory).filePath(QString::fromLatin1(shot->name) + QStringLiteral(".png"));
         QWidget *shown = shot->target ? shot->target(*window) : window;
-        if (!shown || !capture(*shown).save(file)) {
+        if (!shown || !captureWindow(*shown).save(file)) {
             QTextStream(stderr) << "Impossible d'écrire " << file << "\n";
             run->failed = true;
         }

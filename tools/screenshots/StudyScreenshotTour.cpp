@@ -3,13 +3,13 @@
 #include "study-window/QuizPage.h"
 #include "study-window/StudyWindow.h"
 #include "study/Clock.h"
+#include "tools/screenshots/WindowCapture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextStream>
@@ -63,17 +63,6 @@ void playAWeek(StudyWindow &w, ManualClock &clock)
     clock.set(now);
 }
 
-QPixmap capture(QWidget &window)
-{
-    const QRect frame = window.frameGeometry();
-    if (QScreen *screen = window.screen()) {
-        const QPixmap shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-        if (!shot.isNull() && shot.width() == frame.width())
-            return shot;
-    }
-    return window.grab();
-}
-
 struct Shot
 {
     const char *name;
@@ -113,7 +102,7 @@ void runFrom(StudyWindow *window, ManualClock *clock, const QString &directory, 
     shot.prepare(*window, *clock);
     QTimer::singleShot(700, window, [=] {
         const QString file = QDir(directory).filePath(QStringLiteral("entrainement-%1.png").arg(QLatin1String(shots->at(next).name)));
-        if (!capture(*window).save(file))
+        if (!captureWindow(*window).save(file))
             QTextStream(stderr) << "Impossible d'écrire " << file << "\n";
         runFrom(window, clock, directory, shots, next + 1);
     });
