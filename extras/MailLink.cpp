@@ -1,9 +1,9 @@
-#include "extras/Module1.h"
+#include "extras/MailLink.h"
 
 #include "extras/Launcher.h"
 #include "extras/WebBrowser.h"
 
-QString Module1::mailAddress(const QString &strAddress, const QString &strCC_V, const QString &strBCC_V,
+QString MailLink::mailAddress(const QString &strAddress, const QString &strCC_V, const QString &strBCC_V,
                              const QString &strSubject_V, const QString &strBodyText_V)
 {
     QString query;
@@ -20,7 +20,7 @@ QString Module1::mailAddress(const QString &strAddress, const QString &strCC_V, 
     return QStringLiteral("mailto:") + strAddress + query;
 }
 
-void Module1::SendMail(const QString &strAddress, const QString &strCC_V, const QString &strBCC_V,
+void MailLink::SendMail(const QString &strAddress, const QString &strCC_V, const QString &strBCC_V,
                        const QString &strSubject_V, const QString &strBodyText_V) const
 {
     m_launcher.startDetached(QString::fromLatin1(GENERIC_OPENER),

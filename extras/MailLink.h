@@ -5,10 +5,10 @@
 class Launcher;
 
 // The mail to the maker.
-class Module1
+class MailLink
 {
 public:
-    explicit Module1(Launcher &launcher) : m_launcher(launcher) {}
+    explicit MailLink(Launcher &launcher) : m_launcher(launcher) {}
 
     // Starts a new mail in the desktop's mail program; any of the four texts may be empty.
     // Nothing is reported, whatever happens.
