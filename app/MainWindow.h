@@ -36,6 +36,50 @@ struct StructureInputs;
 // (MainWindowInputs.cpp), panel toggle and clearing (MainWindowPanel.cpp), colour themes
 // (MainWindowThemes.cpp), searches (MainWindowSearches.cpp), printing, help and About
 // (MainWindowExtras.cpp).
+//
+// The controls keep the object names under which the tests find them; what each one is:
+//
+//   control              kind            what it is
+//   -------------------  --------------  ------------------------------------------------------
+//   MainMenu1            menu bar        the menus: options, inte
+//   options              menu            « Options », holds couleur
+//   couleur              menu            « Couleur »: the five colour themes
+//   _aaa_0..4            menu items      the themes Saumon, Marron, Bois, Gris, Bleu gris (aaa)
+//   inte                 menu            « ? »: aide, sep1, apropos
+//   aide                 menu item       « Aide »: opens the help file
+//   sep1                 separator       between aide and apropos
+//   apropos              menu item       « A propos »: opens the About window
+//   SaisieCBox           combo box       the input field (word or letters) and its history
+//   Rverifier            button          « Vérifier »: word check
+//   RCommand7            button          « Anagrammes »
+//   RCommand5            button          « N+1 » (its caption follows the input's length)
+//   RCommand11           button          « Rallonges »: extensions
+//   RCommand10           button          « Pivots »
+//   nblettre             combo box       the letter count of the letter draw (« n »)
+//   RCommand9            button          « lettres »: letter draw, words of nblettre letters
+//   RImp                 button          « Imprimer »: prints the result list
+//   RCommand1            button          « Plus >> » / « Moins << »: shows or hides the panel
+//   PictureSite          picture         the globe: opens the web site
+//   result               list            the result list
+//   hidelist             list            the hidden work list, sorted, that fills result
+//   nb_anag              label           the count of the words found
+//   Label8               label           « Recherche en cours... », shown while a search runs
+//   Label7               label           « Nb lettres : » of the structure panel
+//   Label5, Label6       labels          « Mini », « Maxi »
+//   Combo1, Combo2       combo boxes     the shortest and longest length of the structure search
+//   Label2               label           « Structure »
+//   _txtNumber_0..8      letter boxes    the structure (txtNumber): a letter, * or ? per position
+//   Label3               label           « Lettres obligatoires »
+//   _oblig_0..8          letter boxes    the required letters (oblig)
+//   Label4               label           « Lettres interdites »
+//   _interdit_0..5       letter boxes    the forbidden letters (interdit)
+//   PictureAide          picture         the question mark: help on the structure search
+//   RCommand2            button          « Go ! »: runs the structure search
+//   RCommand3            button          « Effacer »: empties the structure panel
+//   Label13, Line2       labels          the vertical and the horizontal separator
+//   saisie               line edit       a field outside every layout, reached only by Tab; its
+//                                        length sets the N+1 caption like the input's
+//   Button1              button          a button outside every layout, with no effect
 class MainWindow : public QWidget
 {
     Q_OBJECT
