@@ -3,26 +3,26 @@
 #include "extras/Launcher.h"
 #include "extras/WebBrowser.h"
 
-QString MailLink::mailAddress(const QString &strAddress, const QString &strCC_V, const QString &strBCC_V,
-                             const QString &strSubject_V, const QString &strBodyText_V)
+QString MailLink::mailAddress(const QString &address, const QString &cc, const QString &bcc,
+                             const QString &subject, const QString &body)
 {
     QString query;
-    if (!strCC_V.isEmpty())
-        query += QStringLiteral("&CC=") + strCC_V;
-    if (!strBCC_V.isEmpty())
-        query += QStringLiteral("&BCC=") + strBCC_V;
-    if (!strSubject_V.isEmpty())
-        query += QStringLiteral("&Subject=") + strSubject_V;
-    if (!strBodyText_V.isEmpty())
-        query += QStringLiteral("&Body=") + strBodyText_V;
+    if (!cc.isEmpty())
+        query += QStringLiteral("&CC=") + cc;
+    if (!bcc.isEmpty())
+        query += QStringLiteral("&BCC=") + bcc;
+    if (!subject.isEmpty())
+        query += QStringLiteral("&Subject=") + subject;
+    if (!body.isEmpty())
+        query += QStringLiteral("&Body=") + body;
     if (!query.isEmpty())
         query[0] = QLatin1Char('?');
-    return QStringLiteral("mailto:") + strAddress + query;
+    return QStringLiteral("mailto:") + address + query;
 }
 
-void MailLink::SendMail(const QString &strAddress, const QString &strCC_V, const QString &strBCC_V,
-                       const QString &strSubject_V, const QString &strBodyText_V) const
+void MailLink::SendMail(const QString &address, const QString &cc, const QString &bcc,
+                       const QString &subject, const QString &body) const
 {
     m_launcher.startDetached(QString::fromLatin1(GENERIC_OPENER),
-                             {mailAddress(strAddress, strCC_V, strBCC_V, strSubject_V, strBodyText_V)});
+                             {mailAddress(address, cc, bcc, subject, body)});
 }
