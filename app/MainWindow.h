@@ -304,7 +304,7 @@ private:
     // About window, each made once on first use and owned by the window.
     Launcher *m_launcher = nullptr;
     HelpViewer *m_helpViewer = nullptr;
-    AboutWindow *m_form1 = nullptr;
+    AboutWindow *m_aboutWindow = nullptr;
 
     // The print document of the result list; it counts the pages of a job (NB_DEJA_IMPRIME).
     ResultListDocument *PrintDocument1 = nullptr;

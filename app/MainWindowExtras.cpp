@@ -84,10 +84,10 @@ void MainWindow::apropos_Click()
 // Shows the one About window modally; returns once it is closed.
 void MainWindow::aprp()
 {
-    if (!m_form1)
-        m_form1 = new AboutWindow(ProgramInfo::VERSION_COURANTE, launcher(), this);
+    if (!m_aboutWindow)
+        m_aboutWindow = new AboutWindow(ProgramInfo::VERSION_COURANTE, launcher(), this);
     if (m_followsStoreLocation)
         m_store = StoreConfig::located(QString(), m_programDirectory);
-    m_form1->setDictionary(m_store);
-    m_form1->exec();
+    m_aboutWindow->setDictionary(m_store);
+    m_aboutWindow->exec();
 }
