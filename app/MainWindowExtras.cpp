@@ -4,11 +4,11 @@
 #include "extras/AboutWindow.h"
 #include "extras/HelpViewer.h"
 #include "extras/Launcher.h"
-#include "extras/ProgramInfo.h"
 #include "extras/WebBrowser.h"
 #include "printing/PrintCommand.h"
 #include "printing/ResultListDocument.h"
 #include "results/WindowResultPane.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,7 +85,7 @@ void MainWindow::apropos_Click()
 void MainWindow::aprp()
 {
     if (!m_aboutWindow)
-        m_aboutWindow = new AboutWindow(ProgramInfo::VERSION_COURANTE, launcher(), this);
+        m_aboutWindow = new AboutWindow(QString::fromLatin1(Version::Text), launcher(), this);
     if (m_followsStoreLocation)
         m_store = StoreConfig::located(QString(), m_programDirectory);
     m_aboutWindow->setDictionary(m_store);

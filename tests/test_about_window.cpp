@@ -60,7 +60,7 @@ private slots:
     void textsBeforeAndAfterOpening()
     {
         RecordingLauncher launcher;
-        AboutWindow form(ProgramInfo::VERSION_COURANTE, launcher);
+        AboutWindow form("5.00", launcher);
         QCOMPARE(form.windowTitle(), QStringLiteral("A propos..."));
         QCOMPARE(label(form, "Label9")->text(), QStringLiteral("v x.xx"));
         QCOMPARE(label(form, "Label8")->text(), QStringLiteral("2020"));

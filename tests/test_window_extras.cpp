@@ -6,6 +6,7 @@
 #include "tests/support/FixtureStore.h"
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/WindowTestSupport.h"
+#include "Version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,7 +91,7 @@ private slots:
                 QVERIFY(about->windowFlags() & Qt::WindowStaysOnTopHint);
                 const QPoint offset = about->frameGeometry().center() - m_window->frameGeometry().center();
                 QVERIFY2(offset.manhattanLength() <= 24, qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
-                QCOMPARE(about->findChild<QLabel *>("Label9")->text(), QStringLiteral("v 5.00"));
+                QCOMPARE(about->findChild<QLabel *>("Label9")->text(), QStringLiteral("v ") + QLatin1String(Version::Text));
                 QTest::mouseClick(about->findChild<QLabel *>("Label5"), Qt::LeftButton);
                 QVERIFY(about->isVisible());
                 QTest::mouseClick(about->findChild<QPushButton *>("Command1"), Qt::LeftButton);
