@@ -29,7 +29,7 @@ orlavi_floor(search         USES dictionary)
 orlavi_floor(board          USES dictionary)                    # beside the searches
 orlavi_floor(study          USES search)
 orlavi_floor(duplicate      USES board study)
-orlavi_floor(tools          USES dictionary                     TARGET orlavi_storebuilder)
+orlavi_floor(tools          USES dictionary board               TARGET orlavi_storebuilder) # orlavi-dico writes the board lexicon too
 orlavi_floor(fonts                                              WIDGETS)
 orlavi_floor(results        USES search                         WIDGETS)
 orlavi_floor(printing       USES fonts                          WIDGETS)
