@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cstring>
 #include <mutex>
 #include <sqlite3.h>
 #include <utility>
@@ -191,8 +192,15 @@ WordStore::Answer WordStore::query(const QString &text)
     const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(statement);
-        if ((rc & 0xff) == SQLITE_ERROR)
-            throw StoreError(QStringLiteral("Le dictionnaire est incomplet (la table %1 manque) : %2").arg(compiled->tableName(), m_shownPath));
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            // The engine's words say which fault it is; only they are not shown.
+            const char *why = sqlite3_errmsg(m_db);
+            if (std::strncmp(why, "no such table", 13) == 0)
+                throw StoreError(QStringLiteral("Le dictionnaire est incomplet (la table %1 manque) : %2").arg(compiled->tableName(), m_shownPath));
+            throw StoreError(QStringLiteral("Le dictionnaire n'est pas un dictionnaire d'Orlavi (la table %1 ne peut pas être lue "
+                                            "comme une liste de mots) : %2")
+                                 .arg(compiled->tableName(), m_shownPath));
+        }
         throw StoreError(readFailureMessage(rc, m_shownPath));
     }
     if (lookUp) {

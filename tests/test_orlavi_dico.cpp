@@ -362,6 +362,101 @@ private slots:
         QCOMPARE(dico({"--utilisateur", "--retirer", "liste.txt"}, environment).status, 2);
     }
 
+    // --utilisateur --retirer takes away a dictionary, or a link without its target; anything
+    // else standing at the per-user name stays exactly as it is, with a message.
+    void removeOnlyADictionary_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message"); // on standard error; empty: removed
+        QTest::newRow("a dictionary") << "dictionary" << 0 << "";
+        QTest::newRow("a link to a dictionary") << "link" << 0 << "";
+        QTest::newRow("a link to a text file") << "link-text" << 0 << "";
+        QTest::newRow("a dangling link") << "dangling" << 0 << "";
+        QTest::newRow("a text file") << "text" << 1 << "n'est pas un dictionnaire d'Orlavi : rien n'a été retiré";
+        QTest::newRow("an empty file") << "empty" << 1 << "n'est pas un dictionnaire d'Orlavi : rien n'a été retiré";
+        QTest::newRow("a FIFO") << "fifo" << 1 << "est un tube nommé (FIFO), pas un fichier ordinaire : rien n'a été retiré";
+        QTest::newRow("a folder") << "folder" << 1 << "est un dossier, pas un fichier ordinaire : rien n'a été retiré";
+        QTest::newRow("a read-only dictionary") << "read-only" << 1 << "est en lecture seule ou ne vous appartient pas : rien n'a été retiré";
+    }
+    void removeOnlyADictionary()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", home.path());
+        QVERIFY(QDir().mkpath(home.filePath("Orlavi")));
+        const QString own = home.filePath("Orlavi/bd2pass4.db");
+        const QByteArray native = QFile::encodeName(own);
+        const FixtureStore dictionary({"MAISON"});
+        const QString text = writeList(home, "mes notes\nà garder\n");
+        if (what == "dictionary")
+            QVERIFY(QFile::copy(dictionary.path(), own));
+        else if (what == "link")
+            QVERIFY(QFile::link(dictionary.path(), own));
+        else if (what == "link-text")
+            QVERIFY(QFile::link(text, own));
+        else if (what == "dangling")
+            QVERIFY(QFile::link(home.filePath("nulle-part.db"), own));
+        else if (what == "text")
+            QVERIFY(QFile::copy(text, own));
+        else if (what == "empty")
+            QVERIFY(QFile(own).open(QIODevice::WriteOnly));
+        else if (what == "fifo")
+            QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+        else if (what == "folder")
+            QVERIFY(QDir().mkpath(own));
+        else if (what == "read-only") {
+            QVERIFY(QFile::copy(dictionary.path(), own));
+            QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        const QString ownBefore = nodeState(own);
+        const QString textBefore = nodeState(text);
+        const QString dictionaryBefore = nodeState(dictionary.path());
+        const Run run = dico({"--utilisateur", "--retirer"}, environment);
+        QCOMPARE(run.status, status);
+        QCOMPARE(nodeState(text), textBefore);
+        QCOMPARE(nodeState(dictionary.path()), dictionaryBefore);
+        if (message.isEmpty()) {
+            QVERIFY2(run.out.startsWith("Dictionnaire personnel retiré : " + own + "\n"), qPrintable(run.out + run.err));
+            QCOMPARE(nodeState(own), QStringLiteral("absent"));
+        } else {
+            QCOMPARE(run.out, QString());
+            QVERIFY2(run.err.startsWith("orlavi-dico : " + own + " ") && run.err.contains(message), qPrintable(run.err));
+            QCOMPARE(nodeState(own), ownBefore);
+        }
+    }
+
+    // A name that is not UTF-8 is refused as such: nothing read, nothing written under another name.
+    void namesNotInUtf8_data()
+    {
+        QTest::addColumn<QString>("script"); // "$0" is orlavi-dico, run in a folder that holds liste.txt
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the dictionary") << R"sh("$0" liste.txt "$(printf 'caf\351.db')")sh" << "caf\\xE9.db";
+        QTest::newRow("the list") << R"sh(name=$(printf 'liste-\351.txt'); cp liste.txt "$name"; "$0" "$name" sortie.db; status=$?; rm "$name"; exit $status)sh"
+                                  << "liste-\\xE9.txt";
+        QTest::newRow("--stats") << R"sh("$0" --stats "$(printf 'bad\377.db')")sh" << "bad\\xFF.db";
+    }
+    void namesNotInUtf8()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        writeList(dir, "chien\nniche\n");
+        const QStringList before = entries(dir.path());
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start("/bin/sh", {"-c", script, buildProgram("orlavi-dico")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.startsWith("orlavi-dico : l'argument « " + shown + " » n'est pas du texte UTF-8 valide"), qPrintable(err));
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QCOMPARE(entries(dir.path()), before); // no dictionary under any name
+    }
+
     // A long list is read in pieces of 1 MiB: a character cut by the end of a piece is still one
     // letter, and a Latin-1 byte found late starts the reading over, counting nothing twice.
     void readsALongListAsOne()

@@ -1,6 +1,7 @@
 // orlavi-dico: builds the dictionary store from a word list (one word per line, UTF-8 or Latin-1),
 // at a path or as the player's own dictionary (--utilisateur), removes the player's own
 // dictionary (--utilisateur --retirer), or counts the words of a store (--stats).
+#include "dictionary/ProgramArguments.h"
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
 #include "tools/Destination.h"
@@ -163,9 +164,14 @@ int removeUserDictionary()
         out().flush();
         return 0;
     }
-    if (S_ISDIR(info.st_mode)) {
-        err() << "orlavi-dico : " << shown << " est un dossier, pas un dictionnaire : rien n'a été retiré.\n";
-        return 1;
+    // A link is removed whatever it points to; anything else only when it is a dictionary.
+    if (!S_ISLNK(info.st_mode)) {
+        try {
+            StoreBuilder::checkChangeable(path, info, StoreConfig::configuredPassword(), StoreBuilder::Change::Remove, false);
+        } catch (const StoreBuilder::BuildError &error) {
+            err() << "orlavi-dico : " << error.message() << "\n";
+            return 1;
+        }
     }
     // A link is removed itself, never the file it points to.
     if (::unlink(native.constData()) != 0) {
@@ -184,6 +190,11 @@ int removeUserDictionary()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // A name in another encoding would be written or read under another name: refused.
+    if (const QString bad = ProgramArguments::firstNotUtf8(argc, argv); !bad.isEmpty()) {
+        err() << "orlavi-dico : " << ProgramArguments::notUtf8Message(bad) << " : rien n'a été écrit.\n";
+        return 2;
+    }
     QStringList args = app.arguments().mid(1);
     StoreBuilder::Encoding encoding = StoreBuilder::Encoding::Detect;
     bool replaceForeign = false;
