@@ -123,15 +123,20 @@ bool WordStore::openOnce(bool mayReadAgain)
     if (size < StoreKey::PageSize || size % StoreKey::PageSize != 0)
         throw StoreError(damagedMessage(shownPath(path)));
 
-    sqlite3 *db = nullptr;
-    if (file->openEngine(&db) != SQLITE_OK) {
-        sqlite3_close(db);
+    Sqlite::Connection db;
+    try {
+        db = file->openEngine();
+    } catch (const Sqlite::Error &) {
         throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être ouvert : %1").arg(shownPath(path)));
     }
-    StoreKey::unlock(db, m_config.password, header);
+    StoreKey::unlock(db.handle(), m_config.password, header);
     // A table is read once from start to end: a few pages of cache suffice, and reusing them
     // spares the engine fresh memory (and page faults) on every search.
-    sqlite3_exec(db, "PRAGMA query_only = 1; PRAGMA cache_size = 16;", nullptr, nullptr, nullptr);
+    try {
+        db.exec("PRAGMA query_only = 1; PRAGMA cache_size = 16;");
+    } catch (const Sqlite::Error &) {
+        // Only a faster reading is lost.
+    }
     // A file this process already found sound (when the engine reads that very file) is not
     // read again here: its first query reads the schema.
     const QByteArray passwordCheck = file->engineReadsThisFile() ? StoreKey::passwordCheck(m_config.password, header) : QByteArray();
@@ -140,18 +145,13 @@ bool WordStore::openOnce(bool mayReadAgain)
         // Reading the schema proves the key: a wrong password or a foreign file fail here, and
         // so does a store cut at a page boundary (its header counts more pages than the file
         // holds).
-        StoreShape::Schema schema{};
         try {
-            schema = StoreShape::check(db, shownPath(path));
-        } catch (...) {
-            sqlite3_close(db);
-            throw;
-        }
-        if (const int rc = schema.rc; rc != SQLITE_OK) {
-            sqlite3_close(db);
+            indexedTables = StoreShape::check(db, shownPath(path)).indexedTables;
+        } catch (const Sqlite::Error &error) {
+            db = Sqlite::Connection();
             if (mayReadAgain && !file->stillAtPath())
                 return false;
-            switch (rc & 0xff) {
+            switch (error.primary()) {
             case SQLITE_NOTADB:
                 throw StoreError(QStringLiteral("Le dictionnaire refuse le mot de passe, ou ce fichier n'est pas un dictionnaire "
                                                 "d'Orlavi : %1").arg(shownPath(path)));
@@ -161,11 +161,10 @@ bool WordStore::openOnce(bool mayReadAgain)
                 throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shownPath(path)));
             }
         }
-        indexedTables = schema.indexedTables;
         if (!passwordCheck.isEmpty())
             soundStores().remember(file->identity(), passwordCheck, indexedTables);
     }
-    m_db = db;
+    m_db = std::move(db);
     m_file = std::move(file);
     m_shownPath = shownPath(path);
     m_indexedTables = indexedTables;
@@ -174,7 +173,7 @@ bool WordStore::openOnce(bool mayReadAgain)
 
 WordStore::Answer WordStore::query(const QString &text)
 {
-    if (!m_db)
+    if (!m_db.isOpen())
         throw StoreError(QStringLiteral("La recherche est impossible : le dictionnaire n'est pas ouvert."));
     std::unique_ptr<CompiledQuery> compiled = CompiledQuery::parse(text);
     // The table name comes from the parsed length (2 to 9), never from the text itself. Every
@@ -187,46 +186,36 @@ WordStore::Answer WordStore::query(const QString &text)
     const QByteArray table = compiled->tableName().toLatin1();
     const QByteArray sql = lookUp ? "SELECT * FROM " + table + " WHERE rowid IN (SELECT rowid FROM " + table + " WHERE mots = ?1)"
                                   : "SELECT * FROM " + table;
-    sqlite3_stmt *statement = nullptr;
-    const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        if ((rc & 0xff) == SQLITE_ERROR)
-            throw StoreError(QStringLiteral("Le dictionnaire est incomplet (la table %1 manque) : %2").arg(compiled->tableName(), m_shownPath));
-        throw StoreError(readFailureMessage(rc, m_shownPath));
-    }
-    if (lookUp) {
-        const QByteArray word = equal.toUtf8();
-        sqlite3_bind_text(statement, 1, word.constData(), int(word.size()), SQLITE_TRANSIENT);
-    }
+    Sqlite::Statement statement;
     try {
-        StoreShape::checkColumns(statement, compiled->tableName(), m_shownPath);
-    } catch (...) {
-        sqlite3_finalize(statement);
-        throw;
+        statement = m_db.prepare(std::string_view(sql.constData(), size_t(sql.size())));
+        if (lookUp)
+            statement.bind(1, equal);
+    } catch (const Sqlite::Error &error) {
+        if (error.primary() == SQLITE_ERROR)
+            throw StoreError(QStringLiteral("Le dictionnaire est incomplet (la table %1 manque) : %2").arg(compiled->tableName(), m_shownPath));
+        throw StoreError(readFailureMessage(error.code(), m_shownPath));
     }
-    return Answer(statement, std::move(compiled), m_shownPath);
+    StoreShape::checkColumns(statement, compiled->tableName(), m_shownPath);
+    return Answer(std::move(statement), std::move(compiled), m_shownPath);
 }
 
 void WordStore::close()
 {
-    if (m_db) {
-        sqlite3_close_v2(m_db); // statements still open are finalised with their answers
-        m_db = nullptr;
-    }
+    m_db = Sqlite::Connection(); // statements still open are finalised with their answers
     m_file.reset();
     m_indexedTables = 0;
 }
 
-WordStore::Answer::Answer(sqlite3_stmt *statement, std::unique_ptr<CompiledQuery> query, QString shownPath)
-    : m_statement(statement)
+WordStore::Answer::Answer(Sqlite::Statement statement, std::unique_ptr<CompiledQuery> query, QString shownPath)
+    : m_statement(std::move(statement))
     , m_query(std::move(query))
     , m_shownPath(std::move(shownPath))
 {
 }
 
 WordStore::Answer::Answer(Answer &&other) noexcept
-    : m_statement(std::exchange(other.m_statement, nullptr))
+    : m_statement(std::move(other.m_statement))
     , m_query(std::move(other.m_query))
     , m_shownPath(std::move(other.m_shownPath))
     , m_pending(std::move(other.m_pending))
@@ -238,7 +227,7 @@ WordStore::Answer &WordStore::Answer::operator=(Answer &&other) noexcept
 {
     if (this != &other) {
         close();
-        m_statement = std::exchange(other.m_statement, nullptr);
+        m_statement = std::move(other.m_statement);
         m_query = std::move(other.m_query);
         m_shownPath = std::move(other.m_shownPath);
         m_pending = std::move(other.m_pending);
@@ -254,10 +243,7 @@ WordStore::Answer::~Answer()
 
 void WordStore::Answer::close()
 {
-    if (m_statement) {
-        sqlite3_finalize(m_statement);
-        m_statement = nullptr;
-    }
+    m_statement.finalize();
     m_hasPending = false;
 }
 
@@ -276,30 +262,30 @@ void WordStore::Answer::refuseRowThatIsNoWord(int type, const char *text, int si
 
 bool WordStore::Answer::advance()
 {
-    while (m_statement) {
-        const int rc = sqlite3_step(m_statement);
-        if (rc == SQLITE_ROW) {
-            // The column's value is looked at once (its type, text and size): the connection is
-            // used by one thread only, so the unguarded value of the row is safe to read.
-            sqlite3_value *value = sqlite3_column_value(m_statement, 0);
-            const int type = sqlite3_value_type(value);
-            const char *text = type == SQLITE_TEXT ? reinterpret_cast<const char *>(sqlite3_value_text(value)) : nullptr;
-            const int size = text ? sqlite3_value_bytes(value) : 0;
-            // A word fits in 9 bytes; anything else is looked at closely.
-            if (!text || size > StoreShape::MaxWordCharacters)
-                refuseRowThatIsNoWord(type, text, size);
-            if (m_query->matches(text, size)) {
-                m_pending = QString::fromUtf8(text, size);
-                m_hasPending = true;
-                return true;
-            }
-            continue;
+    while (m_statement.isOpen()) {
+        bool row = false;
+        try {
+            row = m_statement.step();
+        } catch (const Sqlite::Error &error) {
+            close();
+            // Never a shorter answer: a page that fails its check or cannot be read ends the search.
+            throw StoreError(readFailureMessage(error.code(), m_shownPath));
         }
-        close();
-        if (rc == SQLITE_DONE)
+        if (!row) {
+            close();
             return false;
-        // Never a shorter answer: a page that fails its check or cannot be read ends the search.
-        throw StoreError(readFailureMessage(rc, m_shownPath));
+        }
+        const int type = m_statement.columnType(0);
+        int size = 0;
+        const char *text = type == SQLITE_TEXT ? m_statement.columnText(0, size) : nullptr;
+        // A word fits in 9 bytes; anything else is looked at closely.
+        if (!text || size > StoreShape::MaxWordCharacters)
+            refuseRowThatIsNoWord(type, text, size);
+        if (m_query->matches(text, size)) {
+            m_pending = QString::fromUtf8(text, size);
+            m_hasPending = true;
+            return true;
+        }
     }
     return false;
 }

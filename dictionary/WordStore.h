@@ -1,12 +1,11 @@
 #pragma once
 
+#include "dictionary/Sqlite.h"
 #include "dictionary/StoreConfig.h"
 
 #include <QString>
 #include <memory>
 
-struct sqlite3;
-struct sqlite3_stmt;
 class CompiledQuery;
 class StoreFile;
 
@@ -41,13 +40,13 @@ public:
 
     private:
         friend class WordStore;
-        Answer(sqlite3_stmt *statement, std::unique_ptr<CompiledQuery> query, QString shownPath);
+        Answer(Sqlite::Statement statement, std::unique_ptr<CompiledQuery> query, QString shownPath);
         bool advance();
         // Throws StoreError unless the row read is a word after all (a longer text of at most 9
         // characters).
         void refuseRowThatIsNoWord(int type, const char *text, int size);
 
-        sqlite3_stmt *m_statement = nullptr;
+        Sqlite::Statement m_statement;
         std::unique_ptr<CompiledQuery> m_query;
         QString m_shownPath; // the store's path as the messages show it
         QString m_pending;
@@ -55,7 +54,7 @@ public:
     };
 
     void open();
-    bool isOpen() const { return m_db != nullptr; }
+    bool isOpen() const { return m_db.isOpen(); }
     // Parses the text (the query language of the searches only) and starts the answer.
     Answer query(const QString &text);
     void close();
@@ -70,6 +69,6 @@ private:
     StoreConfig m_config;
     QString m_shownPath;
     std::unique_ptr<StoreFile> m_file; // held while the engine reads it
-    sqlite3 *m_db = nullptr;
+    Sqlite::Connection m_db;
     unsigned m_indexedTables = 0; // bit n: tabn has the builder's index of its words
 };
