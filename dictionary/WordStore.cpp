@@ -5,40 +5,56 @@
 #include "dictionary/StoreFile.h"
 #include "dictionary/StoreKey.h"
 #include "dictionary/StoreShape.h"
+#include "dictionary/StoreTable.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <array>
 #include <mutex>
 #include <sqlite3.h>
 #include <utility>
 #include <vector>
 
+struct WordStore::Contents
+{
+    unsigned indexedTables = 0; // bit n: tabn has the builder's index of its words
+    std::mutex mutex;           // guards what follows
+    std::array<std::shared_ptr<const StoreTable>, 10> tables{};
+    std::array<bool, 10> readAtEachQuery{};
+    std::array<int, 10> lookUps{};
+};
+
 namespace {
 
-// The store files this process opened and found sound: the same file (same identity), opened
-// again with the same password, needs no second reading of its schema. A file changed, or
-// another renamed in its place, has another identity and is read and checked afresh.
+// An equality is looked up in the builder's index this many times before its table is read
+// whole: one word check needs no table, a batch of them reads each table once.
+constexpr int LookUpsBeforeReading = 8;
+// A query whose letters allow more sorted keys than this reads every row.
+constexpr std::size_t MaxLetterKeys = 4096;
+
+// The store files this process opened and found sound, with what was read of them: the same
+// file (same identity), opened again with the same password, needs no second reading of its
+// schema nor of its tables. A file changed, or another renamed in its place, has another
+// identity and is read and checked afresh.
 class SoundStores
 {
 public:
-    bool find(const StoreFile::Identity &identity, const QByteArray &passwordCheck, unsigned &indexedTables)
+    std::shared_ptr<WordStore::Contents> find(const StoreFile::Identity &identity, const QByteArray &passwordCheck)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (const Entry &entry : m_entries) {
-            if (entry.identity == identity && entry.passwordCheck == passwordCheck) {
-                indexedTables = entry.indexedTables;
-                return true;
-            }
+            if (entry.identity == identity && entry.passwordCheck == passwordCheck)
+                return entry.contents;
         }
-        return false;
+        return nullptr;
     }
 
-    void remember(const StoreFile::Identity &identity, const QByteArray &passwordCheck, unsigned indexedTables)
+    void remember(const StoreFile::Identity &identity, const QByteArray &passwordCheck, std::shared_ptr<WordStore::Contents> contents)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_entries.size() >= MaxEntries)
             m_entries.erase(m_entries.begin());
-        m_entries.push_back(Entry{identity, passwordCheck, indexedTables});
+        m_entries.push_back(Entry{identity, passwordCheck, std::move(contents)});
     }
 
 private:
@@ -46,9 +62,10 @@ private:
     {
         StoreFile::Identity identity;
         QByteArray passwordCheck;
-        unsigned indexedTables;
+        std::shared_ptr<WordStore::Contents> contents;
     };
-    static constexpr std::size_t MaxEntries = 16;
+    // Each holds up to the whole of a store's words.
+    static constexpr std::size_t MaxEntries = 4;
     std::mutex m_mutex;
     std::vector<Entry> m_entries;
 };
@@ -123,66 +140,134 @@ bool WordStore::openOnce(bool mayReadAgain)
     if (size < StoreKey::PageSize || size % StoreKey::PageSize != 0)
         throw StoreError(damagedMessage(shownPath(path)));
 
+    // A file this process already found sound (when the engine reads that very file) is not
+    // read again: its tables are answered from what was read of them.
+    const QByteArray passwordCheck = file->engineReadsThisFile() ? StoreKey::passwordCheck(m_config.password, header) : QByteArray();
+    m_shownPath = shownPath(path);
+    m_salt = header;
+    m_file = std::move(file);
+    if (!passwordCheck.isEmpty()) {
+        if (std::shared_ptr<Contents> known = soundStores().find(m_file->identity(), passwordCheck)) {
+            m_contents = std::move(known);
+            return true;
+        }
+    }
+    try {
+        startEngine();
+        // Reading the schema proves the key: a wrong password or a foreign file fail here, and
+        // so does a store cut at a page boundary (its header counts more pages than the file
+        // holds).
+        auto contents = std::make_shared<Contents>();
+        contents->indexedTables = StoreShape::check(m_db, m_shownPath).indexedTables;
+        if (!passwordCheck.isEmpty())
+            soundStores().remember(m_file->identity(), passwordCheck, contents);
+        m_contents = std::move(contents);
+    } catch (const Sqlite::Error &error) {
+        const bool replaced = !m_file->stillAtPath();
+        close();
+        if (mayReadAgain && replaced)
+            return false;
+        switch (error.primary()) {
+        case SQLITE_NOTADB:
+            throw StoreError(QStringLiteral("Le dictionnaire refuse le mot de passe, ou ce fichier n'est pas un dictionnaire "
+                                            "d'Orlavi : %1").arg(shownPath(path)));
+        case SQLITE_CORRUPT:
+            throw StoreError(damagedMessage(shownPath(path)));
+        default:
+            throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shownPath(path)));
+        }
+    } catch (...) {
+        close();
+        throw;
+    }
+    return true;
+}
+
+void WordStore::startEngine()
+{
+    if (m_db.isOpen())
+        return;
     Sqlite::Connection db;
     try {
-        db = file->openEngine();
+        db = m_file->openEngine();
     } catch (const Sqlite::Error &) {
-        throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être ouvert : %1").arg(shownPath(path)));
+        throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être ouvert : %1").arg(m_shownPath));
     }
-    StoreKey::unlock(db.handle(), m_config.password, header);
+    StoreKey::unlock(db.handle(), m_config.password, m_salt);
     // A table is read once from start to end: a few pages of cache suffice, and reusing them
-    // spares the engine fresh memory (and page faults) on every search.
+    // spares the engine fresh memory (and page faults).
     try {
         db.exec("PRAGMA query_only = 1; PRAGMA cache_size = 16;");
     } catch (const Sqlite::Error &) {
         // Only a faster reading is lost.
     }
-    // A file this process already found sound (when the engine reads that very file) is not
-    // read again here: its first query reads the schema.
-    const QByteArray passwordCheck = file->engineReadsThisFile() ? StoreKey::passwordCheck(m_config.password, header) : QByteArray();
-    unsigned indexedTables = 0;
-    if (passwordCheck.isEmpty() || !soundStores().find(file->identity(), passwordCheck, indexedTables)) {
-        // Reading the schema proves the key: a wrong password or a foreign file fail here, and
-        // so does a store cut at a page boundary (its header counts more pages than the file
-        // holds).
-        try {
-            indexedTables = StoreShape::check(db, shownPath(path)).indexedTables;
-        } catch (const Sqlite::Error &error) {
-            db = Sqlite::Connection();
-            if (mayReadAgain && !file->stillAtPath())
-                return false;
-            switch (error.primary()) {
-            case SQLITE_NOTADB:
-                throw StoreError(QStringLiteral("Le dictionnaire refuse le mot de passe, ou ce fichier n'est pas un dictionnaire "
-                                                "d'Orlavi : %1").arg(shownPath(path)));
-            case SQLITE_CORRUPT:
-                throw StoreError(damagedMessage(shownPath(path)));
-            default:
-                throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shownPath(path)));
-            }
-        }
-        if (!passwordCheck.isEmpty())
-            soundStores().remember(file->identity(), passwordCheck, indexedTables);
-    }
     m_db = std::move(db);
-    m_file = std::move(file);
-    m_shownPath = shownPath(path);
-    m_indexedTables = indexedTables;
-    return true;
+}
+
+std::shared_ptr<const StoreTable> WordStore::tableInMemory(int length, bool equality)
+{
+    if (!m_config.answerFromMemory)
+        return nullptr;
+    Contents &contents = *m_contents;
+    std::lock_guard<std::mutex> lock(contents.mutex);
+    const auto n = size_t(length);
+    if (contents.tables[n])
+        return contents.tables[n];
+    if (contents.readAtEachQuery[n])
+        return nullptr;
+    if (equality && (contents.indexedTables & (1u << length)) && ++contents.lookUps[n] <= LookUpsBeforeReading)
+        return nullptr;
+    startEngine();
+    contents.tables[n] = readTable(length);
+    contents.readAtEachQuery[n] = !contents.tables[n];
+    return contents.tables[n];
+}
+
+std::shared_ptr<const StoreTable> WordStore::readTable(int length)
+{
+    const QByteArray sql = "SELECT * FROM tab" + QByteArray::number(length);
+    auto table = std::make_shared<StoreTable>(length);
+    try {
+        Sqlite::Statement statement = m_db.prepare(std::string_view(sql.constData(), size_t(sql.size())));
+        StoreShape::checkColumns(statement, QStringLiteral("tab%1").arg(length), m_shownPath);
+        while (statement.step()) {
+            const int type = statement.columnType(0);
+            int size = 0;
+            const char *text = type == SQLITE_TEXT ? statement.columnText(0, size) : nullptr;
+            if (!text || (size > StoreShape::MaxWordCharacters && !StoreShape::rowFault(type, text, size).isEmpty()))
+                return nullptr;
+            table->append(text, size);
+        }
+    } catch (const Sqlite::Error &) {
+        return nullptr;
+    } catch (const StoreError &) {
+        return nullptr;
+    }
+    table->shrinkToFit();
+    return table;
 }
 
 WordStore::Answer WordStore::query(const QString &text)
 {
-    if (!m_db.isOpen())
+    if (!m_contents)
         throw StoreError(QStringLiteral("La recherche est impossible : le dictionnaire n'est pas ouvert."));
     std::unique_ptr<CompiledQuery> compiled = CompiledQuery::parse(text);
+    QString equal;
+    if (std::shared_ptr<const StoreTable> table = tableInMemory(compiled->wordLength(), compiled->isEquality(equal)))
+        return Answer(std::move(table), std::move(compiled));
+    return engineAnswer(std::move(compiled));
+}
+
+WordStore::Answer WordStore::engineAnswer(std::unique_ptr<CompiledQuery> compiled)
+{
+    startEngine();
     // The table name comes from the parsed length (2 to 9), never from the text itself. Every
     // column is asked for, so that the answer shows the table has the one column mots. An
     // equality on a table with the builder's index looks its rows up there (the word typed is
     // bound, never written into the text), and reads each from the table itself, in store
     // order; every row still passes the query's own test below.
     QString equal;
-    const bool lookUp = compiled->isEquality(equal) && (m_indexedTables & (1u << compiled->wordLength()));
+    const bool lookUp = compiled->isEquality(equal) && (m_contents->indexedTables & (1u << compiled->wordLength()));
     const QByteArray table = compiled->tableName().toLatin1();
     const QByteArray sql = lookUp ? "SELECT * FROM " + table + " WHERE rowid IN (SELECT rowid FROM " + table + " WHERE mots = ?1)"
                                   : "SELECT * FROM " + table;
@@ -204,7 +289,7 @@ void WordStore::close()
 {
     m_db = Sqlite::Connection(); // statements still open are finalised with their answers
     m_file.reset();
-    m_indexedTables = 0;
+    m_contents.reset();
 }
 
 WordStore::Answer::Answer(Sqlite::Statement statement, std::unique_ptr<CompiledQuery> query, QString shownPath)
@@ -214,8 +299,23 @@ WordStore::Answer::Answer(Sqlite::Statement statement, std::unique_ptr<CompiledQ
 {
 }
 
+WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_ptr<CompiledQuery> query)
+    : m_table(std::move(table))
+    , m_query(std::move(query))
+{
+    std::vector<std::string> keys;
+    if (m_query->letterKeys(keys, MaxLetterKeys))
+        m_rows = m_table->rowsUnder(keys);
+    else
+        m_everyRow = true;
+}
+
 WordStore::Answer::Answer(Answer &&other) noexcept
     : m_statement(std::move(other.m_statement))
+    , m_table(std::move(other.m_table))
+    , m_rows(std::move(other.m_rows))
+    , m_everyRow(other.m_everyRow)
+    , m_at(other.m_at)
     , m_query(std::move(other.m_query))
     , m_shownPath(std::move(other.m_shownPath))
     , m_pending(std::move(other.m_pending))
@@ -228,6 +328,10 @@ WordStore::Answer &WordStore::Answer::operator=(Answer &&other) noexcept
     if (this != &other) {
         close();
         m_statement = std::move(other.m_statement);
+        m_table = std::move(other.m_table);
+        m_rows = std::move(other.m_rows);
+        m_everyRow = other.m_everyRow;
+        m_at = other.m_at;
         m_query = std::move(other.m_query);
         m_shownPath = std::move(other.m_shownPath);
         m_pending = std::move(other.m_pending);
@@ -244,6 +348,8 @@ WordStore::Answer::~Answer()
 void WordStore::Answer::close()
 {
     m_statement.finalize();
+    m_table.reset();
+    m_rows.clear();
     m_hasPending = false;
 }
 
@@ -260,8 +366,26 @@ void WordStore::Answer::refuseRowThatIsNoWord(int type, const char *text, int si
     }
 }
 
+bool WordStore::Answer::advanceInMemory()
+{
+    const std::size_t end = m_everyRow ? m_table->size() : m_rows.size();
+    while (m_at < end) {
+        const std::string_view row = m_table->row(m_everyRow ? m_at : m_rows[m_at]);
+        ++m_at;
+        if (m_query->matches(row.data(), int(row.size()))) {
+            m_pending = QString::fromUtf8(row.data(), qsizetype(row.size()));
+            m_hasPending = true;
+            return true;
+        }
+    }
+    close();
+    return false;
+}
+
 bool WordStore::Answer::advance()
 {
+    if (m_table)
+        return advanceInMemory();
     while (m_statement.isOpen()) {
         bool row = false;
         try {
