@@ -647,10 +647,12 @@ bool enumerateKeys(const LetterBox &box, int letter, int left, std::string &key,
         keys.push_back(key);
         return true;
     }
-    int roomAfter = 0;
-    for (int c = letter + 1; c < 26; ++c)
+    int roomAfter = 0, neededAfter = 0;
+    for (int c = letter + 1; c < 26; ++c) {
         roomAfter += box.high[c];
-    const int most = std::min(box.high[letter], left);
+        neededAfter += box.low[c];
+    }
+    const int most = std::min(box.high[letter], left - neededAfter);
     for (int times = std::max(box.low[letter], left - roomAfter); times <= most; ++times) {
         key.append(size_t(times), char('A' + letter));
         const bool ok = enumerateKeys(box, letter + 1, left - times, key, keys, limit);
