@@ -292,7 +292,7 @@ private slots:
         if (link)
             QVERIFY(QFile::link(target, settingsFile()));
         FixtureStore store({"CHIEN", "AI"});
-        m_window = std::make_unique<Frmain>(store.config());
+        m_window = std::make_unique<MainWindow>(store.config());
         QVERIFY(WindowTest::showActive(*m_window));
         {
             ModalBoxCatcher box;
@@ -318,7 +318,7 @@ private slots:
     void windowAfterASearchIsNotDumpable()
     {
         FixtureStore store({"CHIEN", "CHINE", "NICHE", "AI"});
-        m_window = std::make_unique<Frmain>(store.config());
+        m_window = std::make_unique<MainWindow>(store.config());
         QVERIFY(WindowTest::showActive(*m_window));
         ModalBoxCatcher none;
         searchChien();
