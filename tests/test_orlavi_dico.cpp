@@ -122,11 +122,14 @@ private slots:
     {
         QTemporaryDir dir;
         // Latin-1: "été", "café" twice (once in capitals), a long word, a hyphenated one, one letter.
-        const QString list = writeList(dir, "\xe9t\xe9\ncaf\xe9\nCAF\xc9\nanticonstitution\nporte-cl\xe9\na\n\nmaison\n");
+        // A line of 5,000 bytes, too long to hold a word, skipped but counted.
+        const QByteArray bytes = "\xe9t\xe9\ncaf\xe9\nCAF\xc9\nanticonstitution\nporte-cl\xe9\na\n\n" + QByteArray(5000, 'z') + "\nmaison\n";
+        const QString list = writeList(dir, bytes);
         const QString store = dir.filePath("mon-dico.db");
         const Run run = dico({list, store});
         QCOMPARE(run.status, 0);
-        QVERIFY(run.out.contains("Liste lue en Latin-1"));
+        QVERIFY2(run.out.contains(QString("Liste lue en Latin-1 : %1 octets, 9 lignes\n").arg(bytes.size())), qPrintable(run.out));
+        QVERIFY(run.out.contains(", 1 de plus de 1024 octets (passées sans être lues)\n"));
         QVERIFY(run.out.contains("  3 lettres : 1\n"));
         QVERIFY(run.out.contains("  4 lettres : 1\n"));
         QVERIFY(run.out.contains("  6 lettres : 1\n"));
@@ -360,6 +363,68 @@ private slots:
         QCOMPARE(dico({"--retirer"}, environment).status, 2);
         QCOMPARE(dico({"--utilisateur"}, environment).status, 2);
         QCOMPARE(dico({"--utilisateur", "--retirer", "liste.txt"}, environment).status, 2);
+    }
+
+    // Whatever the list, the builder's peak memory stays bounded: a line too long to hold a word
+    // is passed over as it is read, a pipe is copied to a file rather than kept, and the words
+    // kept are bounded in number.
+    void boundedMemoryOnHostileLists_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("message"); // on standard error
+        QTest::newRow("one line of 300 MB") << "line" << false << "aucun mot de 2 à 9 lettres";
+        QTest::newRow("one line of 300 MB, from a pipe") << "line" << true << "aucun mot de 2 à 9 lettres";
+        QTest::newRow("1 GiB of NUL bytes, a sparse file") << "nul" << false << "aucun mot de 2 à 9 lettres";
+        QTest::newRow("ten million distinct words of nine letters") << "words" << false << "plus de 2000000 mots différents";
+    }
+    void boundedMemoryOnHostileLists()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, pipe);
+        QFETCH(QString, message);
+        if (!QFile::exists("/usr/bin/time"))
+            QSKIP("/usr/bin/time is needed to measure the peak memory");
+        QTemporaryDir dir;
+        const QString list = dir.filePath("liste.txt");
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == "nul") {
+            QVERIFY(file.resize(qint64(1) << 30));
+        } else if (kind == "line") {
+            const QByteArray chunk(1 << 20, 'a');
+            for (int i = 0; i < 300; ++i)
+                file.write(chunk);
+        } else {
+            QByteArray chunk;
+            char word[10] = {'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', '\n'};
+            for (int n = 0; n < 10000000; ++n) {
+                chunk.append(word, 10);
+                for (int i = 8; i >= 0 && ++word[i] > 'Z'; --i)
+                    word[i] = 'A';
+                if (chunk.size() >= (1 << 20)) {
+                    file.write(chunk);
+                    chunk.clear();
+                }
+            }
+            file.write(chunk);
+        }
+        file.close();
+        const QString output = dir.filePath("sortie.db");
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        const QString script = pipe ? QStringLiteral("cat liste.txt | /usr/bin/time -v \"$0\" /dev/stdin sortie.db")
+                                    : QStringLiteral("/usr/bin/time -v \"$0\" liste.txt sortie.db");
+        process.start("/bin/sh", {"-c", script, buildProgram("orlavi-dico")});
+        QVERIFY(process.waitForFinished(300000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(err.contains(message), qPrintable(err.left(2000)));
+        const qsizetype at = err.indexOf("Maximum resident set size (kbytes): ");
+        QVERIFY2(at >= 0, qPrintable(err.left(2000)));
+        const qint64 peakKb = err.mid(at + 36).section('\n', 0, 0).trimmed().toLongLong();
+        QVERIFY2(peakKb > 0 && peakKb < 200 * 1024, qPrintable(QString("peak %1 kB").arg(peakKb)));
+        QVERIFY(!QFile::exists(output));
     }
 
     // --utilisateur --retirer takes away a dictionary, or a link without its target; anything

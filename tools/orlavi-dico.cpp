@@ -8,11 +8,11 @@
 #include "tools/InterruptedBuilds.h"
 #include "tools/StoreBuilder.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <cerrno>
 #include <cstring>
@@ -58,13 +58,15 @@ void writeReport(const StoreBuilder::WordList &words, const QString &destination
 {
     const StoreBuilder::Report &r = words.report;
     out() << "Dictionnaire écrit : " << QDir::toNativeSeparators(destination) << "\n";
-    out() << "Liste lue en " << (words.encodingRead == StoreBuilder::Encoding::Latin1 ? "Latin-1" : "UTF-8") << "\n";
+    out() << "Liste lue en " << (words.encodingRead == StoreBuilder::Encoding::Latin1 ? "Latin-1" : "UTF-8") << " : " << r.bytesRead
+          << " octets, " << r.linesRead << " lignes\n";
     out() << "Mots gardés :\n";
     for (int length = 2; length <= 9; ++length)
         out() << "  " << length << " lettres : " << r.kept[length] << "\n";
     out() << "  en tout : " << r.totalKept() << "\n";
     out() << "Lignes écartées : " << r.tooShort << " trop courtes (moins de 2 lettres), " << r.tooLong
-          << " trop longues (plus de 9 lettres), " << r.otherCharacters << " avec d'autres caractères que des lettres\n";
+          << " trop longues (plus de 9 lettres), " << r.otherCharacters << " avec d'autres caractères que des lettres, "
+          << r.overlongLines << " de plus de " << StoreBuilder::MaxLineBytes << " octets (passées sans être lues)\n";
     out() << "Doublons : " << r.duplicates << "\n";
     out().flush();
 }
@@ -111,11 +113,19 @@ int writeDictionary(const QString &listPath, const QString &destinationPath, Sto
         out().flush();
         StoreBuilder::WordList words;
         if (input.isSequential()) {
-            // A pipe cannot be read twice, as recognising its encoding may need: kept whole.
-            QByteArray bytes = input.readAll();
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::ReadOnly);
-            words = StoreBuilder::readWordList(buffer, encoding);
+            // A pipe cannot be read twice, as recognising its encoding may need: copied into a
+            // temporary file as it comes, never held whole in memory.
+            QTemporaryFile copy;
+            if (!copy.open())
+                throw StoreBuilder::BuildError(QStringLiteral("La liste ne peut pas être copiée dans un fichier temporaire : "
+                                                              "aucun dictionnaire n'a été écrit."));
+            for (QByteArray piece = input.read(1 << 20); !piece.isEmpty(); piece = input.read(1 << 20)) {
+                if (copy.write(piece) != piece.size())
+                    throw StoreBuilder::BuildError(QStringLiteral("La liste ne peut pas être copiée dans un fichier temporaire "
+                                                                  "(disque plein ?) : aucun dictionnaire n'a été écrit."));
+            }
+            copy.seek(0);
+            words = StoreBuilder::readWordList(copy, encoding);
         } else {
             words = StoreBuilder::readWordList(input, encoding);
         }
