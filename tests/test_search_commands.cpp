@@ -41,13 +41,14 @@ QTemporaryDir &dataHome()
     return dir;
 }
 
-Run orlaviMots(const QStringList &arguments, const QByteArray &input = QByteArray(), const QString &xdgDataHome = dataHome().path())
+// `program` run with the data folder `xdgDataHome`, fed `input`, to its end.
+Run runWithData(const QString &program, const QStringList &arguments, const QByteArray &input, const QString &xdgDataHome)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", xdgDataHome);
     process.setProcessEnvironment(environment);
-    process.start(buildProgram("orlavi-mots"), arguments);
+    process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
     Run run;
@@ -59,22 +60,16 @@ Run orlaviMots(const QStringList &arguments, const QByteArray &input = QByteArra
     return run;
 }
 
+Run orlaviMots(const QStringList &arguments, const QByteArray &input = QByteArray(), const QString &xdgDataHome = dataHome().path())
+{
+    return runWithData(buildProgram("orlavi-mots"), arguments, input, xdgDataHome);
+}
+
 // orlavi-mots started by the shell with `script`, where "$0" is the program: for arguments
 // that are bytes rather than text, and for a standard input that is no pipe.
 Run orlaviMotsFromShell(const QString &script, const QString &xdgDataHome = dataHome().path())
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_DATA_HOME", xdgDataHome);
-    process.setProcessEnvironment(environment);
-    process.start("/bin/sh", {"-c", script, buildProgram("orlavi-mots")});
-    Run run;
-    if (!process.waitForFinished(120000))
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return runWithData("/bin/sh", {"-c", script, buildProgram("orlavi-mots")}, QByteArray(), xdgDataHome);
 }
 
 // Every form in which the dictionary's password or key could be found in a process's memory:
