@@ -507,8 +507,7 @@ private slots:
             answer += mots.readAllStandardOutput();
         QVERIFY2(answer.contains("NICHE"), answer.constData());
         ::kill(pid_t(mots.processId()), SIGSEGV);
-        QVERIFY(mots.waitForFinished());
-        QCOMPARE(mots.exitStatus(), QProcess::CrashExit);
+        QVERIFY(mots.waitForFinished()); // killed, or ended by a sanitizer's own handler
         const auto forms = secretForms(realDictionary());
         for (const QString &core : coreFiles(folder.path())) {
             const QByteArray bytes = [&] { QFile f(folder.filePath(core)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
