@@ -409,41 +409,28 @@ private slots:
             QCOMPARE(last.value("erreur").toString(), QString("orlavi-mots verifier : la ligne dépasse 1048576 octets"));
     }
 
-    // Standard input that cannot be read is no empty batch.
-    void batchFromUnreadableInput_data()
+    // Usage errors only the shell can make: standard input that cannot be read is no empty
+    // batch, and an argument that is not UTF-8 is refused as such, never read as another name.
+    void usageErrorsFromTheShell_data()
     {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder") << R"("$0" verifier - < /)" << "l'entrée standard est un dossier, pas une suite de requêtes";
-        QTest::newRow("closed") << R"("$0" verifier - <&-)" << "l'entrée standard est fermée";
+        QTest::addColumn<QString>("reason"); // how standard error starts after "orlavi-mots : "
+        QTest::newRow("input a folder") << R"("$0" verifier - < /)" << "l'entrée standard est un dossier, pas une suite de requêtes\n";
+        QTest::newRow("input closed") << R"("$0" verifier - <&-)" << "l'entrée standard est fermée\n";
+        const QString notUtf8 = QStringLiteral(" » n'est pas du texte UTF-8 valide");
+        QTest::newRow("--dico not UTF-8") << R"sh("$0" --dico "$(printf 'bad\377.db')" verifier chien)sh"
+                                          << "l'argument « bad\\xFF.db" + notUtf8;
+        QTest::newRow("a Latin-1 text") << R"sh("$0" verifier "$(printf 'caf\351')")sh" << "l'argument « caf\\xE9" + notUtf8;
+        QTest::newRow("a cut character") << R"sh("$0" verifier "$(printf 'caf\303')")sh" << "l'argument « caf\\xC3" + notUtf8;
     }
-    void batchFromUnreadableInput()
+    void usageErrorsFromTheShell()
     {
         QFETCH(QString, script);
         QFETCH(QString, reason);
         const Run run = orlaviMotsFromShell(script);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
-        QCOMPARE(run.err, "orlavi-mots : " + reason + "\n");
-    }
-
-    // An argument is bytes: one that is not UTF-8 is refused as such, never read as another name.
-    void argumentsNotInUtf8_data()
-    {
-        QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("--dico") << R"sh("$0" --dico "$(printf 'bad\377.db')" verifier chien)sh" << "bad\\xFF.db";
-        QTest::newRow("a Latin-1 text") << R"sh("$0" verifier "$(printf 'caf\351')")sh" << "caf\\xE9";
-        QTest::newRow("a cut character") << R"sh("$0" verifier "$(printf 'caf\303')")sh" << "caf\\xC3";
-    }
-    void argumentsNotInUtf8()
-    {
-        QFETCH(QString, script);
-        QFETCH(QString, shown);
-        const Run run = orlaviMotsFromShell(script);
-        QCOMPARE(run.status, 2);
-        QCOMPARE(run.out, QString());
-        QVERIFY2(run.err.startsWith("orlavi-mots : l'argument « " + shown + " » n'est pas du texte UTF-8 valide"), qPrintable(run.err));
+        QVERIFY2(run.err.startsWith("orlavi-mots : " + reason), qPrintable(run.err));
     }
 
     // A per-user dictionary, or its folder, that stands there but cannot be read is named, and
