@@ -285,6 +285,21 @@ WordStore::Answer WordStore::engineAnswer(std::unique_ptr<CompiledQuery> compile
     return Answer(std::move(statement), std::move(compiled), m_shownPath);
 }
 
+QString WordStore::tableQuery(int length)
+{
+    return QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length);
+}
+
+QStringList WordStore::tableWords(int length)
+{
+    Answer answer = query(tableQuery(length));
+    QStringList words;
+    QString word;
+    while (answer.next(word))
+        words.append(word);
+    return words;
+}
+
 void WordStore::close()
 {
     m_db = Sqlite::Connection(); // statements still open are finalised with their answers

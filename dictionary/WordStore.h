@@ -4,6 +4,7 @@
 #include "dictionary/StoreConfig.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -71,6 +72,11 @@ public:
     bool isOpen() const { return m_contents != nullptr; }
     // Parses the text (the query language of the searches only) and starts the answer.
     Answer query(const QString &text);
+    // Every word of tab<length>, in store order: the one reading of a whole table, through
+    // query() like any search.
+    QStringList tableWords(int length);
+    // The query text of that reading.
+    static QString tableQuery(int length);
     void close();
 
     const StoreConfig &config() const { return m_config; }
