@@ -126,10 +126,21 @@ void WordStore::open()
         openOnce(false);
 }
 
+HeldStore::HeldStore() = default;
+HeldStore::~HeldStore() = default;
+
 bool WordStore::openOnce(bool mayReadAgain)
 {
     const QString path = m_config.path;
-    auto file = std::make_unique<StoreFile>(path, shownPath(path));
+    HeldStore *held = m_config.held.get();
+    if (held && held->file && held->path == path && held->password == m_config.password && held->file->unchangedAtPath()) {
+        m_file = held->file;
+        m_salt = held->salt;
+        m_contents = held->contents;
+        m_shownPath = shownPath(path);
+        return true;
+    }
+    auto file = std::make_shared<StoreFile>(path, shownPath(path));
     const QByteArray header = file->header(StoreKey::SaltSize);
     const qint64 size = file->size();
     if (size == 0)
@@ -149,6 +160,7 @@ bool WordStore::openOnce(bool mayReadAgain)
     if (!passwordCheck.isEmpty()) {
         if (std::shared_ptr<Contents> known = soundStores().find(m_file->identity(), passwordCheck)) {
             m_contents = std::move(known);
+            hold();
             return true;
         }
     }
@@ -162,6 +174,7 @@ bool WordStore::openOnce(bool mayReadAgain)
         if (!passwordCheck.isEmpty())
             soundStores().remember(m_file->identity(), passwordCheck, contents);
         m_contents = std::move(contents);
+        hold();
     } catch (const Sqlite::Error &error) {
         const bool replaced = !m_file->stillAtPath();
         close();
@@ -181,6 +194,17 @@ bool WordStore::openOnce(bool mayReadAgain)
         throw;
     }
     return true;
+}
+
+void WordStore::hold()
+{
+    if (HeldStore *held = m_config.held.get()) {
+        held->path = m_config.path;
+        held->password = m_config.password;
+        held->file = m_file;
+        held->salt = m_salt;
+        held->contents = m_contents;
+    }
 }
 
 void WordStore::startEngine()
@@ -318,7 +342,7 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
     : m_table(std::move(table))
     , m_query(std::move(query))
 {
-    std::vector<std::string> keys;
+    std::vector<std::uint64_t> keys;
     if (m_query->letterKeys(keys, MaxLetterKeys))
         m_rows = m_table->rowsUnder(keys);
     else

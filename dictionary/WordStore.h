@@ -88,6 +88,8 @@ private:
     // One reading of the file at the path; false when the engine failed on a file that another
     // was renamed over meanwhile and `mayReadAgain`.
     bool openOnce(bool mayReadAgain);
+    // Gives the open file and its contents to the held store of the configuration, if any.
+    void hold();
     // The engine on the open file, keyed; opened when a query needs it.
     void startEngine();
     // The table of `length` words read whole, or nullptr when the engine is to answer the
@@ -99,8 +101,28 @@ private:
 
     StoreConfig m_config;
     QString m_shownPath;
-    std::unique_ptr<StoreFile> m_file; // held while the store is open
+    std::shared_ptr<StoreFile> m_file; // held while the store is open
     QByteArray m_salt;
     Sqlite::Connection m_db;
     std::shared_ptr<Contents> m_contents;
+};
+
+// The store file and what was read of it, kept from one search to the next by whoever makes
+// it (the batch of orlavi-mots, for its lines): a search reuses them while the path names
+// the same file, unchanged since; the file is opened and read afresh otherwise.
+class HeldStore
+{
+public:
+    HeldStore();
+    ~HeldStore();
+    HeldStore(const HeldStore &) = delete;
+    HeldStore &operator=(const HeldStore &) = delete;
+
+private:
+    friend class WordStore;
+    QString path;
+    QString password;
+    std::shared_ptr<StoreFile> file;
+    QByteArray salt;
+    std::shared_ptr<WordStore::Contents> contents;
 };
