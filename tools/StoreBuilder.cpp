@@ -317,11 +317,11 @@ void check(int rc, sqlite3 *db, const char *what)
                              .arg(QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(db))));
 }
 
-void writeTables(sqlite3 *db, const WordList &words, const QString &password)
+void writeTables(sqlite3 *db, const WordList &words, const QString &password, const QByteArray &salt)
 {
     // The engine gets the derived key and its salt, never the password, so that no copy of the
     // password stays in memory while the tables are written.
-    check(StoreKey::keyNewStore(db, password), db, "clé");
+    check(StoreKey::keyNewStore(db, password, salt), db, "clé");
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "transaction");
     for (int length = 2; length <= 9; ++length) {
         const QByteArray create = "CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)";
@@ -361,6 +361,18 @@ void verify(const QString &path, const QString &password, const WordList &words)
 
 } // namespace
 
+QByteArray shippedSalt(const QString &programDirectory)
+{
+    QFile shipped(StoreConfig::inDirectory(programDirectory).path);
+    if (!shipped.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray salt = shipped.read(StoreKey::SaltSize);
+    // A plain database has no salt: its header is text.
+    if (salt.size() != StoreKey::SaltSize || salt.startsWith("SQLite format 3"))
+        return QByteArray();
+    return salt;
+}
+
 std::array<int, 10> countWords(const StoreConfig &store)
 {
     return WordCounts::of(store).byLength;
@@ -372,7 +384,7 @@ QString temporaryPath(const QString &destination)
 }
 
 void writeStore(const WordList &words, const QString &destination, const QString &password,
-                const std::function<void()> &beforeRename)
+                const std::function<void()> &beforeRename, const QByteArray &salt)
 {
     if (words.report.totalKept() == 0)
         throw BuildError(QStringLiteral("La liste ne contient aucun mot de 2 à 9 lettres : aucun dictionnaire n'a été écrit."));
@@ -394,7 +406,7 @@ void writeStore(const WordList &words, const QString &destination, const QString
                                  .arg(QDir::toNativeSeparators(target.absolutePath())));
         }
         try {
-            writeTables(db, words, password);
+            writeTables(db, words, password, salt);
         } catch (...) {
             sqlite3_close(db);
             throw;
