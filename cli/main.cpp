@@ -8,6 +8,7 @@
 #include "dictionary/StoreError.h"
 #include "dictionary/WordCounts.h"
 #include "dictionary/WordStore.h"
+#include "Version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,7 +49,7 @@ int usage(QTextStream &err)
 // The version, then the dictionary in use and its words per length.
 int writeVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
 {
-    out << "orlavi-mots " << ORLAVI_VERSION_TEXT << "\n";
+    out << "orlavi-mots " << Version::Text << "\n";
     out << "Dictionnaire : " << QFileInfo(store.path).absoluteFilePath() << "\n";
     out.flush();
     try {

@@ -1,5 +1,6 @@
 #include "tests/support/FixtureStore.h"
 #include "tools/StoreBuilder.h"
+#include "Version.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -401,7 +402,7 @@ private slots:
         QCOMPARE(dico({"--inconnue", "a", "b"}).status, 2);
         const Run version = dico({"--version"});
         QCOMPARE(version.status, 0);
-        QVERIFY(version.out.startsWith("orlavi-dico 5.00"));
+        QVERIFY(version.out.startsWith(QStringLiteral("orlavi-dico ") + QLatin1String(Version::Text) + QLatin1Char('\n')));
         const QString help = dico({"--help"}).out;
         for (const char *option : {"--latin1", "--remplacer", "--utilisateur", "--retirer", "--stats"})
             QVERIFY2(help.contains(QLatin1String(option)), option);

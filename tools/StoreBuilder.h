@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -69,10 +70,12 @@ struct WordList
 WordList readWordList(QIODevice &input, Encoding encoding = Encoding::Detect);
 WordList readWordList(const QByteArray &bytes, Encoding encoding = Encoding::Detect);
 
-class BuildError
+// A list that cannot be read or a store that cannot be written, with a French message fit for
+// the user.
+class BuildError : public std::runtime_error
 {
 public:
-    explicit BuildError(QString message) : m_message(std::move(message)) {}
+    explicit BuildError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString &message() const { return m_message; }
 
 private:

@@ -6,6 +6,7 @@
 #include "tools/Destination.h"
 #include "tools/InterruptedBuilds.h"
 #include "tools/StoreBuilder.h"
+#include "Version.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -199,7 +200,7 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (option == QLatin1String("--version")) {
-            out() << "orlavi-dico " << ORLAVI_VERSION_TEXT << "\n";
+            out() << "orlavi-dico " << Version::Text << "\n";
             return 0;
         }
         if (option == QLatin1String("--stats")) {
