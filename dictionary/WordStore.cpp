@@ -132,13 +132,16 @@ HeldStore::~HeldStore() = default;
 bool WordStore::openOnce(bool mayReadAgain)
 {
     const QString path = m_config.path;
-    HeldStore *held = m_config.held.get();
-    if (held && held->file && held->path == path && held->password == m_config.password && held->file->unchangedAtPath()) {
-        m_file = held->file;
-        m_salt = held->salt;
-        m_contents = held->contents;
-        m_shownPath = shownPath(path);
-        return true;
+    {
+        HeldStore &held = heldStore();
+        std::lock_guard<std::mutex> lock(held.mutex);
+        if (held.file && held.path == path && held.password == m_config.password && held.file->unchangedAtPath()) {
+            m_file = held.file;
+            m_salt = held.salt;
+            m_contents = held.contents;
+            m_shownPath = held.shownPath;
+            return true;
+        }
     }
     auto file = std::make_shared<StoreFile>(path, shownPath(path));
     const QByteArray header = file->header(StoreKey::SaltSize);
@@ -196,15 +199,23 @@ bool WordStore::openOnce(bool mayReadAgain)
     return true;
 }
 
+HeldStore &WordStore::heldStore() const
+{
+    // Without a store held by the caller, the process holds the last one opened.
+    static HeldStore processWide;
+    return m_config.held ? *m_config.held : processWide;
+}
+
 void WordStore::hold()
 {
-    if (HeldStore *held = m_config.held.get()) {
-        held->path = m_config.path;
-        held->password = m_config.password;
-        held->file = m_file;
-        held->salt = m_salt;
-        held->contents = m_contents;
-    }
+    HeldStore &held = heldStore();
+    std::lock_guard<std::mutex> lock(held.mutex);
+    held.path = m_config.path;
+    held.password = m_config.password;
+    held.shownPath = m_shownPath;
+    held.file = m_file;
+    held.salt = m_salt;
+    held.contents = m_contents;
 }
 
 void WordStore::startEngine()

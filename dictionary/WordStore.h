@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class CompiledQuery;
@@ -88,7 +89,9 @@ private:
     // One reading of the file at the path; false when the engine failed on a file that another
     // was renamed over meanwhile and `mayReadAgain`.
     bool openOnce(bool mayReadAgain);
-    // Gives the open file and its contents to the held store of the configuration, if any.
+    // The store held for the next open: the configuration's, else the process's.
+    HeldStore &heldStore() const;
+    // Gives the open file and its contents to the held store.
     void hold();
     // The engine on the open file, keyed; opened when a query needs it.
     void startEngine();
@@ -107,9 +110,10 @@ private:
     std::shared_ptr<Contents> m_contents;
 };
 
-// The store file and what was read of it, kept from one search to the next by whoever makes
-// it (the batch of orlavi-mots, for its lines): a search reuses them while the path names
-// the same file, unchanged since; the file is opened and read afresh otherwise.
+// The store file and what was read of it, kept from one search to the next (by the process
+// for the last store it opened, or by whoever makes one: the batch of orlavi-mots, for its
+// lines): a search reuses them while the path names the same file, unchanged since; the file is
+// opened and read afresh otherwise.
 class HeldStore
 {
 public:
@@ -120,8 +124,10 @@ public:
 
 private:
     friend class WordStore;
+    std::mutex mutex; // guards what follows
     QString path;
     QString password;
+    QString shownPath;
     std::shared_ptr<StoreFile> file;
     QByteArray salt;
     std::shared_ptr<WordStore::Contents> contents;
