@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <sqlite3.h>
@@ -29,7 +30,8 @@ namespace {
 // An equality is looked up in the builder's index this many times before its table is read
 // whole: one word check needs no table, a batch of them reads each table once.
 constexpr int LookUpsBeforeReading = 8;
-// A query whose letters allow more sorted keys than this reads every row.
+// A query whose letters allow more sorted keys than this reads every row (so does one whose
+// keys are many for the size of the table).
 constexpr std::size_t MaxLetterKeys = 4096;
 
 // The store files this process opened and found sound, with what was read of them: the same
@@ -353,8 +355,9 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
     : m_table(std::move(table))
     , m_query(std::move(query))
 {
+    // Each key is a search of the index: past a sixteenth of the rows, reading them all is cheaper.
     std::vector<std::uint64_t> keys;
-    if (m_query->letterKeys(keys, MaxLetterKeys))
+    if (m_query->letterKeys(keys, std::min(MaxLetterKeys, m_table->size() / 16)))
         m_rows = m_table->rowsUnder(keys);
     else
         m_everyRow = true;
