@@ -284,6 +284,19 @@ std::shared_ptr<const StoreTable> WordStore::readTable(int length)
     return table;
 }
 
+std::size_t WordStore::memoryUsed() const
+{
+    if (!m_contents)
+        return 0;
+    std::lock_guard<std::mutex> lock(m_contents->mutex);
+    std::size_t bytes = 0;
+    for (const auto &table : m_contents->tables) {
+        if (table)
+            bytes += table->memoryUsed();
+    }
+    return bytes;
+}
+
 WordStore::Answer WordStore::query(const QString &text)
 {
     if (!m_contents)

@@ -81,6 +81,8 @@ public:
     void close();
 
     const StoreConfig &config() const { return m_config; }
+    // The bytes that the tables read into memory so far, and their indexes, take.
+    std::size_t memoryUsed() const;
 
     // What the process holds of one sound store file.
     struct Contents;
