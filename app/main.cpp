@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/QtTranslations.h"
 #include "app/StartOptions.h"
+#include "dictionary/ProgramArguments.h"
 
 #include <QApplication>
 
@@ -13,6 +14,10 @@ int main(int argc, char *argv[])
     if (StartOptions::asksForHelp(argc, argv)) {
         std::fputs(StartOptions::usage().toUtf8().constData(), stdout);
         return 0;
+    }
+    if (const QString bad = ProgramArguments::firstNotUtf8(argc, argv); !bad.isEmpty()) {
+        std::fputs(("orlavi : " + ProgramArguments::notUtf8Message(bad) + "\n" + StartOptions::usage()).toUtf8().constData(), stderr);
+        return 2;
     }
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion")); // buttons paint their own colours in this style

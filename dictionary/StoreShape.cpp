@@ -98,6 +98,7 @@ struct Created
     QByteArray kind; // TABLE, VIEW, TRIGGER, INDEX, or empty for a text that is no CREATE statement
     bool isVirtual = false;
     QByteArray name;
+    bool collates = false; // a COLLATE clause anywhere after the name
 };
 
 Created readCreate(const char *sql)
@@ -121,8 +122,11 @@ Created readCreate(const char *sql)
         word = words.next();
     }
     created.name = word;
-    for (QByteArray after = words.next(); after == "."; after = words.next())
+    QByteArray after = words.next();
+    for (; after == "."; after = words.next())
         created.name = words.next(); // schema.name: the name is the last part
+    for (; !after.isEmpty(); after = words.next())
+        created.collates = created.collates || sameWord(after, "COLLATE");
     return created;
 }
 
@@ -179,6 +183,10 @@ Schema check(Sqlite::Connection &db, const QString &shown)
             fault = QStringLiteral("tab%1 est une vue, non une table").arg(length);
         else if (created.isVirtual)
             fault = QStringLiteral("tab%1 est une table virtuelle").arg(length);
+        else if (created.collates)
+            // The builder never writes one; the engine would look a collation up only when a
+            // search compares words, and one it does not know would fail that search alone.
+            fault = QStringLiteral("la table tab%1 compare ses mots selon un classement qui lui est propre").arg(length);
     }
     if (!fault.isEmpty())
         refuse(fault, shown);

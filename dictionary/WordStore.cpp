@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <mutex>
 #include <sqlite3.h>
 #include <utility>
@@ -327,8 +328,14 @@ WordStore::Answer WordStore::engineAnswer(std::unique_ptr<CompiledQuery> compile
         if (lookUp)
             statement.bind(1, equal);
     } catch (const Sqlite::Error &error) {
-        if (error.primary() == SQLITE_ERROR)
-            throw StoreError(QStringLiteral("Le dictionnaire est incomplet (la table %1 manque) : %2").arg(compiled->tableName(), m_shownPath));
+        if (error.primary() == SQLITE_ERROR) {
+            // The engine's words say which fault it is; only they are not shown.
+            if (std::strstr(error.what(), "no such table"))
+                throw StoreError(QStringLiteral("Le dictionnaire est incomplet (la table %1 manque) : %2").arg(compiled->tableName(), m_shownPath));
+            throw StoreError(QStringLiteral("Le dictionnaire n'est pas un dictionnaire d'Orlavi (la table %1 ne peut pas être lue "
+                                            "comme une liste de mots) : %2")
+                                 .arg(compiled->tableName(), m_shownPath));
+        }
         throw StoreError(readFailureMessage(error.code(), m_shownPath));
     }
     StoreShape::checkColumns(statement, compiled->tableName(), m_shownPath);
