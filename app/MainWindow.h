@@ -247,6 +247,7 @@ private:
     float UNITE_V = 1.0f;
 
     bool m_loaded = false;
+    bool m_iconSet = false; // the program icon asked for, once the window was first painted
     bool m_themeStoreFailureTold = false;
 
     // Menus.

@@ -8,6 +8,7 @@
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/WordCounts.h"
+#include "dictionary/WordStore.h"
 #include "Version.h"
 
 #include <QCoreApplication>
@@ -83,9 +84,13 @@ int answerOne(const Command &command, const QStringList &arguments, const StoreC
     return answer.status;
 }
 
-// One query a line of standard input, answered in order; the highest status of the lines.
-int answerBatch(const Command &command, const StoreConfig &store, bool json, QTextStream &out, QTextStream &err)
+// One query a line of standard input, answered in order; the highest status of the lines. The
+// store stays open, with its words in memory, from line to line while its file is unchanged
+// (looked at before each line); a changed file is read again.
+int answerBatch(const Command &command, const StoreConfig &config, bool json, QTextStream &out, QTextStream &err)
 {
+    StoreConfig store = config;
+    store.held = std::make_shared<HeldStore>();
     BatchReader reader;
     QByteArray line;
     bool tooLong = false;

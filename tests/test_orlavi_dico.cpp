@@ -345,6 +345,13 @@ private slots:
         QVERIFY(built.out.contains("  en tout : 2\n"));
         QVERIFY(built.out.contains("votre dictionnaire personnel"));
         QCOMPARE(dico({"--stats", own}).out, statsText(own, {0, 0, 0, 0, 0, 1, 1, 0, 0, 0}));
+        // The shipped dictionary's salt: the key linked into the programs opens it as well.
+        const auto salt = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.read(16) : QByteArray();
+        };
+        QCOMPARE(salt(own).size(), 16);
+        QCOMPARE(salt(own), salt(realDictionary().path));
 
         const QString before = nodeState(own);
         const Run refused = dico({"--utilisateur", writeList(home, "a\n")}, environment);

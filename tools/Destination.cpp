@@ -40,7 +40,7 @@ QString whyNotADictionary(const QString &path, const QString &password)
         WordStore store(StoreConfig{path, password});
         store.open();
         for (int length = 2; length <= 9; ++length)
-            store.query(QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length)).close();
+            store.query(WordStore::tableQuery(length)).close();
         return QString();
     } catch (const StoreError &error) {
         return error.message();

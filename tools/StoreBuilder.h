@@ -99,10 +99,15 @@ QString temporaryPath(const QString &destination);
 // Writes the store at `destination` through a temporary file beside it, so that a failure
 // leaves nothing half-written there. `beforeRename`, when given, runs once the temporary store
 // is complete and checked, just before it replaces the destination; it may throw BuildError to
-// stop the replacement. Throws BuildError (French message) on any failure, including an empty
-// word list.
+// stop the replacement. `salt`, when not empty, is the store's salt (a fresh random one
+// otherwise). Throws BuildError (French message) on any failure, including an empty word list.
 void writeStore(const WordList &words, const QString &destination, const QString &password,
-                const std::function<void()> &beforeRename = {});
+                const std::function<void()> &beforeRename = {}, const QByteArray &salt = QByteArray());
+
+// The salt of the shipped dictionary in `programDirectory` (its first bytes), or empty when
+// none stands there. A store written with the shipped password and this salt has the shipped
+// store's key, which the programs link: they open it without deriving a key.
+QByteArray shippedSalt(const QString &programDirectory);
 
 // The number of words in every table of a store (indices 2 to 9), read back through
 // WordStore as a search would; throws StoreError when the store cannot be opened or read.

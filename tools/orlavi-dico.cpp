@@ -132,8 +132,11 @@ int writeDictionary(const QString &listPath, const QString &destinationPath, Sto
         }
         input.close();
         const StoreBuilder::InterruptCleanup cleanup(StoreBuilder::temporaryPath(destinationPath));
+        // With the shipped dictionary's salt, the key linked into the programs opens this store
+        // too: they read it without deriving a key.
         StoreBuilder::writeStore(words, destinationPath, StoreConfig::configuredPassword(),
-                                 [&destination] { destination.checkUnchanged(); });
+                                 [&destination] { destination.checkUnchanged(); },
+                                 StoreBuilder::shippedSalt(QCoreApplication::applicationDirPath()));
         writeReport(words, destinationPath);
     } catch (const StoreBuilder::BuildError &error) {
         err() << "orlavi-dico : " << error.message() << "\n";
