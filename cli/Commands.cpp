@@ -65,7 +65,8 @@ const std::vector<Command> &commands()
              StructureOptions::parse(a, inputs);
              return StructureSearch(store).run(std::move(inputs), pane);
          },
-         false, 5, StructureOptions::argumentsFromFields, QStringLiteral("P<tab>O<tab>I<tab>MINI<tab>MAXI")},
+         false, 5, StructureOptions::argumentsFromFields, QStringLiteral("P<tab>O<tab>I<tab>MINI<tab>MAXI"),
+         StructureOptions::names()},
     };
     return all;
 }

@@ -26,6 +26,9 @@ struct Command
     std::function<QStringList(const QStringList &fields)> argumentsFromFields;
     // What a line of a batch holds, for the usage text, e.g. "TEXTE<tab>N".
     QString batchUsage = QStringLiteral("TEXTE");
+    // The options of this command alone, each with a value (structure: --positions P, ...); the
+    // command line hands them to `argumentError` and `run` as "--NAME", "VALUE" pairs after the texts.
+    QStringList options = {};
 };
 
 // Every subcommand, in the order of the usage text.

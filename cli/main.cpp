@@ -4,6 +4,8 @@
 #include "cli/BatchInput.h"
 #include "cli/Commands.h"
 #include "cli/QueryAnswer.h"
+#include "commandline/ProgramOptions.h"
+#include "commandline/StandardOutput.h"
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/WordCounts.h"
@@ -13,20 +15,25 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 void writeUsage(QTextStream &stream)
 {
     stream << "Usage : orlavi-mots [--dico FICHIER] [--json] COMMANDE ARGUMENTS\n"
               "        orlavi-mots [--dico FICHIER] [--json] COMMANDE -\n"
+              "Les options peuvent aussi suivre la commande et ses arguments ; « -- » termine les options\n"
+              "(pour un texte qui commence par « - »).\n"
               "Commandes :\n";
     for (const Command &command : commands())
         stream << "  " << command.name << " " << command.usage << "\n";
     stream << "Options :\n"
-              "  --dico FICHIER  le dictionnaire à lire (par défaut $XDG_DATA_HOME/Orlavi/bd2pass4.db s'il existe,\n"
+              "  --dico FICHIER, --dico=FICHIER\n"
+              "                  le dictionnaire à lire (par défaut $XDG_DATA_HOME/Orlavi/bd2pass4.db s'il existe,\n"
               "                  sinon bd2pass4.db du dossier du programme)\n"
               "  --json          un objet JSON {saisie, lignes, compte, message}\n"
-              "  --help          cette aide ; --version  la version et le dictionnaire utilisé\n"
+              "  -h, --help      cette aide ; --version  la version et le dictionnaire utilisé\n"
               "Avec « - » à la place des arguments, une requête par ligne de l'entrée standard, les champs\n"
               "séparés par des tabulations :\n";
     for (const Command &command : commands())
@@ -34,7 +41,7 @@ void writeUsage(QTextStream &stream)
     stream << "chaque réponse suivie d'une ligne vide ; avec --json, un objet par ligne, avec son \"statut\"\n"
               "(le code de sortie de la ligne) et son \"erreur\" (ou null).\n"
               "Code de sortie : 0 recherche faite, 1 message, 2 erreur d'usage, 3 dictionnaire inaccessible ou recherche impossible ;\n"
-              "pour plusieurs requêtes, le plus élevé de leurs codes.\n";
+              "pour plusieurs requêtes, le plus élevé de leurs codes ; 4 réponse impossible à écrire sur la sortie standard.\n";
     stream.flush();
 }
 
@@ -109,45 +116,68 @@ int answerBatch(const Command &command, const StoreConfig &store, bool json, QTe
     return highest;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The options of every command, so that the line parses whatever the command; each command
+// then takes only its own.
+std::vector<ProgramOptions::Option> allOptions()
 {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-
-    QStringList args = app.arguments().mid(1);
-    QString dictionary;
-    bool json = false;
-    bool help = false;
-    bool version = false;
-    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
-        const QString option = args.takeFirst();
-        if (option == QLatin1String("--help")) {
-            help = true;
-        } else if (option == QLatin1String("--version")) {
-            version = true;
-        } else if (option == QLatin1String("--json")) {
-            json = true;
-        } else if (option == QLatin1String("--dico") && !args.isEmpty()) {
-            dictionary = args.takeFirst();
-        } else {
-            err << "orlavi-mots : option inconnue " << option << "\n";
-            return usage(err);
+    std::vector<ProgramOptions::Option> options = {{QStringLiteral("dico"), QStringLiteral("FICHIER")},
+                                                   {QStringLiteral("json"), QString()}};
+    for (const Command &command : commands()) {
+        for (const QString &name : command.options) {
+            const bool known = std::any_of(options.begin(), options.end(), [&](const auto &o) { return o.name == name; });
+            if (!known)
+                options.push_back({name, QStringLiteral("VALEUR")});
         }
     }
-    if (help) {
+    return options;
+}
+
+// The texts after the command's name, then its own options as "--NAME", "VALUE" pairs in the
+// order of its declaration; empty with `error` set when an option belongs to another command.
+QStringList commandArguments(const Command &command, const ProgramOptions &options, QString &error)
+{
+    QStringList arguments = options.arguments().mid(1);
+    for (const Command &other : commands()) {
+        for (const QString &name : other.options) {
+            if (options.isSet(name) && !command.options.contains(name)) {
+                error = QStringLiteral("orlavi-mots %1 : l'option --%2 ne va pas avec cette commande").arg(command.name, name);
+                return {};
+            }
+        }
+    }
+    for (const QString &name : command.options) {
+        for (const QString &value : options.values(name))
+            arguments << QStringLiteral("--") + name << value;
+    }
+    return arguments;
+}
+
+int run(ProgramOptions &options, const QStringList &rawArguments, QTextStream &out, QTextStream &err)
+{
+    switch (options.parse(rawArguments)) {
+    case ProgramOptions::Request::UsageError:
+        err << "orlavi-mots : " << options.error() << "\n";
+        return usage(err);
+    case ProgramOptions::Request::Help:
         writeUsage(out);
         return Ran;
+    case ProgramOptions::Request::Version:
+    case ProgramOptions::Request::Run:
+        break;
+    }
+    const QString dictionary = options.value(QStringLiteral("dico"));
+    if (options.isSet(QStringLiteral("dico")) && dictionary.isEmpty()) {
+        err << "orlavi-mots : --dico attend un fichier\n";
+        return usage(err);
     }
     const StoreConfig store = StoreConfig::located(dictionary, QCoreApplication::applicationDirPath());
-    if (version)
+    if (options.isSet(QStringLiteral("version")))
         return writeVersion(store, out, err);
-    if (args.isEmpty())
+    const QStringList positional = options.arguments();
+    if (positional.isEmpty())
         return usage(err);
 
-    const QString name = args.takeFirst();
+    const QString &name = positional.first();
     const Command *command = nullptr;
     for (const Command &candidate : commands()) {
         if (candidate.name == name)
@@ -157,7 +187,28 @@ int main(int argc, char *argv[])
         err << "orlavi-mots : commande inconnue " << name << "\n";
         return usage(err);
     }
+    QString error;
+    const QStringList args = commandArguments(*command, options, error);
+    if (!error.isEmpty()) {
+        err << error << "\n"
+            << "Usage : orlavi-mots [--dico FICHIER] [--json] " << command->name << " " << command->usage << "\n";
+        return UsageError;
+    }
+    const bool json = options.isSet(QStringLiteral("json"));
     if (args == QStringList{QStringLiteral("-")})
         return answerBatch(*command, store, json, out, err);
     return answerOne(*command, args, store, json, out, err);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    ProgramOptions options(allOptions());
+    const int status = run(options, app.arguments().mid(1), out, err);
+    err.flush();
+    return StandardOutput::finish(out, QStringLiteral("orlavi-mots"), status);
 }

@@ -68,7 +68,7 @@ private slots:
         QTest::newRow("accents folded, the input kept as typed") << "été" << "été" << QStringList{"ETE =", "", "ETE"} << "1 anagramme";
         QTest::newRow("capital accents folded") << "ÉTÈ" << "ÉTÈ" << QStringList{"ETE =", "", "ETE"} << "1 anagramme";
         QTest::newRow("a ligature gives two letters") << "cœur" << "cœur" << QStringList{"COEUR =", "", "COEUR"} << "1 anagramme";
-        QTest::newRow("a separate accent goes") << "été" << "été" << QStringList{"ETE =", "", "ETE"} << "1 anagramme";
+        QTest::newRow("a decomposed letter is read composed") << "été" << "été" << QStringList{"ETE =", "", "ETE"} << "1 anagramme";
         QTest::newRow("sharp s stays one character") << "aß" << "aß" << QStringList{"     Aß", "pas d'anagramme", ""} << "";
         QTest::newRow("nine characters with a ligature: no word that long")
             << "abcdefghœ" << "abcdefghœ" << QStringList{"     ABCDEFGHOE", "pas d'anagramme", ""} << "";

@@ -1,6 +1,8 @@
 // orlavi-dico: builds the dictionary store from a word list (one word per line, UTF-8 or Latin-1),
 // at a path or as the player's own dictionary (--utilisateur), removes the player's own
 // dictionary (--utilisateur --retirer), or counts the words of a store (--stats).
+#include "commandline/ProgramOptions.h"
+#include "commandline/StandardOutput.h"
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
 #include "tools/Destination.h"
@@ -38,7 +40,8 @@ void writeUsage(QTextStream &stream)
               "        orlavi-dico [--latin1] [--remplacer] --utilisateur LISTE\n"
               "        orlavi-dico --utilisateur --retirer\n"
               "        orlavi-dico --stats DICTIONNAIRE\n"
-              "  LISTE          liste de mots, un mot par ligne (UTF-8 ; le Latin-1 est reconnu)\n"
+              "  LISTE          liste de mots, un mot par ligne (UTF-8 ; le Latin-1 est reconnu) ;\n"
+              "                 « - » la lit sur l'entrée standard\n"
               "  DICTIONNAIRE   fichier du dictionnaire à écrire (bd2pass4.db), ou à décompter avec --stats ;\n"
               "                 un fichier existant n'est remplacé que s'il est déjà un dictionnaire d'Orlavi\n"
               "  --latin1       lire la liste en Latin-1\n"
@@ -49,7 +52,9 @@ void writeUsage(QTextStream &stream)
               "                 dont orlavi et orlavi-mots se servent alors à la place de celui livré\n"
               "  --retirer      (avec --utilisateur) retirer votre dictionnaire personnel\n"
               "  --stats        le nombre de mots par longueur d'un dictionnaire existant\n"
-              "  --help         cette aide ; --version  la version\n";
+              "  -h, --help     cette aide ; --version  la version\n"
+              "Les options peuvent suivre la liste ; « -- » termine les options.\n"
+              "Code de sortie : 0 fait, 1 échec, 2 erreur d'usage, 4 réponse impossible à écrire sur la sortie standard.\n";
     stream.flush();
 }
 
@@ -98,7 +103,8 @@ QString shippedDictionary()
 int writeDictionary(const QString &listPath, const QString &destinationPath, StoreBuilder::Encoding encoding, bool replaceForeign)
 {
     QFile input(listPath);
-    if (!input.open(QIODevice::ReadOnly)) {
+    const bool opened = listPath == QLatin1String("-") ? input.open(stdin, QIODevice::ReadOnly) : input.open(QIODevice::ReadOnly);
+    if (!opened) {
         err() << "orlavi-dico : impossible de lire la liste " << listPath << " : aucun dictionnaire n'a été écrit.\n";
         return 1;
     }
@@ -179,54 +185,41 @@ int removeUserDictionary()
     return 0;
 }
 
-} // namespace
 
-int main(int argc, char *argv[])
+int run(const QStringList &arguments)
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    StoreBuilder::Encoding encoding = StoreBuilder::Encoding::Detect;
-    bool replaceForeign = false;
-    bool user = false;
-    bool remove = false;
-    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
-        const QString option = args.takeFirst();
-        if (option == QLatin1String("--help")) {
-            writeUsage(out());
-            return 0;
-        }
-        if (option == QLatin1String("--version")) {
-            out() << "orlavi-dico " << ORLAVI_VERSION_TEXT << "\n";
-            return 0;
-        }
-        if (option == QLatin1String("--stats")) {
-            if (args.size() != 1) {
-                writeUsage(err());
-                return 2;
-            }
-            return writeStats(args.first());
-        }
-        if (option == QLatin1String("--latin1")) {
-            encoding = StoreBuilder::Encoding::Latin1;
-            continue;
-        }
-        if (option == QLatin1String("--remplacer")) {
-            replaceForeign = true;
-            continue;
-        }
-        if (option == QLatin1String("--utilisateur")) {
-            user = true;
-            continue;
-        }
-        if (option == QLatin1String("--retirer")) {
-            remove = true;
-            continue;
-        }
-        err() << "orlavi-dico : option inconnue " << option << "\n";
+    ProgramOptions options({{QStringLiteral("latin1"), {}},
+                            {QStringLiteral("remplacer"), {}},
+                            {QStringLiteral("utilisateur"), {}},
+                            {QStringLiteral("retirer"), {}},
+                            {QStringLiteral("stats"), {}}});
+    switch (options.parse(arguments)) {
+    case ProgramOptions::Request::UsageError:
+        err() << "orlavi-dico : " << options.error() << "\n";
         writeUsage(err());
         return 2;
+    case ProgramOptions::Request::Help:
+        writeUsage(out());
+        return 0;
+    case ProgramOptions::Request::Version:
+        out() << "orlavi-dico " << ORLAVI_VERSION_TEXT << "\n";
+        return 0;
+    case ProgramOptions::Request::Run:
+        break;
     }
-    if (remove) {
+    const QStringList args = options.arguments();
+    const StoreBuilder::Encoding encoding =
+        options.isSet(QStringLiteral("latin1")) ? StoreBuilder::Encoding::Latin1 : StoreBuilder::Encoding::Detect;
+    const bool replaceForeign = options.isSet(QStringLiteral("remplacer"));
+    const bool user = options.isSet(QStringLiteral("utilisateur"));
+    if (options.isSet(QStringLiteral("stats"))) {
+        if (args.size() != 1 || user || options.isSet(QStringLiteral("retirer"))) {
+            writeUsage(err());
+            return 2;
+        }
+        return writeStats(args.first());
+    }
+    if (options.isSet(QStringLiteral("retirer"))) {
         if (!user || !args.isEmpty()) {
             writeUsage(err());
             return 2;
@@ -245,4 +238,14 @@ int main(int argc, char *argv[])
         return 2;
     }
     return writeDictionary(args.at(0), args.at(1), encoding, replaceForeign);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int status = run(app.arguments().mid(1));
+    err().flush();
+    return StandardOutput::finish(out(), QStringLiteral("orlavi-dico"), status);
 }
