@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class Frmain;
+class MainWindow;
 
 // The command line of the window, `orlavi [--dico FICHIER]`, read before the window system
 // starts so that --help and --version answer without a display.
@@ -20,4 +20,4 @@ struct StartOptions : WindowProgramLine
 
 // The main window as `orlavi` opens it: on the file of --dico, else on the dictionary looked
 // up (StoreConfig::located, again before each search), the help file in the program's folder.
-std::unique_ptr<Frmain> openMainWindow(const StartOptions &options, const QString &programDirectory);
+std::unique_ptr<MainWindow> openMainWindow(const StartOptions &options, const QString &programDirectory);

@@ -1,6 +1,6 @@
 // Orlavi: the main window over the dictionary given with --dico, else the player's own, else
 // the one that lies beside the program.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 #include "app/QtTranslations.h"
 #include "app/StartOptions.h"
 #include "commandline/ProgramOptions.h"
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.example.orlavi.Orlavi"));
     QtTranslations::installFrench(app); // the toolkit's dialogs and menus in French
 
-    const std::unique_ptr<Frmain> window = openMainWindow(options, QCoreApplication::applicationDirPath());
+    const std::unique_ptr<MainWindow> window = openMainWindow(options, QCoreApplication::applicationDirPath());
     window->show();
     return app.exec();
 }

@@ -2,7 +2,7 @@
 // "Orlavi" says what is wrong, at start-up and on a search; the window goes on working; the
 // dictionary is never written; a bad theme setting gives the grey theme and is left as it is
 // until the player picks a theme.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 #include "tests/support/BadStores.h"
 #include "tests/support/FixtureStore.h"
 #include "tests/support/WindowTestSupport.h"
@@ -36,7 +36,7 @@ class TestWindowRobustness : public QObject
     std::unique_ptr<QTemporaryDir> m_settings; // a new one for each test: the settings read stay apart
     QTemporaryDir m_dir;
     QByteArray m_realBytes;
-    std::unique_ptr<Frmain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     template<typename T = QWidget>
     T *child(const QString &name) const
@@ -110,7 +110,7 @@ private slots:
         // Start-up: the window opens, and tells of a dictionary it cannot open.
         {
             ModalBoxCatcher box;
-            m_window = std::make_unique<Frmain>(config);
+            m_window = std::make_unique<MainWindow>(config);
             m_window->show();
             if (failsAtOpen) {
                 QVERIFY(box.wait());
@@ -192,7 +192,7 @@ private slots:
         const QString copy = dir.filePath(StoreConfig::fileName());
         QVERIFY(QFile::copy(realDictionary().path, copy));
         const QByteArray before = BadStores::checksum(copy);
-        m_window = std::make_unique<Frmain>(StoreConfig{copy, StoreConfig::configuredPassword()});
+        m_window = std::make_unique<MainWindow>(StoreConfig{copy, StoreConfig::configuredPassword()});
         QVERIFY(WindowTest::showActive(*m_window));
         QCOMPARE(BadStores::checksum(copy), before); // the start-up check
 
@@ -243,7 +243,7 @@ private slots:
             f.write(content);
         }
         FixtureStore store({"CHIEN", "CHINE", "NICHE", "AI"});
-        m_window = std::make_unique<Frmain>(store.config());
+        m_window = std::make_unique<MainWindow>(store.config());
         QVERIFY(WindowTest::showActive(*m_window));
         QVERIFY(child<QAction>("_aaa_3")->isChecked());
         for (int i : {0, 1, 2, 4})
@@ -261,7 +261,7 @@ private slots:
             QCOMPARE(BadStores::readAll(settingsFile()), content);
 
         // Picking a theme applies it (and stores it where the file can be written).
-        m_window = std::make_unique<Frmain>(store.config());
+        m_window = std::make_unique<MainWindow>(store.config());
         QVERIFY(WindowTest::showActive(*m_window));
         child<QAction>("_aaa_2")->trigger();
         QVERIFY(child<QAction>("_aaa_2")->isChecked());
@@ -299,7 +299,7 @@ private slots:
             QVERIFY(f.setPermissions(QFileDevice::WriteOwner));
         }
         FixtureStore store({"CHIEN", "CHINE", "NICHE", "AI"});
-        m_window = std::make_unique<Frmain>(store.config());
+        m_window = std::make_unique<MainWindow>(store.config());
         QVERIFY(WindowTest::showActive(*m_window));
         QVERIFY(child<QAction>("_aaa_3")->isChecked());
         QCOMPARE(m_window->palette().color(QPalette::Window), QColor(234, 234, 234));
