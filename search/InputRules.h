@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/WordLengths.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +11,7 @@
 namespace InputRules {
 
 // The input field takes at most this many characters: the longest word of the dictionary.
-inline constexpr int InputFieldLength = 9;
+inline constexpr int InputFieldLength = WordLengths::Longest;
 
 // A text with its decomposed letters composed (e and U+0301 -> é), as the field keeps what is
 // typed or pasted into it, so that a letter counts once whatever the keyboard sent.
