@@ -33,7 +33,8 @@ void writeUsage(QTextStream &stream)
               "  --dico FICHIER, --dico=FICHIER\n"
               "                  le dictionnaire à lire (par défaut $XDG_DATA_HOME/Orlavi/bd2pass4.db s'il existe,\n"
               "                  sinon bd2pass4.db du dossier du programme)\n"
-              "  --json          un objet JSON {saisie, lignes, compte, message}\n"
+              "  --json          un objet JSON {saisie, lignes, compte, message, mots, nombre}, et valable\n"
+              "                  pour verifier ; après une erreur du dictionnaire, statut et erreur\n"
               "  -h, --help      cette aide ; --version  la version et le dictionnaire utilisé\n"
               "Avec « - » à la place des arguments, une requête par ligne de l'entrée standard, les champs\n"
               "séparés par des tabulations :\n";
@@ -73,16 +74,23 @@ int writeVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
 int answerOne(const Command &command, const QStringList &arguments, const StoreConfig &store, bool json, QTextStream &out,
               QTextStream &err)
 {
-    const QueryAnswer answer = answerQuery(command, arguments, store);
+    const QueryAnswer answer = answerQuery(command, arguments, store, json);
     if (answer.status == UsageError) {
         err << answer.error << "\n"
             << "Usage : orlavi-mots [--dico FICHIER] [--json] " << command.name << " " << command.usage << "\n";
         return UsageError;
     }
-    if (json && answer.error.isEmpty())
+    if (json) {
+        // A store failure is one object too, with its status and error; the error also goes to
+        // standard error, as without --json.
         out << AnswerWriters::json(answer, false) << "\n";
-    else
+        if (!answer.error.isEmpty()) {
+            out.flush();
+            err << answer.error << "\n";
+        }
+    } else {
         AnswerWriters::writePlain(answer, out, err);
+    }
     return answer.status;
 }
 
@@ -99,9 +107,10 @@ int answerBatch(const Command &command, const StoreConfig &store, bool json, QTe
         const QString lineError = tooLong ? QStringLiteral("la ligne dépasse %1 octets").arg(BatchReader::MaxLineBytes)
                                           : batchArguments(command, line, arguments);
         if (lineError.isEmpty()) {
-            answer = answerQuery(command, arguments, store);
+            answer = answerQuery(command, arguments, store, json);
         } else {
             answer.readsInputField = command.readsInputField;
+            answer.checksWord = bool(command.isWord);
             answer.status = UsageError;
             answer.error = QStringLiteral("orlavi-mots %1 : %2").arg(command.name, lineError);
         }

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -161,7 +163,15 @@ private slots:
                 continue;
             }
             QVERIFY2(process->exitCode() == 3, qPrintable(arguments.join(' ') + ": " + QString::number(process->exitCode()) + " " + err));
-            QCOMPARE(process->readAllStandardOutput(), QByteArray());
+            const QByteArray out = process->readAllStandardOutput();
+            if (arguments.contains("--json")) {
+                // One object still, with the status and the same error.
+                const QJsonObject object = QJsonDocument::fromJson(out).object();
+                QCOMPARE(object.value("statut").toInt(), 3);
+                QCOMPARE(object.value("erreur").toString() + '\n', err);
+            } else {
+                QCOMPARE(out, QByteArray());
+            }
             QVERIFY2(err.startsWith(QStringLiteral("orlavi-mots : ") + message), qPrintable(err));
             QVERIFY(err.endsWith('\n') && err.count('\n') == 1);
             QVERIFY(!err.contains(StoreConfig::configuredPassword()));

@@ -3,6 +3,9 @@
 // word list on standard input.
 #include "tests/support/FixtureStore.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
 
@@ -160,6 +163,69 @@ private slots:
         QCOMPARE(run.err, expected.err);
         QCOMPARE(run.status, expected.status);
         QCOMPARE(run.out, expected.out);
+    }
+
+    // The answer as data in the JSON form of every command: its words without the lines' padding,
+    // headers and sections, how many, and for a check whether the word is valid.
+    void jsonAnswers_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QJsonValue>("count");
+        QTest::addColumn<QJsonValue>("valid");
+        const QJsonValue absent(QJsonValue::Undefined);
+        const QJsonValue null(QJsonValue::Null);
+        QTest::newRow("verifier, a word") << QStringList{"verifier", "maison"} << QStringList{"MAISON"} << null << QJsonValue(true);
+        QTest::newRow("verifier, no word") << QStringList{"verifier", "maisonx"} << QStringList{} << null << QJsonValue(false);
+        QTest::newRow("anagrammes") << QStringList{"anagrammes", "chien"} << QStringList{"CHIEN", "CHINE", "NICHE"} << QJsonValue(3) << absent;
+        QTest::newRow("n1, added letters left out") << QStringList{"n1", "abaca"} << QStringList{"CACABA", "CABALA", "CABANA", "ABACAS"}
+                                                    << QJsonValue(4) << absent;
+        QTest::newRow("pivots, both sections") << QStringList{"pivots", "arbre"} << QStringList{"ARBRES", "MARBRE"} << QJsonValue(2) << absent;
+        QTest::newRow("rallonges, inside words") << QStringList{"rallonges", "ananas"} << QStringList{"BANANAS", "BANANASSE"} << QJsonValue(2)
+                                                 << absent;
+        QTest::newRow("tirage") << QStringList{"tirage", "rate", "3"} << QStringList{"ARE", "ART", "ETA", "RAT", "REA", "TER"} << QJsonValue(6)
+                                << absent;
+        QTest::newRow("structure") << QStringList{"structure", "--positions", "CH?EN"} << QStringList{"CHIEN"} << QJsonValue(1) << absent;
+        QTest::newRow("structure, nothing found") << QStringList{"structure", "--positions", "A?B"} << QStringList{} << QJsonValue(0) << absent;
+    }
+    void jsonAnswers()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, words);
+        QFETCH(QJsonValue, count);
+        QFETCH(QJsonValue, valid);
+        const Run run = runProgram("orlavi-mots", QStringList{"--json"} + arguments);
+        QCOMPARE(run.status, 0);
+        QJsonParseError error;
+        const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(object.value("mots").toArray(), QJsonArray::fromStringList(words));
+        QCOMPARE(object.value("nombre"), count);
+        QCOMPARE(object.value("valable"), valid);
+        for (const char *kept : {"saisie", "lignes", "compte", "message"})
+            QVERIFY2(object.contains(kept), kept);
+    }
+
+    // A dictionary that cannot be read: one object still, with the status and the error.
+    void jsonDictionaryError_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("one query") << QStringList{"anagrammes", "chien"} << QByteArray();
+        QTest::newRow("a batch of one line") << QStringList{"anagrammes", "-"} << QByteArray("chien\n");
+    }
+    void jsonDictionaryError()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        const Run run = runProgram("orlavi-mots", QStringList{"--json", "--dico=/nonexistent/d.db"} + arguments, input);
+        QCOMPARE(run.status, 3);
+        QCOMPARE(run.out.count('\n'), 1);
+        const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        QCOMPARE(object.value("statut").toInt(), 3);
+        QVERIFY(object.value("erreur").toString().contains("/nonexistent/d.db"));
+        QVERIFY(object.value("mots").isNull());
+        QVERIFY(object.value("nombre").isNull());
     }
 
     // A word list on standard input, in decomposed form: the same store as the composed list.
