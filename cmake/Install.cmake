@@ -59,6 +59,9 @@ install(FILES ${desktop}/${ORLAVI_STUDY_APP_ID}-48.png DESTINATION share/icons/h
 foreach(page IN LISTS ORLAVI_MAN_PAGES)
   install(FILES ${packaged}/${page}.1.gz DESTINATION share/man/man1)
 endforeach()
+# Completion of the two command-line programs for bash.
+install(FILES ${CMAKE_SOURCE_DIR}/data/completion/orlavi-mots ${CMAKE_SOURCE_DIR}/data/completion/orlavi-dico
+        DESTINATION share/bash-completion/completions)
 # The help's pages, also readable in a web browser.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/help/html/ DESTINATION share/doc/orlavi/aide/html)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/help/images/ DESTINATION share/doc/orlavi/aide/images)
