@@ -106,11 +106,17 @@ void MainWindow::loadTheme()
 void MainWindow::storeTheme(int number)
 {
     const QString file = ThemeSetting::file();
-    if (ThemeSetting::write(file, number) || m_themeStoreFailureTold)
+    const ThemeSetting::WriteResult result = ThemeSetting::write(file, number);
+    if (result == ThemeSetting::WriteResult::Written || m_themeStoreFailureTold)
         return;
     m_themeStoreFailureTold = true;
-    showMessage(QStringLiteral("Le jeu de couleurs choisi n'a pas pu être enregistré dans « %1 » : "
-                               "il reste appliqué jusqu'à la fermeture d'Orlavi.")
-                    .arg(QDir::toNativeSeparators(file)),
+    const QString shown = QDir::toNativeSeparators(file);
+    showMessage(result == ThemeSetting::WriteResult::NotSettings
+                    ? QStringLiteral("« %1 » n'est pas un fichier de réglages d'Orlavi : il est laissé tel quel. Le jeu de "
+                                     "couleurs choisi reste appliqué jusqu'à la fermeture d'Orlavi, sans être enregistré.")
+                          .arg(shown)
+                    : QStringLiteral("Le jeu de couleurs choisi n'a pas pu être enregistré dans « %1 » : "
+                                     "il reste appliqué jusqu'à la fermeture d'Orlavi.")
+                          .arg(shown),
                 BoxIcon::Warning);
 }

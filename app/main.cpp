@@ -4,11 +4,18 @@
 #include "app/QtTranslations.h"
 #include "app/StartOptions.h"
 #include "commandline/ProgramOptions.h"
+#include "dictionary/ProgramArguments.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    if (const QString bad = ProgramArguments::firstNotUtf8(argc, argv); !bad.isEmpty()) {
+        std::fputs(("orlavi : " + ProgramArguments::notUtf8Message(bad) + "\n" + StartOptions::usage()).toUtf8().constData(), stderr);
+        return 2;
+    }
     // Read before the window system starts: --help, --version and a wrong line need no display.
     const StartOptions options = StartOptions::parse(ProgramOptions::fromArgv(argc, argv));
     if (const int status = options.answerOnTerminal(QStringLiteral("orlavi"), QStringLiteral(ORLAVI_VERSION_TEXT),

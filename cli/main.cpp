@@ -6,6 +6,7 @@
 #include "cli/QueryAnswer.h"
 #include "commandline/ProgramOptions.h"
 #include "commandline/StandardOutput.h"
+#include "dictionary/ProgramArguments.h"
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/WordCounts.h"
@@ -15,6 +16,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -123,6 +127,10 @@ int answerBatch(const Command &command, const StoreConfig &store, bool json, QTe
         out.flush();
         highest = qMax(highest, answer.status);
     }
+    if (reader.failed()) {
+        err << "orlavi-mots : " << reader.failure() << "\n";
+        return qMax(highest, int(UsageError));
+    }
     return highest;
 }
 
@@ -162,7 +170,7 @@ QStringList commandArguments(const Command &command, const ProgramOptions &optio
     return arguments;
 }
 
-int run(ProgramOptions &options, const QStringList &rawArguments, QTextStream &out, QTextStream &err)
+int run(ProgramOptions &options, const QStringList &rawArguments, bool inputClosed, QTextStream &out, QTextStream &err)
 {
     switch (options.parse(rawArguments)) {
     case ProgramOptions::Request::UsageError:
@@ -205,8 +213,13 @@ int run(ProgramOptions &options, const QStringList &rawArguments, QTextStream &o
         return UsageError;
     }
     const bool json = options.isSet(QStringLiteral("json"));
-    if (args == QStringList{QStringLiteral("-")})
+    if (args == QStringList{QStringLiteral("-")}) {
+        if (inputClosed) {
+            err << "orlavi-mots : l'entrée standard est fermée\n";
+            return UsageError;
+        }
         return answerBatch(*command, store, json, out, err);
+    }
     return answerOne(*command, args, store, json, out, err);
 }
 
@@ -214,11 +227,20 @@ int run(ProgramOptions &options, const QStringList &rawArguments, QTextStream &o
 
 int main(int argc, char *argv[])
 {
+    // A closed standard input would be taken by the next file opened: its place is held by
+    // /dev/null, and a batch refused.
+    const bool inputClosed = ::fcntl(STDIN_FILENO, F_GETFD) == -1 && errno == EBADF;
+    if (inputClosed)
+        ::open("/dev/null", O_RDONLY);
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (const QString bad = ProgramArguments::firstNotUtf8(argc, argv); !bad.isEmpty()) {
+        err << "orlavi-mots : " << ProgramArguments::notUtf8Message(bad) << "\n";
+        return usage(err);
+    }
     ProgramOptions options(allOptions());
-    const int status = run(options, app.arguments().mid(1), out, err);
+    const int status = run(options, app.arguments().mid(1), inputClosed, out, err);
     err.flush();
     return StandardOutput::finish(out, QStringLiteral("orlavi-mots"), status);
 }

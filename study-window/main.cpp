@@ -1,6 +1,7 @@
 // orlavi-entrainement: quizzes and a card box over the dictionary of Orlavi.
 #include "commandline/ProgramOptions.h"
 #include "commandline/WindowProgramLine.h"
+#include "dictionary/ProgramArguments.h"
 #include "dictionary/StoreConfig.h"
 #include "extras/Launcher.h"
 #include "study-window/ProgressOpening.h"
@@ -11,8 +12,14 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    if (const QString bad = ProgramArguments::firstNotUtf8(argc, argv); !bad.isEmpty()) {
+        std::fprintf(stderr, "orlavi-entrainement : %s\n", ProgramArguments::notUtf8Message(bad).toUtf8().constData());
+        return 2;
+    }
     // Read before the window system starts: --help, --version and a wrong line need no display.
     const WindowProgramLine line = WindowProgramLine::parse(ProgramOptions::fromArgv(argc, argv));
     const QString usage = WindowProgramLine::usage(QStringLiteral("orlavi-entrainement"),

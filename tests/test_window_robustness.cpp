@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QtTest>
 #include <memory>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 using BadStores::Damage;
@@ -267,6 +268,62 @@ private slots:
         QVERIFY(child<QAction>("_aaa_2")->isChecked());
         QVERIFY(!child<QAction>("_aaa_3")->isChecked());
         QCOMPARE(m_window->palette().color(QPalette::Window), QColor(210, 180, 140));
+    }
+
+    // A settings file (or the file a link there points to) that does not read as one is the
+    // player's, not ours: kept byte for byte, the theme applied for the session, and a box says
+    // why, once.
+    void settingsFileThatIsNot_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a link to a text file") << true;
+        QTest::newRow("a text file") << false;
+    }
+    void settingsFileThatIsNot()
+    {
+        QFETCH(bool, link);
+        const QByteArray text("Liste de courses\npain\nlait\nbeurre\n");
+        QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).absolutePath()));
+        const QString target = link ? m_settings->filePath("notes.txt") : settingsFile();
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        if (link)
+            QVERIFY(QFile::link(target, settingsFile()));
+        FixtureStore store({"CHIEN", "AI"});
+        m_window = std::make_unique<MainWindow>(store.config());
+        QVERIFY(WindowTest::showActive(*m_window));
+        {
+            ModalBoxCatcher box;
+            child<QAction>("_aaa_2")->trigger();
+            QVERIFY(box.caught());
+            QVERIFY2(box.text().contains(QStringLiteral("n'est pas un fichier de réglages d'Orlavi : il est laissé tel quel")),
+                     qPrintable(box.text()));
+        }
+        QCOMPARE(m_window->palette().color(QPalette::Window), QColor(210, 180, 140));
+        {
+            ModalBoxCatcher none;
+            child<QAction>("_aaa_4")->trigger();
+            QVERIFY(!none.caught());
+        }
+        QCOMPARE(m_window->palette().color(QPalette::Window), QColor(134, 153, 142));
+        m_window.reset();
+        QCOMPARE(BadStores::readAll(target), text);
+        QCOMPARE(QFileInfo(settingsFile()).isSymLink(), link);
+    }
+
+    // A process that has held the dictionary's password and key is not dumpable: a crash
+    // writes no core file with them, and no other process of the user reads its memory.
+    void windowAfterASearchIsNotDumpable()
+    {
+        FixtureStore store({"CHIEN", "CHINE", "NICHE", "AI"});
+        m_window = std::make_unique<MainWindow>(store.config());
+        QVERIFY(WindowTest::showActive(*m_window));
+        ModalBoxCatcher none;
+        searchChien();
+        QCOMPARE(lines(child<QListView>("result")), chienLines);
+        QCOMPARE(prctl(PR_GET_DUMPABLE), 0);
     }
 
     // A settings file that cannot be read: grey theme, no crash, and picking a theme is harmless

@@ -201,6 +201,10 @@ public:
         case WordNormaliser::Verdict::Kept:
             break;
         }
+        if (m_list.report.totalKept() >= MaxWords)
+            throw BuildError(QStringLiteral("La liste contient plus de %1 mots différents de 2 à 9 lettres, plus qu'un dictionnaire "
+                                            "n'en tient : aucun dictionnaire n'a été écrit.")
+                                 .arg(MaxWords));
         if (!m_kept.add(letters, length)) {
             ++m_list.report.duplicates;
             return;
@@ -247,33 +251,59 @@ private:
 };
 
 // Reads the whole list once in the given encoding. False when it is read as UTF-8 and is not
-// valid UTF-8; the list then holds what was read before the fault.
+// valid UTF-8; the list then holds what was read before the fault. What is held at any time is
+// one piece and the start of a line, at most MaxLineBytes: the rest of a longer line is passed
+// over as it comes.
 bool readAs(QIODevice &input, Encoding encoding, WordList &list)
 {
     LineReader reader(list);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QByteArray pending;
-    for (;;) {
-        const QByteArray piece = readPiece(input);
-        const bool atEnd = piece.isEmpty();
-        pending += piece;
-        // Decode whole lines only, so that no character is cut between two pieces.
-        const qsizetype cut = atEnd ? pending.size() : pending.lastIndexOf('\n') + 1;
-        if (cut == 0 && !atEnd)
-            continue;
-        const QByteArrayView bytes(pending.constData(), cut);
+    Report &report = list.report;
+    QByteArray pending;     // the start of a line that goes on in the next piece
+    bool skipping = false;  // within a line already counted as overlong
+    // One line, its end excluded; false when it cannot be read in the encoding.
+    const auto readLine = [&](QByteArrayView bytes, bool terminated) {
+        ++report.linesRead;
+        if (bytes.size() > MaxLineBytes) {
+            ++report.overlongLines;
+            return true;
+        }
         const QString text = encoding == Encoding::Latin1 ? QString::fromLatin1(bytes) : decoder.decode(bytes);
         if (encoding != Encoding::Latin1 && decoder.hasError())
             return false;
-        pending.remove(0, cut);
+        reader.read(text, terminated);
+        return true;
+    };
+    for (;;) {
+        const QByteArray piece = readPiece(input);
+        report.bytesRead += piece.size();
+        if (piece.isEmpty()) {
+            return skipping || pending.isEmpty() || readLine(pending, false);
+        }
         qsizetype from = 0;
-        for (qsizetype end = text.indexOf(QLatin1Char('\n')); end >= 0; end = text.indexOf(QLatin1Char('\n'), from)) {
-            reader.read(QStringView(text).sliced(from, end - from), true);
+        for (qsizetype end = piece.indexOf('\n'); end >= 0; end = piece.indexOf('\n', from)) {
+            if (skipping) {
+                skipping = false;
+            } else if (pending.isEmpty()) {
+                if (!readLine(QByteArrayView(piece).sliced(from, end - from), true))
+                    return false;
+            } else {
+                pending += QByteArrayView(piece).sliced(from, end - from);
+                if (!readLine(pending, true))
+                    return false;
+                pending.clear();
+            }
             from = end + 1;
         }
-        if (atEnd) {
-            reader.read(QStringView(text).sliced(from), false);
-            return true;
+        if (!skipping) {
+            pending += QByteArrayView(piece).sliced(from);
+            if (pending.size() > MaxLineBytes) {
+                // Counted now, and read no further than its end.
+                ++report.linesRead;
+                ++report.overlongLines;
+                pending.clear();
+                skipping = true;
+            }
         }
     }
 }
