@@ -4,6 +4,7 @@
 #include "cli/BatchInput.h"
 #include "cli/Commands.h"
 #include "cli/QueryAnswer.h"
+#include "cli/TopCommand.h"
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/WordCounts.h"
@@ -22,6 +23,7 @@ void writeUsage(QTextStream &stream)
               "Commandes :\n";
     for (const Command &command : commands())
         stream << "  " << command.name << " " << command.usage << "\n";
+    stream << "  " << TopCommand::Name << " " << TopCommand::Usage << "\n";
     stream << "Options :\n"
               "  --dico FICHIER  le dictionnaire à lire (par défaut $XDG_DATA_HOME/Orlavi/bd2pass4.db s'il existe,\n"
               "                  sinon bd2pass4.db du dossier du programme)\n"
@@ -31,6 +33,7 @@ void writeUsage(QTextStream &stream)
               "séparés par des tabulations :\n";
     for (const Command &command : commands())
         stream << "  " << command.name << " : " << command.batchUsage << "\n";
+    stream << "  " << TopCommand::Name << " : " << TopCommand::BatchUsage << "\n";
     stream << "chaque réponse suivie d'une ligne vide ; avec --json, un objet par ligne, avec son \"statut\"\n"
               "(le code de sortie de la ligne) et son \"erreur\" (ou null).\n"
               "Code de sortie : 0 recherche faite, 1 message, 2 erreur d'usage, 3 dictionnaire inaccessible ou recherche impossible ;\n"
@@ -148,6 +151,8 @@ int main(int argc, char *argv[])
         return usage(err);
 
     const QString name = args.takeFirst();
+    if (name == QLatin1String(TopCommand::Name))
+        return TopCommand::run(args, store, json, out, err);
     const Command *command = nullptr;
     for (const Command &candidate : commands()) {
         if (candidate.name == name)
