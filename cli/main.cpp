@@ -1,5 +1,7 @@
 // orlavi-mots: the searches of Orlavi at the command line, for scripts and players at a terminal.
 // One query from the arguments, or, with "-" in their place, one query a line of standard input.
+#include "board/Lexicon.h"
+#include "board/LexiconPath.h"
 #include "cli/AnswerWriters.h"
 #include "cli/BatchInput.h"
 #include "cli/Commands.h"
@@ -47,7 +49,21 @@ int usage(QTextStream &err)
     return UsageError;
 }
 
-// The version, then the dictionary in use and its words per length.
+// The board lexicon beside the dictionary: its file and its words, or why it cannot be read.
+void writeLexiconVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
+{
+    const QString path = QFileInfo(LexiconPath::besideStore(store)).absoluteFilePath();
+    try {
+        const Lexicon lexicon = Lexicon::open(QFile::encodeName(path).toStdString());
+        out << "Lexique de la grille : " << path << "\n";
+        out << "  en tout : " << lexicon.wordCount() << " mots de 2 à 15 lettres\n";
+    } catch (const LexiconError &error) {
+        out.flush();
+        err << "orlavi-mots : " << QString::fromStdString(error.what()) << "\n";
+    }
+}
+
+// The version, then the dictionary in use and its words per length, then the board lexicon.
 int writeVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
 {
     out << "orlavi-mots " << ORLAVI_VERSION_TEXT << "\n";
@@ -58,6 +74,7 @@ int writeVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
         for (int length = 2; length <= 9; ++length)
             out << "  " << length << " lettres : " << counts.byLength[length] << "\n";
         out << "  en tout : " << counts.total() << "\n";
+        writeLexiconVersion(store, out, err);
     } catch (const StoreError &error) {
         err << "orlavi-mots : " << error.message() << "\n";
         return StoreFailure;
