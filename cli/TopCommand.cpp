@@ -44,7 +44,8 @@ Position readPosition(const Question &q, const Lexicon &lexicon)
         return Position{};
     QFile file(q.file);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure{Message, QStringLiteral("impossible de lire %1 : %2").arg(q.file, file.errorString())};
+        throw Failure{Message, QStringLiteral("impossible de lire %1 : %2")
+                                   .arg(q.file, file.exists() ? QStringLiteral("fichier illisible") : QStringLiteral("fichier introuvable"))};
     const QByteArray bytes = file.read(1 << 20);
     PositionKind kind = q.kind;
     if (kind == PositionKind::Guess) {
