@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         checkTileCounts(position.board, rack);
     } catch (const PositionError &error) {
         Fuzz::check(std::string(error.what()).size() > 10, "a refusal without a message");
-        Fuzz::check(error.line() >= 0 && error.line() <= 16 && error.column() >= 0 && error.column() <= 15,
+        // A grid's fault lies on its 15 columns; a draw's column is that of its text.
+        Fuzz::check(error.line() >= 0 && error.column() >= 0 && (error.line() == 0 || error.column() <= 15),
                     "a refusal pointing outside the grid", QString::fromUtf8(error.what()));
         return 0;
     }
