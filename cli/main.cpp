@@ -1,9 +1,12 @@
 // orlavi-mots: the searches of Orlavi at the command line, for scripts and players at a terminal.
 // One query from the arguments, or, with "-" in their place, one query a line of standard input.
+#include "board/Lexicon.h"
+#include "board/LexiconPath.h"
 #include "cli/AnswerWriters.h"
 #include "cli/BatchInput.h"
 #include "cli/Commands.h"
 #include "cli/QueryAnswer.h"
+#include "cli/TopCommand.h"
 #include "commandline/ProgramOptions.h"
 #include "commandline/StandardOutput.h"
 #include "dictionary/ProgramArguments.h"
@@ -20,8 +23,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 namespace {
 
 void writeUsage(QTextStream &stream)
@@ -33,6 +34,7 @@ void writeUsage(QTextStream &stream)
               "Commandes :\n";
     for (const Command &command : commands())
         stream << "  " << command.name << " " << command.usage << "\n";
+    stream << "  " << TopCommand::Name << " " << TopCommand::Usage << "\n";
     stream << "Options :\n"
               "  --dico FICHIER, --dico=FICHIER\n"
               "                  le dictionnaire à lire (par défaut $XDG_DATA_HOME/Orlavi/bd2pass4.db s'il existe,\n"
@@ -44,6 +46,7 @@ void writeUsage(QTextStream &stream)
               "séparés par des tabulations :\n";
     for (const Command &command : commands())
         stream << "  " << command.name << " : " << command.batchUsage << "\n";
+    stream << "  " << TopCommand::Name << " : " << TopCommand::BatchUsage << "\n";
     stream << "chaque réponse suivie d'une ligne vide ; avec --json, un objet par ligne, avec son \"statut\"\n"
               "(le code de sortie de la ligne) et son \"erreur\" (ou null).\n"
               "Code de sortie : 0 recherche faite, 1 message, 2 erreur d'usage, 3 dictionnaire inaccessible ou recherche impossible ;\n"
@@ -57,7 +60,21 @@ int usage(QTextStream &err)
     return UsageError;
 }
 
-// The version, then the dictionary in use and its words per length.
+// The board lexicon beside the dictionary: its file and its words, or why it cannot be read.
+void writeLexiconVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
+{
+    const QString path = QFileInfo(LexiconPath::besideStore(store)).absoluteFilePath();
+    try {
+        const Lexicon lexicon = Lexicon::open(QFile::encodeName(path).toStdString());
+        out << "Lexique de la grille : " << path << "\n";
+        out << "  en tout : " << lexicon.wordCount() << " mots de 2 à 15 lettres\n";
+    } catch (const LexiconError &error) {
+        out.flush();
+        err << "orlavi-mots : " << QString::fromStdString(error.what()) << "\n";
+    }
+}
+
+// The version, then the dictionary in use and its words per length, then the board lexicon.
 int writeVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
 {
     out << "orlavi-mots " << ORLAVI_VERSION_TEXT << "\n";
@@ -68,6 +85,7 @@ int writeVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
         for (int length : WordLengths::all())
             out << "  " << length << " lettres : " << counts.byLength[length] << "\n";
         out << "  en tout : " << counts.total() << "\n";
+        writeLexiconVersion(store, out, err);
     } catch (const StoreError &error) {
         err << "orlavi-mots : " << error.message() << "\n";
         return StoreFailure;
@@ -134,40 +152,53 @@ int answerBatch(const Command &command, const StoreConfig &store, bool json, QTe
     return highest;
 }
 
+// The options of `top`, each with a value.
+QStringList topOptions()
+{
+    return {QStringLiteral("grille"), QStringLiteral("coups"), QStringLiteral("nombre")};
+}
+
+// The options that belong to one command alone, whatever the command.
+QStringList commandOptions()
+{
+    QStringList names = topOptions();
+    for (const Command &command : commands()) {
+        for (const QString &name : command.options) {
+            if (!names.contains(name))
+                names << name;
+        }
+    }
+    return names;
+}
+
+// The command's own options as "--NAME", "VALUE" pairs in the order of their declaration, then
+// the texts after the command's name (so that a lone "-" stays last); empty with `error` set
+// when an option belongs to another command.
+QStringList commandArguments(const QString &commandName, const QStringList &own, const ProgramOptions &options, QString &error)
+{
+    for (const QString &name : commandOptions()) {
+        if (options.isSet(name) && !own.contains(name)) {
+            error = QStringLiteral("orlavi-mots %1 : l'option --%2 ne va pas avec cette commande").arg(commandName, name);
+            return {};
+        }
+    }
+    QStringList arguments;
+    for (const QString &name : own) {
+        for (const QString &value : options.values(name))
+            arguments << QStringLiteral("--") + name << value;
+    }
+    return arguments + options.arguments().mid(1);
+}
+
 // The options of every command, so that the line parses whatever the command; each command
 // then takes only its own.
 std::vector<ProgramOptions::Option> allOptions()
 {
-    std::vector<ProgramOptions::Option> options = {{QStringLiteral("dico"), QStringLiteral("FICHIER")},
+    std::vector<ProgramOptions::Option> options = {{QStringLiteral("dico"), QStringLiteral("FICHIER"), QStringLiteral("un fichier")},
                                                    {QStringLiteral("json"), QString()}};
-    for (const Command &command : commands()) {
-        for (const QString &name : command.options) {
-            const bool known = std::any_of(options.begin(), options.end(), [&](const auto &o) { return o.name == name; });
-            if (!known)
-                options.push_back({name, QStringLiteral("VALEUR")});
-        }
-    }
+    for (const QString &name : commandOptions())
+        options.push_back({name, QStringLiteral("VALEUR")});
     return options;
-}
-
-// The texts after the command's name, then its own options as "--NAME", "VALUE" pairs in the
-// order of its declaration; empty with `error` set when an option belongs to another command.
-QStringList commandArguments(const Command &command, const ProgramOptions &options, QString &error)
-{
-    QStringList arguments = options.arguments().mid(1);
-    for (const Command &other : commands()) {
-        for (const QString &name : other.options) {
-            if (options.isSet(name) && !command.options.contains(name)) {
-                error = QStringLiteral("orlavi-mots %1 : l'option --%2 ne va pas avec cette commande").arg(command.name, name);
-                return {};
-            }
-        }
-    }
-    for (const QString &name : command.options) {
-        for (const QString &value : options.values(name))
-            arguments << QStringLiteral("--") + name << value;
-    }
-    return arguments;
 }
 
 int run(ProgramOptions &options, const QStringList &rawArguments, bool inputClosed, QTextStream &out, QTextStream &err)
@@ -196,6 +227,16 @@ int run(ProgramOptions &options, const QStringList &rawArguments, bool inputClos
         return usage(err);
 
     const QString &name = positional.first();
+    const bool json = options.isSet(QStringLiteral("json"));
+    if (name == QLatin1String(TopCommand::Name)) {
+        QString error;
+        const QStringList args = commandArguments(name, topOptions(), options, error);
+        if (!error.isEmpty()) {
+            err << error << "\n";
+            return UsageError;
+        }
+        return TopCommand::run(args, store, json, out, err);
+    }
     const Command *command = nullptr;
     for (const Command &candidate : commands()) {
         if (candidate.name == name)
@@ -206,13 +247,12 @@ int run(ProgramOptions &options, const QStringList &rawArguments, bool inputClos
         return usage(err);
     }
     QString error;
-    const QStringList args = commandArguments(*command, options, error);
+    const QStringList args = commandArguments(command->name, command->options, options, error);
     if (!error.isEmpty()) {
         err << error << "\n"
             << "Usage : orlavi-mots [--dico FICHIER] [--json] " << command->name << " " << command->usage << "\n";
         return UsageError;
     }
-    const bool json = options.isSet(QStringLiteral("json"));
     if (args == QStringList{QStringLiteral("-")}) {
         if (inputClosed) {
             err << "orlavi-mots : l'entrée standard est fermée\n";

@@ -239,6 +239,7 @@ private slots:
             {"rallonges", {{"arbre"}, {"a"}}},
             {"tirage", {{"chienne", "5"}, {"abc", "2.5"}}},
             {"structure", {{"--positions", "c", "--mini", "5", "--maxi", "5"}, {"--obligatoires", "ab", "--interdites", "e"}}},
+            {"top", {{"LEMIRNT"}, {"LEMIRNT", "--nombre", "2"}}},
         };
         QProcess help;
         help.start(buildProgram(QStringLiteral("orlavi-mots")), QStringList{"--help"});
@@ -254,6 +255,8 @@ private slots:
         QTemporaryDir dir;
         const QString copy = dir.filePath(StoreConfig::fileName());
         QVERIFY(QFile::copy(m_real, copy));
+        // The board lexicon beside it, which top reads.
+        QVERIFY(QFile::copy(QFileInfo(m_real).dir().filePath("lexique.gaddag"), dir.filePath("lexique.gaddag")));
         const StoreConfig config{copy, StoreConfig::configuredPassword()};
         const QByteArray before = BadStores::checksum(copy);
         const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

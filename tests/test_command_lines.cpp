@@ -121,7 +121,7 @@ private slots:
         QTest::newRow("an option of another command")
             << "orlavi-mots" << QStringList{"anagrammes", "chien", "--mini", "3"}
             << "orlavi-mots anagrammes : l'option --mini ne va pas avec cette commande";
-        QTest::newRow("orlavi-dico missing list") << "orlavi-dico" << QStringList{"--latin1"} << "Usage : orlavi-dico [--latin1] [--remplacer] LISTE DICTIONNAIRE";
+        QTest::newRow("orlavi-dico missing list") << "orlavi-dico" << QStringList{"--latin1"} << "Usage : orlavi-dico [--latin1] [--remplacer] [--grille LISTE] LISTE DICTIONNAIRE";
     }
     void usageErrors()
     {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,9 @@ struct WordList
     PerLength<WordTable> byLength; // by number of letters
     Report report;
     Encoding encodingRead = Encoding::Utf8; // how the bytes were read
+    // The entries of 10 to 15 letters, normalised the same way: not for the store (whose tables
+    // end at 9 letters) but for the board lexicon. In list order, duplicates kept.
+    std::vector<std::string> longWords;
     // The words of one length, as text (for small lists: tests, checks).
     QStringList words(int length) const { return byLength[length].toStringList(); }
 };

@@ -1,6 +1,7 @@
 // orlavi-dico: builds the dictionary store from a word list (one word per line, UTF-8 or Latin-1),
 // at a path or as the player's own dictionary (--utilisateur), removes the player's own
 // dictionary (--utilisateur --retirer), or counts the words of a store (--stats).
+#include "board/LexiconPath.h"
 #include "commandline/ProgramOptions.h"
 #include "commandline/StandardOutput.h"
 #include "dictionary/ProgramArguments.h"
@@ -9,6 +10,7 @@
 #include "dictionary/WordLengths.h"
 #include "tools/Destination.h"
 #include "tools/InterruptedBuilds.h"
+#include "tools/LexiconBuild.h"
 #include "tools/StoreBuilder.h"
 
 #include <QCoreApplication>
@@ -38,14 +40,17 @@ QTextStream &err()
 
 void writeUsage(QTextStream &stream)
 {
-    stream << "Usage : orlavi-dico [--latin1] [--remplacer] LISTE DICTIONNAIRE\n"
-              "        orlavi-dico [--latin1] [--remplacer] --utilisateur LISTE\n"
+    stream << "Usage : orlavi-dico [--latin1] [--remplacer] [--grille LISTE] LISTE DICTIONNAIRE\n"
+              "        orlavi-dico [--latin1] [--remplacer] [--grille LISTE] --utilisateur LISTE\n"
               "        orlavi-dico --utilisateur --retirer\n"
               "        orlavi-dico --stats DICTIONNAIRE\n"
               "  LISTE          liste de mots, un mot par ligne (UTF-8 ; le Latin-1 est reconnu) ;\n"
               "                 « - » la lit sur l'entrée standard\n"
               "  DICTIONNAIRE   fichier du dictionnaire à écrire (bd2pass4.db), ou à décompter avec --stats ;\n"
               "                 un fichier existant n'est remplacé que s'il est déjà un dictionnaire d'Orlavi\n"
+              "                 le lexique de la grille, lexique.gaddag (mots de 2 à 15 lettres), est écrit à côté\n"
+              "  --grille LISTE une liste de plus dont les mots ne vont qu'au lexique de la grille\n"
+              "                 (les lignes de 10 à 15 lettres de LISTE y vont aussi)\n"
               "  --latin1       lire la liste en Latin-1\n"
               "  --remplacer    remplacer aussi un fichier existant qui n'est pas un dictionnaire d'Orlavi\n"
               "  --utilisateur  écrire votre dictionnaire personnel, "
@@ -104,6 +109,17 @@ QString shippedDictionary()
     return QDir::toNativeSeparators(StoreConfig::inDirectory(QCoreApplication::applicationDirPath()).path);
 }
 
+void writeLexiconReport(const LexiconBuild::Written &lexicon)
+{
+    out() << "Lexique de la grille écrit : " << QDir::toNativeSeparators(lexicon.path) << "\n";
+    for (int length = 10; length <= 15; ++length)
+        out() << "  " << length << " lettres : " << lexicon.byLength[std::size_t(length)] << "\n";
+    out() << "  en tout (2 à 15 lettres) : " << lexicon.total << "\n";
+    out().flush();
+}
+
+QStringList boardOnlyLists;
+
 int writeDictionary(const QString &listPath, const QString &destinationPath, StoreBuilder::Encoding encoding, bool replaceForeign)
 {
     QFile input(listPath);
@@ -141,6 +157,7 @@ int writeDictionary(const QString &listPath, const QString &destinationPath, Sto
         StoreBuilder::writeStore(words, destinationPath, StoreConfig::configuredPassword(),
                                  [&destination] { destination.checkUnchanged(); });
         writeReport(words, destinationPath);
+        writeLexiconReport(LexiconBuild::write(words, boardOnlyLists, destinationPath, encoding));
     } catch (const StoreBuilder::BuildError &error) {
         err() << "orlavi-dico : " << error.message() << "\n";
         return 1;
@@ -196,6 +213,10 @@ int removeUserDictionary()
               << ").\n";
         return 1;
     }
+    // The board lexicon written beside it goes with it.
+    const QByteArray lexicon = QFile::encodeName(LexiconPath::besideStore(path));
+    if (::lstat(lexicon.constData(), &info) == 0 && !S_ISDIR(info.st_mode) && ::unlink(lexicon.constData()) == 0)
+        out() << "Lexique de la grille retiré : " << QDir::toNativeSeparators(QFile::decodeName(lexicon)) << "\n";
     out() << "Dictionnaire personnel retiré : " << shown << "\n"
           << "Dictionnaire utilisé désormais : celui livré avec Orlavi, " << shippedDictionary() << "\n";
     out().flush();
@@ -208,6 +229,7 @@ int run(const QStringList &arguments)
                             {QStringLiteral("remplacer"), {}},
                             {QStringLiteral("utilisateur"), {}},
                             {QStringLiteral("retirer"), {}},
+                            {QStringLiteral("grille"), QStringLiteral("LISTE"), QStringLiteral("une liste")},
                             {QStringLiteral("stats"), {}}});
     switch (options.parse(arguments)) {
     case ProgramOptions::Request::UsageError:
@@ -224,6 +246,7 @@ int run(const QStringList &arguments)
         break;
     }
     const QStringList args = options.arguments();
+    boardOnlyLists = options.values(QStringLiteral("grille"));
     const StoreBuilder::Encoding encoding =
         options.isSet(QStringLiteral("latin1")) ? StoreBuilder::Encoding::Latin1 : StoreBuilder::Encoding::Detect;
     const bool replaceForeign = options.isSet(QStringLiteral("remplacer"));
