@@ -186,6 +186,8 @@ private slots:
         QTest::newRow("tirage") << QStringList{"tirage", "rate", "3"} << QStringList{"ARE", "ART", "ETA", "RAT", "REA", "TER"} << QJsonValue(6)
                                 << absent;
         QTest::newRow("structure") << QStringList{"structure", "--positions", "CH?EN"} << QStringList{"CHIEN"} << QJsonValue(1) << absent;
+        QTest::newRow("top: the words of the moves shown, each once; the moves counted")
+            << QStringList{"top", "LEMIRNT", "--nombre", "3"} << QStringList{"MENTIR", "MERLIN"} << QJsonValue(3) << absent;
         QTest::newRow("structure, nothing found") << QStringList{"structure", "--positions", "A?B"} << QStringList{} << QJsonValue(0) << absent;
     }
     void jsonAnswers()
@@ -202,8 +204,10 @@ private slots:
         QCOMPARE(object.value("mots").toArray(), QJsonArray::fromStringList(words));
         QCOMPARE(object.value("nombre"), count);
         QCOMPARE(object.value("valable"), valid);
-        for (const char *kept : {"saisie", "lignes", "compte", "message"})
-            QVERIFY2(object.contains(kept), kept);
+        if (arguments.first() != "top") {
+            for (const char *kept : {"saisie", "lignes", "compte", "message"})
+                QVERIFY2(object.contains(kept), kept);
+        }
     }
 
     // A dictionary that cannot be read: one object still, with the status and the error.
