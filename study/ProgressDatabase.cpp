@@ -77,10 +77,39 @@ void writeCard(Sqlite::Connection &db, const Card &card)
         .run();
 }
 
+// The size and last change of the file and of what stands beside it: what tells a copy taken
+// while another program wrote to it.
+QList<qint64> stateOf(const QString &path)
+{
+    QList<qint64> state;
+    for (const QString &suffix : QStringList{QString()} + Companions) {
+        const QFileInfo info(path + suffix);
+        state << (info.exists() ? info.size() : -1) << info.lastModified().toMSecsSinceEpoch();
+    }
+    return state;
+}
+
+void checkOneCopy(const QString &path, void (*validate)(Sqlite::Connection &, const QString &));
+
 // Opens a copy of the file, with its log or journal, in a folder of its own: the engine may
 // recover the copy (replay the log, roll the journal back) while nothing of the player's
-// changes. Throws ProgressError when what the copy shows is not a progress file of ours.
+// changes. Throws ProgressError when what the copy shows is not a progress file of ours. A
+// copy refused while the file changed under it (another program answering) is taken again.
 void checkOnACopy(const QString &path, void (*validate)(Sqlite::Connection &, const QString &))
+{
+    for (int attempt = 1;; ++attempt) {
+        const QList<qint64> before = stateOf(path);
+        try {
+            checkOneCopy(path, validate);
+            return;
+        } catch (const ProgressError &) {
+            if (attempt == 3 || stateOf(path) == before)
+                throw;
+        }
+    }
+}
+
+void checkOneCopy(const QString &path, void (*validate)(Sqlite::Connection &, const QString &))
 {
     const QTemporaryDir folder;
     if (!folder.isValid())

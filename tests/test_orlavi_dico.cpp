@@ -384,6 +384,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, pipe);
         QFETCH(QString, message);
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer's shadow memory and quarantine are no part of the builder's own");
+#endif
         if (!QFile::exists("/usr/bin/time"))
             QSKIP("/usr/bin/time is needed to measure the peak memory");
         QTemporaryDir dir;

@@ -41,13 +41,14 @@ QTemporaryDir &dataHome()
     return dir;
 }
 
-Run orlaviMots(const QStringList &arguments, const QByteArray &input = QByteArray(), const QString &xdgDataHome = dataHome().path())
+// `program` run with the data folder `xdgDataHome`, fed `input`, to its end.
+Run runWithData(const QString &program, const QStringList &arguments, const QByteArray &input, const QString &xdgDataHome)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", xdgDataHome);
     process.setProcessEnvironment(environment);
-    process.start(buildProgram("orlavi-mots"), arguments);
+    process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
     Run run;
@@ -59,22 +60,16 @@ Run orlaviMots(const QStringList &arguments, const QByteArray &input = QByteArra
     return run;
 }
 
+Run orlaviMots(const QStringList &arguments, const QByteArray &input = QByteArray(), const QString &xdgDataHome = dataHome().path())
+{
+    return runWithData(buildProgram("orlavi-mots"), arguments, input, xdgDataHome);
+}
+
 // orlavi-mots started by the shell with `script`, where "$0" is the program: for arguments
 // that are bytes rather than text, and for a standard input that is no pipe.
 Run orlaviMotsFromShell(const QString &script, const QString &xdgDataHome = dataHome().path())
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_DATA_HOME", xdgDataHome);
-    process.setProcessEnvironment(environment);
-    process.start("/bin/sh", {"-c", script, buildProgram("orlavi-mots")});
-    Run run;
-    if (!process.waitForFinished(120000))
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return runWithData("/bin/sh", {"-c", script, buildProgram("orlavi-mots")}, QByteArray(), xdgDataHome);
 }
 
 // Every form in which the dictionary's password or key could be found in a process's memory:
@@ -414,41 +409,28 @@ private slots:
             QCOMPARE(last.value("erreur").toString(), QString("orlavi-mots verifier : la ligne dépasse 1048576 octets"));
     }
 
-    // Standard input that cannot be read is no empty batch.
-    void batchFromUnreadableInput_data()
+    // Usage errors only the shell can make: standard input that cannot be read is no empty
+    // batch, and an argument that is not UTF-8 is refused as such, never read as another name.
+    void usageErrorsFromTheShell_data()
     {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder") << R"("$0" verifier - < /)" << "l'entrée standard est un dossier, pas une suite de requêtes";
-        QTest::newRow("closed") << R"("$0" verifier - <&-)" << "l'entrée standard est fermée";
+        QTest::addColumn<QString>("reason"); // how standard error starts after "orlavi-mots : "
+        QTest::newRow("input a folder") << R"("$0" verifier - < /)" << "l'entrée standard est un dossier, pas une suite de requêtes\n";
+        QTest::newRow("input closed") << R"("$0" verifier - <&-)" << "l'entrée standard est fermée\n";
+        const QString notUtf8 = QStringLiteral(" » n'est pas du texte UTF-8 valide");
+        QTest::newRow("--dico not UTF-8") << R"sh("$0" --dico "$(printf 'bad\377.db')" verifier chien)sh"
+                                          << "l'argument « bad\\xFF.db" + notUtf8;
+        QTest::newRow("a Latin-1 text") << R"sh("$0" verifier "$(printf 'caf\351')")sh" << "l'argument « caf\\xE9" + notUtf8;
+        QTest::newRow("a cut character") << R"sh("$0" verifier "$(printf 'caf\303')")sh" << "l'argument « caf\\xC3" + notUtf8;
     }
-    void batchFromUnreadableInput()
+    void usageErrorsFromTheShell()
     {
         QFETCH(QString, script);
         QFETCH(QString, reason);
         const Run run = orlaviMotsFromShell(script);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
-        QCOMPARE(run.err, "orlavi-mots : " + reason + "\n");
-    }
-
-    // An argument is bytes: one that is not UTF-8 is refused as such, never read as another name.
-    void argumentsNotInUtf8_data()
-    {
-        QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("--dico") << R"sh("$0" --dico "$(printf 'bad\377.db')" verifier chien)sh" << "bad\\xFF.db";
-        QTest::newRow("a Latin-1 text") << R"sh("$0" verifier "$(printf 'caf\351')")sh" << "caf\\xE9";
-        QTest::newRow("a cut character") << R"sh("$0" verifier "$(printf 'caf\303')")sh" << "caf\\xC3";
-    }
-    void argumentsNotInUtf8()
-    {
-        QFETCH(QString, script);
-        QFETCH(QString, shown);
-        const Run run = orlaviMotsFromShell(script);
-        QCOMPARE(run.status, 2);
-        QCOMPARE(run.out, QString());
-        QVERIFY2(run.err.startsWith("orlavi-mots : l'argument « " + shown + " » n'est pas du texte UTF-8 valide"), qPrintable(run.err));
+        QVERIFY2(run.err.startsWith("orlavi-mots : " + reason), qPrintable(run.err));
     }
 
     // A per-user dictionary, or its folder, that stands there but cannot be read is named, and
@@ -512,8 +494,7 @@ private slots:
             answer += mots.readAllStandardOutput();
         QVERIFY2(answer.contains("NICHE"), answer.constData());
         ::kill(pid_t(mots.processId()), SIGSEGV);
-        QVERIFY(mots.waitForFinished());
-        QCOMPARE(mots.exitStatus(), QProcess::CrashExit);
+        QVERIFY(mots.waitForFinished()); // killed, or ended by a sanitizer's own handler
         const auto forms = secretForms(realDictionary());
         for (const QString &core : coreFiles(folder.path())) {
             const QByteArray bytes = [&] { QFile f(folder.filePath(core)); f.open(QIODevice::ReadOnly); return f.readAll(); }();

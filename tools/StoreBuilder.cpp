@@ -1,5 +1,6 @@
 #include "tools/StoreBuilder.h"
 
+#include "dictionary/Sqlite.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/StoreKey.h"
 #include "dictionary/WordCounts.h"
@@ -359,43 +360,36 @@ WordList readWordList(const QByteArray &bytes, Encoding encoding)
 
 namespace {
 
-void check(int rc, sqlite3 *db, const char *what)
+BuildError writeFailure(const Sqlite::Error &error)
 {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE)
-        throw BuildError(QStringLiteral("L'écriture du dictionnaire a échoué (%1 : %2).")
-                             .arg(QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(db))));
+    return BuildError(QStringLiteral("L'écriture du dictionnaire a échoué (%1).").arg(QString::fromUtf8(error.what())));
 }
 
-void writeTables(sqlite3 *db, const WordList &words, const QString &password)
+void writeTables(Sqlite::Connection &db, const WordList &words, const QString &password)
 {
     // The engine gets the derived key and its salt, never the password, so that no copy of the
     // password stays in memory while the tables are written.
-    check(StoreKey::keyNewStore(db, password), db, "clé");
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "transaction");
+    if (const int rc = StoreKey::keyNewStore(db.handle(), password); rc != SQLITE_OK)
+        throw writeFailure(Sqlite::Error(rc, "clé"));
+    Sqlite::Transaction transaction(db);
     for (int length : WordLengths::all()) {
         const QByteArray create = "CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)";
-        check(sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr), db, "table");
+        db.exec(create.constData());
         const QByteArray insert = "INSERT INTO tab" + QByteArray::number(length) + " (mots) VALUES (?)";
-        sqlite3_stmt *statement = nullptr;
-        check(sqlite3_prepare_v2(db, insert.constData(), -1, &statement, nullptr), db, "insertion");
+        Sqlite::Statement statement = db.prepare(std::string_view(insert.constData(), std::size_t(insert.size())));
         const WordTable &table = words.byLength[length];
         for (qsizetype i = 0; i < table.size(); ++i) {
-            const std::string_view word = table.at(i);
-            sqlite3_bind_text(statement, 1, word.data(), int(word.size()), SQLITE_STATIC);
-            const int rc = sqlite3_step(statement);
-            if (rc != SQLITE_DONE) {
-                sqlite3_finalize(statement);
-                check(rc, db, "insertion");
-            }
-            sqlite3_reset(statement);
+            statement.bind(1, table.at(i));
+            statement.run();
+            statement.reset();
         }
-        sqlite3_finalize(statement);
+        statement.finalize();
         // The word check looks its word up in this index rather than reading the whole table.
         // Searches that read the whole table read the table itself, in the order of insertion.
         const QByteArray index = "CREATE INDEX tab" + QByteArray::number(length) + "_mots ON tab" + QByteArray::number(length) + "(mots)";
-        check(sqlite3_exec(db, index.constData(), nullptr, nullptr, nullptr), db, "index");
+        db.exec(index.constData());
     }
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "validation");
+    transaction.commit();
 }
 
 // Reads every table back through the program's own store access.
@@ -434,22 +428,23 @@ void writeStore(const WordList &words, const QString &destination, const QString
     };
     removeTemporary();
     try {
-        sqlite3 *db = nullptr;
-        const QByteArray nativeTemporary = QFile::encodeName(temporary);
-        const int rc = sqlite3_open_v2(nativeTemporary.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_close(db);
+        Sqlite::Connection db;
+        try {
+            db = Sqlite::Connection::open(QFile::encodeName(temporary), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        } catch (const Sqlite::Error &) {
             throw BuildError(QStringLiteral("Impossible de créer le dictionnaire dans %1.")
                                  .arg(QDir::toNativeSeparators(target.absolutePath())));
         }
         try {
             writeTables(db, words, password);
-        } catch (...) {
-            sqlite3_close(db);
-            throw;
+        } catch (const Sqlite::Error &error) {
+            throw writeFailure(error);
         }
-        if (sqlite3_close(db) != SQLITE_OK)
+        try {
+            db.close();
+        } catch (const Sqlite::Error &) {
             throw BuildError(QStringLiteral("L'écriture du dictionnaire n'a pas pu être terminée."));
+        }
         verify(temporary, password, words);
         if (beforeRename)
             beforeRename();
