@@ -30,11 +30,11 @@ orlavi_floor(search         USES dictionary)
 orlavi_floor(board          USES dictionary)                    # beside the searches
 orlavi_floor(study          USES search)
 orlavi_floor(duplicate      USES board study)
-orlavi_floor(tools          USES dictionary board commandline   TARGET orlavi_storebuilder) # orlavi-dico writes the board lexicon too
+orlavi_floor(tools          USES dictionary commandline board   TARGET orlavi_storebuilder) # orlavi-dico writes the board lexicon too
 orlavi_floor(fonts                                              WIDGETS)
 orlavi_floor(results        USES search                         WIDGETS)
 orlavi_floor(printing       USES fonts                          WIDGETS)
-orlavi_floor(extras         USES dictionary fonts               WIDGETS)
+orlavi_floor(extras         USES dictionary board fonts         WIDGETS)
 orlavi_floor(app            USES commandline search results printing extras WIDGETS)
 orlavi_floor(study-window   USES commandline study duplicate extras WIDGETS)
 

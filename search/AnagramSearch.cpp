@@ -1,15 +1,13 @@
 #include "search/AnagramSearch.h"
 
 #include "dictionary/Letters.h"
+#include "dictionary/WordLengths.h"
 #include "search/FullList.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
 
 namespace {
-// The longest words of the dictionary; a longer text has no anagram there.
-constexpr int LongestWord = 9;
-
 // The input in capitals with its jokers as typed.
 QString upperInput(const QString &text)
 {
@@ -19,7 +17,7 @@ QString upperInput(const QString &text)
 // A folded œ or æ can make the text longer than any word: no table to ask.
 bool hasTable(const QString &text)
 {
-    return upperInput(text).size() <= LongestWord;
+    return upperInput(text).size() <= WordLengths::Longest;
 }
 } // namespace
 

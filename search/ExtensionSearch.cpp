@@ -1,6 +1,7 @@
 #include "search/ExtensionSearch.h"
 
 #include "dictionary/Letters.h"
+#include "dictionary/WordLengths.h"
 #include "search/FullList.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
@@ -8,8 +9,8 @@
 #include "search/WordLines.h"
 
 namespace {
-constexpr int LongestInput = 8;
-constexpr int LongestWord = 9;
+// The longest input: a rallonge has one letter more.
+constexpr int LongestInput = WordLengths::Longest - 1;
 const QString separator = QStringLiteral("---------------");
 } // namespace
 
@@ -18,7 +19,7 @@ QStringList ExtensionSearch::queryTexts(const QString &cleaned)
     const QString upper = SearchText::capitals(cleaned);
     const auto shortest = Letters::max(static_cast<std::int16_t>(upper.size() + 1), 3);
     QStringList queries;
-    for (int length = shortest; length <= LongestWord; ++length)
+    for (int length = shortest; length <= WordLengths::Longest; ++length)
         queries.append(QStringLiteral("Select * FROM tab") + QString::number(length) + QStringLiteral(" WHERE (mots Like '%")
                        + upper + QStringLiteral("%')"));
     return queries;
@@ -62,7 +63,7 @@ WordLines::Listing ExtensionSearch::listing(const QString &text, const Sections 
     WordLines::WordNumbers numbers;
     WordLines::Listing out;
     out.add(QStringLiteral("rallonges de"));
-    out.add(QStringLiteral("2 à ") + QString::number(LongestWord) + QStringLiteral(" lettres :"));
+    out.add(QStringLiteral("2 à ") + QString::number(WordLengths::Longest) + QStringLiteral(" lettres :"));
     for (const QString &word : answer.behind)
         out.add(WordLines::behindLine(word, upper), numbers.of(word));
     out.add(separator);

@@ -1,6 +1,7 @@
 #include "search/LetterDrawSearch.h"
 
 #include "dictionary/Letters.h"
+#include "dictionary/WordLengths.h"
 #include "search/InputRules.h"
 #include "search/FullList.h"
 #include "search/ResultPane.h"
@@ -38,12 +39,10 @@ QString LetterDrawSearch::queryText(const QString &cleaned, int n)
 }
 
 namespace {
-constexpr int LongestWord = 9;
-
 // No word is longer than 9 letters: a longer draw has no table to ask.
 bool hasTable(const QString &text, int n)
 {
-    return n <= LongestWord && !listLetters(SearchText::capitals(text)).isEmpty();
+    return n <= WordLengths::Longest && !listLetters(SearchText::capitals(text)).isEmpty();
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "search/NPlusOneSearch.h"
 
 #include "dictionary/Letters.h"
+#include "dictionary/WordLengths.h"
 #include "search/FullList.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr int LongestInput = 8;
+// The longest input: its words have one letter more.
+constexpr int LongestInput = WordLengths::Longest - 1;
 
 // The input in capitals with both jokers as the one-character wildcard.
 QString wildcardPattern(const QString &cleaned)

@@ -1,5 +1,6 @@
 #include "search/PivotSearch.h"
 
+#include "dictionary/WordLengths.h"
 #include "search/FullList.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
@@ -7,7 +8,8 @@
 #include "search/WordLines.h"
 
 namespace {
-constexpr int LongestInput = 8;
+// The longest input: a pivot has one letter more.
+constexpr int LongestInput = WordLengths::Longest - 1;
 } // namespace
 
 QString PivotSearch::queryText(const QString &cleaned)
