@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(outcome.message, QString("Impossible d'afficher plus de 32736 mots\nVeuillez affiner vos crit\u00e8res SVP"));
         QCOMPARE(pane.visibleLines(), QStringList({"CE", "AB", "BA", "AXB"}));
         QVERIFY(pane.countVisible());
-        QCOMPARE(pane.countText(), QString("4 mots"));
+        QCOMPARE(pane.countText(), QString("4 mots (liste incompl\u00e8te)"));
         QVERIFY(!pane.busyVisible());
     }
 
@@ -197,7 +197,7 @@ private slots:
         pane.setCapacity(1);
         const SearchOutcome outcome = StructureSearch(m_fixture->config()).run(panel("A*"), pane);
         QVERIFY(!outcome.message.isEmpty());
-        QCOMPARE(pane.countText(), QString("1 mot"));
+        QCOMPARE(pane.countText(), QString("1 mot (liste incompl\u00e8te)"));
     }
 
     void lengthOutsideTwoToNineIsRefusedBeforeReading_data()
