@@ -191,6 +191,16 @@ private slots:
         QVERIFY(!pane.busyVisible());
     }
 
+    void wordsInStoreOrderUpToTheNumberAsked()
+    {
+        const StructureSearch search(m_fixture->config());
+        QCOMPARE(search.words(panel("*"), 3), QStringList({"CE", "AB", "BA"}));
+        QCOMPARE(search.words(panel("*"), 0), QStringList());
+        QCOMPARE(search.words(panel("*")).mid(0, 4), QStringList({"CE", "AB", "BA", "AXB"}));
+        // Required letters alone are read as a pattern of "*".
+        QCOMPARE(search.words(panel("", "X")), search.words(panel("*", "X")));
+    }
+
     void fullListOfOneLineSaysMot()
     {
         MemoryResultPane pane;
