@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 constexpr int QuizTab = 0;
 constexpr int BoxTab = 1;
@@ -228,7 +230,11 @@ HelpViewer *StudyWindow::helpViewer()
     return m_help;
 }
 
+// The help at the part of the page about the tab on screen.
 void StudyWindow::showHelp()
 {
-    helpViewer()->showHelp(QStringLiteral("html/entrainement.htm"));
+    static const char *const places[] = {"", "#boite", "#statistiques"};
+    const int tab = m_tabs->currentIndex();
+    const QString place = tab >= 0 && tab < int(std::size(places)) ? QLatin1String(places[tab]) : QString();
+    helpViewer()->showHelp(QStringLiteral("html/entrainement.htm") + place);
 }

@@ -11,8 +11,9 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth imagemagick poppler-utils
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian devscripts bash-completion
   x11-utils openbox
+  time
 )
 
 missing=()

@@ -1,0 +1,145 @@
+// Construction of the main window and its lifecycle: load, first show, activation, closing,
+// and the client size that every layout is given in.
+#include "app/MainWindow.h"
+
+#include "app/PanelLayout.h"
+#include "app/PictureBox.h"
+#include "app/Pictures.h"
+#include "dictionary/StoreError.h"
+#include "dictionary/StoreCheck.h"
+#include "fonts/Fonts.h"
+#include "results/WindowResultPane.h"
+#include "search/InputRules.h"
+
+#include <QComboBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QTimer>
+
+MainWindow::MainWindow(StoreConfig store, QWidget *parent)
+    : QWidget(parent)
+    , m_store(std::move(store))
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("Orlavi"));
+    // The program icon comes after the first paint (see event()): rendering its pictures with
+    // their text would hold the window back.
+    // A fixed single border: minimise and close, no maximise; always above other windows.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFont(Fonts::verdana(9.75));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(234, 234, 234));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setFixedSize(668, 524); // the designed client area; the load step sets the compact size
+
+    createControls();
+    createMenus();
+    connectHandlers();
+    setAccessibleNames();
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        di_Activated();
+    if (event->type() == QEvent::Paint && !m_iconSet) {
+        m_iconSet = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(Pictures::programIcon()); });
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    if (!m_loaded && !event->spontaneous()) {
+        m_loaded = true;
+        di_Load();
+        QTimer::singleShot(0, this, &MainWindow::MainWindow_Shown);
+    }
+    QWidget::showEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    di_FormClosing(event);
+    if (event->isAccepted())
+        di_FormClosed();
+}
+
+// Closing is never refused, and nothing is saved: the colour theme is stored when chosen.
+void MainWindow::di_FormClosing(QCloseEvent *event)
+{
+    event->accept();
+}
+
+void MainWindow::di_FormClosed()
+{
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (MainMenu1)
+        MainMenu1->setGeometry(0, 0, width(), 22); // the menu strip follows the top edge
+}
+
+void MainWindow::di_Load()
+{
+    LARGEUR_REF = qint16(PictureSite->width());
+    HAUTEUR_REF = qint16(PictureSite->height());
+    UNITE_H = float(LARGEUR_REF) / 29.0f;
+    UNITE_V = float(HAUTEUR_REF) / 29.0f;
+
+    loadTheme();
+
+    SaisieCBox->lineEdit()->setMaxLength(InputRules::InputFieldLength);
+    const QStringList lengths = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                 QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
+    Combo1->addItems(lengths);
+    Combo2->addItems(lengths);
+    // Filling a list selects its first entry: the texts are set afterwards.
+    Combo1->setEditText(QStringLiteral("2"));
+    Combo2->setEditText(QStringLiteral("9"));
+
+    setClientSize(pixelsH(PanelLayout::CompactWidth), pixelsV(PanelLayout::CompactHeight));
+}
+
+void MainWindow::MainWindow_Shown()
+{
+    SaisieCBox->setFocus();
+    // The start-up check runs here, from the event loop once the window is on screen, so that
+    // opening the dictionary never holds the window back.
+    checkDictionary();
+}
+
+// The dictionary opens and answers; a failure is told in a box, and the window goes on.
+void MainWindow::checkDictionary()
+{
+    try {
+        StoreCheck::run(m_store);
+    } catch (const StoreError &error) {
+        showMessage(QStringLiteral("Le dictionnaire n'a pas pu être ouvert au démarrage. La fenêtre reste ouverte, "
+                                   "mais chaque recherche signalera ce problème tant que le dictionnaire "
+                                   "restera inaccessible.\n\n")
+                        + error.message(),
+                    BoxIcon::Warning);
+    }
+}
+
+void MainWindow::di_Activated()
+{
+    SaisieCBox->setFocus();
+}
+
+// The client area is what the layouts count on; the window manager adds its frame around it,
+// and the window keeps that size (the user cannot resize it).
+void MainWindow::setClientSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
