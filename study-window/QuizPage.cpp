@@ -23,6 +23,16 @@ QString spaced(const QString &letters)
     return parts.join(QLatin1Char(' '));
 }
 
+// A button's new text would replace its key with the text's mnemonic: the key is put back.
+void relabel(QPushButton *button, const QString &text)
+{
+    if (button->text() == text)
+        return;
+    const QKeySequence key = button->shortcut();
+    button->setText(text);
+    button->setShortcut(key);
+}
+
 QString listed(const QStringList &items)
 {
     return items.isEmpty() ? QStringLiteral("—") : items.join(QStringLiteral(" ")).toHtmlEscaped();
@@ -237,11 +247,11 @@ void QuizPage::updateControls()
     m_markWrong->setEnabled(answered);
     m_pause->setVisible(m_run.timeLimitMs() > 0);
     m_pause->setEnabled(m_run.answering());
-    m_pause->setText(m_run.pausedBy(QuizRun::PlayerPause) ? QStringLiteral("Reprendre (Ctrl+P)") : QStringLiteral("Pause (Ctrl+P)"));
+    relabel(m_pause, m_run.pausedBy(QuizRun::PlayerPause) ? QStringLiteral("Reprendre (Ctrl+P)") : QStringLiteral("Pause (Ctrl+P)"));
     const bool canAdd = hasQuestion && !m_run.drawing();
     const bool inBox = canAdd && m_run.currentInBox();
     m_addToBox->setEnabled(canAdd && !inBox);
-    m_addToBox->setText(inBox ? QStringLiteral("Dans la boîte") : QStringLiteral("Ajouter à la boîte (Ctrl+B)"));
+    relabel(m_addToBox, inBox ? QStringLiteral("Dans la boîte") : QStringLiteral("Ajouter à la boîte (Ctrl+B)"));
     const bool drawing = m_run.drawing();
     m_vowel->setVisible(drawing);
     m_consonant->setVisible(drawing);

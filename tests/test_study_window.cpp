@@ -6,6 +6,7 @@
 #include "study/ProgressDatabase.h"
 #include "tests/support/FixtureStore.h"
 #include "tests/support/RecordingLauncher.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QBarSeries>
@@ -160,6 +161,86 @@ private slots:
         QCOMPARE(w.db.answersPerDay().first().answered, 1);
     }
 
+    void anEmptyEntreeAsksOnceBeforePassing()
+    {
+        Window w(m_fixture->config(), m_dir.filePath("skip.db"), m_clock);
+        w.child<QSpinBox>("lengthBox")->setValue(5);
+        w.child<QSpinBox>("countBox")->setValue(2);
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        auto *answer = w.child<QLineEdit>("answerEdit");
+        auto *result = w.child<QTextBrowser>("resultView");
+        QTest::keyClick(answer, Qt::Key_Return);
+        QVERIFY(result->toPlainText().isEmpty()); // not an answer
+        QVERIFY(w.child<QLabel>("hintLabel")->text().startsWith("Passer la question ?"));
+        QVERIFY(w.db.answersPerDay().isEmpty());
+        QTest::keyClick(answer, Qt::Key_Return); // passed
+        QVERIFY(result->toPlainText().contains("Manqués : ETAIN TENIA"));
+        QTest::keyClick(answer, Qt::Key_Return); // next
+        QTest::keyClick(answer, Qt::Key_Return);
+        QVERIFY(result->toPlainText().isEmpty()); // the next question asks again
+        QCOMPARE(w.db.answersPerDay().first().answered, 1);
+    }
+
+    void startingAnotherQuizAsksFirst_data()
+    {
+        QTest::addColumn<int>("press");
+        QTest::addColumn<QString>("counter");
+        QTest::newRow("kept") << int(QMessageBox::No) << "Question 2 sur 3";
+        QTest::newRow("dropped") << int(QMessageBox::Yes) << "Question 1 sur 1";
+    }
+    void startingAnotherQuizAsksFirst()
+    {
+        QFETCH(int, press);
+        QFETCH(QString, counter);
+        Window w(m_fixture->config(), m_dir.filePath(QString("again%1.db").arg(press)), m_clock);
+        w.child<QSpinBox>("lengthBox")->setValue(5);
+        w.child<QSpinBox>("countBox")->setValue(3);
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        auto *answer = w.child<QLineEdit>("answerEdit");
+        QTest::keyClicks(answer, "etain");
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTest::keyClick(answer, Qt::Key_Return);
+        w.child<QSpinBox>("countBox")->setValue(1);
+        ModalBoxCatcher box{QMessageBox::StandardButton(press)};
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        QVERIFY(box.caught());
+        QVERIFY2(box.text().contains("questionnaire est en cours"), qPrintable(box.text()));
+        QCOMPARE(w.child<QLabel>("counterLabel")->text(), counter);
+    }
+
+    void theClockStopsOnAnotherTabAndOnThePauseKey()
+    {
+        Window w(m_fixture->config(), m_dir.filePath("pause.db"), m_clock);
+        w.child<QSpinBox>("lengthBox")->setValue(5);
+        w.child<QSpinBox>("secondsBox")->setValue(20);
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        auto *bar = w.child<QProgressBar>("timerBar");
+        auto *draw = w.child<QLabel>("drawLabel");
+        auto *answer = w.child<QLineEdit>("answerEdit");
+        m_clock.advanceMs(5000);
+        QTRY_COMPARE(bar->value(), 15000);
+
+        QTest::keyClick(w.window.get(), Qt::Key_2, Qt::ControlModifier); // the card box
+        m_clock.advanceMs(60000);
+        QTest::keyClick(w.window.get(), Qt::Key_1, Qt::ControlModifier); // back
+        m_clock.advanceMs(1000);
+        QTRY_COMPARE(bar->value(), 14000);
+        QCOMPARE(draw->text(), QString("A E I N T"));
+
+        QTest::keyClick(answer, Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE(draw->text(), QString("En pause")); // the draw is hidden while the clock stands
+        QVERIFY(!answer->isEnabled());
+        m_clock.advanceMs(60000);
+        QTest::qWait(250);
+        QCOMPARE(bar->value(), 14000);
+        QVERIFY(w.child<QTextBrowser>("resultView")->toPlainText().isEmpty()); // no time up
+        QTest::keyClick(w.window.get(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE(draw->text(), QString("A E I N T"));
+        QVERIFY(answer->isEnabled() && answer->hasFocus());
+        m_clock.advanceMs(2000);
+        QTRY_COMPARE(bar->value(), 12000);
+    }
+
     void aQuestionAddedToTheBoxComesBackWhenDue()
     {
         Window w(m_fixture->config(), m_dir.filePath("box.db"), m_clock);
@@ -198,7 +279,15 @@ private slots:
         w.child<QSpinBox>("lengthBox")->setValue(5);
         w.child<QSpinBox>("countBox")->setValue(3);
         QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
-        QTest::keyClick(w.child<QLineEdit>("answerEdit"), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        auto *answer = w.child<QLineEdit>("answerEdit");
+        QTest::keyClick(answer, Qt::Key_B, Qt::ControlModifier); // the first one alone
+        QTRY_COMPARE(w.db.cards().size(), 1);
+        QTest::keyClicks(answer, "etain");
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTest::keyClick(answer, Qt::Key_B, Qt::ControlModifier); // the key still works on the next one
+        QTRY_COMPARE(w.db.cards().size(), 2);
+        QTest::keyClick(answer, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w.db.cards().size(), 3);
         QCOMPARE(w.child<QPushButton>("addToBoxButton")->text(), QString("Dans la boîte"));
     }
