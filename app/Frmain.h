@@ -2,6 +2,7 @@
 
 #include "dictionary/StoreConfig.h"
 #include "search/SearchOutcome.h"
+#include "search/StructureSearch.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,7 +27,6 @@ class QPushButton;
 class ResultPane;
 class WindowResultPane;
 class ResultListDocument;
-struct StructureInputs;
 
 // The main window: the input field and its history, the search buttons, the result pane,
 // the structure panel with its 24 letter boxes, the menus and the colour themes.
@@ -241,9 +241,9 @@ private:
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
-    BoxArray<9> txtNumber; // focus field u
-    BoxArray<9> oblig;     // focus field uob
-    BoxArray<6> interdit;  // focus field uint
+    BoxArray<StructureInputs::PositionBoxes> txtNumber; // focus field u
+    BoxArray<StructureInputs::RequiredBoxes> oblig;     // focus field uob
+    BoxArray<StructureInputs::ForbiddenBoxes> interdit; // focus field uint
     PictureBox *PictureAide = nullptr;
     QPushButton *RCommand2 = nullptr;
     QPushButton *RCommand3 = nullptr;

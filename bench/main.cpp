@@ -3,6 +3,7 @@
 //   orlavi-bench [ROUNDS [CASE]]   the medians (41 rounds by default), of the cases whose name holds CASE
 //   orlavi-bench --mots            every word of the store, one per line
 #include "bench/Bench.h"
+#include "dictionary/WordLengths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
         // Every word of the store, one per line, tab2 to tab9 in store order: the list that
         // tools/peers.sh gives to the plain tools it measures against.
         QTextStream out(stdout);
-        for (int length = 2; length <= 9; ++length) {
+        for (int length : WordLengths::all()) {
             for (const QByteArray &word : tableWords(store, length))
                 out << word << '\n';
         }

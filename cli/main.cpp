@@ -7,6 +7,7 @@
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/WordCounts.h"
+#include "dictionary/WordLengths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,7 +53,7 @@ int writeVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
     out.flush();
     try {
         const WordCounts counts = WordCounts::of(store);
-        for (int length = 2; length <= 9; ++length)
+        for (int length : WordLengths::all())
             out << "  " << length << " lettres : " << counts.byLength[length] << "\n";
         out << "  en tout : " << counts.total() << "\n";
     } catch (const StoreError &error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/WordLengths.h"
+
 #include <QString>
 
 struct sqlite3;
@@ -13,7 +15,7 @@ struct sqlite3_stmt;
 // text, or a text of more than 9 characters, is no word of the store.
 namespace StoreShape {
 
-inline constexpr int MaxWordCharacters = 9;
+inline constexpr int MaxWordCharacters = WordLengths::Longest;
 
 // What the schema of a store says.
 struct Schema

@@ -1,5 +1,7 @@
 #include "dictionary/WordNormaliser.h"
 
+#include "dictionary/WordLengths.h"
+
 namespace WordNormaliser {
 
 namespace {
@@ -51,9 +53,9 @@ Verdict normalise(const QString &entry, QString &word)
         }
         word += letters;
     }
-    if (word.size() < 2)
+    if (word.size() < WordLengths::Shortest)
         return Verdict::TooShort;
-    if (word.size() > 9)
+    if (word.size() > WordLengths::Longest)
         return Verdict::TooLong;
     return Verdict::Kept;
 }

@@ -208,6 +208,21 @@ WordStore::Answer WordStore::query(const QString &text)
     return Answer(statement, std::move(compiled), m_shownPath);
 }
 
+QString WordStore::tableQuery(int length)
+{
+    return QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length);
+}
+
+QStringList WordStore::tableWords(int length)
+{
+    Answer answer = query(tableQuery(length));
+    QStringList words;
+    QString word;
+    while (answer.next(word))
+        words.append(word);
+    return words;
+}
+
 void WordStore::close()
 {
     if (m_db) {

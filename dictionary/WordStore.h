@@ -3,6 +3,7 @@
 #include "dictionary/StoreConfig.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 struct sqlite3;
@@ -58,6 +59,11 @@ public:
     bool isOpen() const { return m_db != nullptr; }
     // Parses the text (the query language of the searches only) and starts the answer.
     Answer query(const QString &text);
+    // Every word of tab<length>, in store order: the one reading of a whole table, through
+    // query() like any search.
+    QStringList tableWords(int length);
+    // The query text of that reading.
+    static QString tableQuery(int length);
     void close();
 
     const StoreConfig &config() const { return m_config; }

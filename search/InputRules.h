@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/WordLengths.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +11,7 @@
 namespace InputRules {
 
 // The input field takes at most this many characters: the longest word of the dictionary.
-inline constexpr int InputFieldLength = 9;
+inline constexpr int InputFieldLength = WordLengths::Longest;
 
 // What the input field keeps of a longer text: its first InputFieldLength UTF-16 units, less
 // the first half of a character that the cut would leave alone at the end.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "dictionary/StoreConfig.h"
+#include "dictionary/WordLengths.h"
 #include "search/SearchOutcome.h"
+#include "search/WordLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,9 +16,15 @@ class ResultPane;
 // The texts of the structure panel, as the search reads them.
 struct StructureInputs
 {
-    std::array<QString, 9> positions; // `txtNumber`: letters, "?" for one letter, "*" for any run
-    std::array<QString, 9> required;  // `oblig`
-    std::array<QString, 6> forbidden; // `interdit`
+    // The boxes of the panel: a position for each letter of the longest word, as many required
+    // letters, and six forbidden ones.
+    static constexpr std::size_t PositionBoxes = WordLengths::Longest;
+    static constexpr std::size_t RequiredBoxes = WordLengths::Longest;
+    static constexpr std::size_t ForbiddenBoxes = 6;
+
+    std::array<QString, PositionBoxes> positions; // `txtNumber`: letters, "?" for one letter, "*" for any run
+    std::array<QString, RequiredBoxes> required;  // `oblig`
+    std::array<QString, ForbiddenBoxes> forbidden; // `interdit`
     QString mini = QStringLiteral("2"); // `Combo1`
     QString maxi = QStringLiteral("9"); // `Combo2`
     // Called when the search writes "*" into position box 0 (only required letters were given);
@@ -25,8 +33,8 @@ struct StructureInputs
 };
 
 // The words that fit a pattern of letters at positions, hold the required letters, avoid the
-// forbidden ones and have a length within the range; straight into the visible list, grouped
-// by ascending length, each length in store order.
+// forbidden ones and have a length within the range; grouped by ascending length, each length
+// in store order.
 class StructureSearch
 {
 public:
@@ -52,6 +60,17 @@ public:
     // Throws StoreError when the range spans more than ten lengths.
     static QStringList queryTexts(const Reading &reading);
 
+    // The reading the search goes by: with only required letters given, the boxes are read
+    // again as if the first position box held "*". Sets `starWritten` when that happened.
+    static Reading searchedReading(StructureInputs inputs, bool *starWritten = nullptr);
+    // Why a reading is refused before the store is read; empty when it is not.
+    static QString refusal(const Reading &reading);
+    // The words the boxes ask for, by ascending length, each length in store order; none when
+    // no box asks for anything or the reading is refused.
+    QStringList words(const StructureInputs &inputs) const;
+    // The result lines: the words, or the no-answer line.
+    static WordLines::Listing listing(const QStringList &words);
+    static QStringList lines(const QStringList &words) { return listing(words).lines; }
 
 private:
     StoreConfig m_store;

@@ -3,6 +3,7 @@
 // shorter answer as if it were the whole one. And no search ever writes to the dictionary.
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
+#include "dictionary/WordLengths.h"
 #include "dictionary/WordStore.h"
 #include "tests/support/BadStores.h"
 #include "tests/support/FixtureStore.h"
@@ -20,12 +21,7 @@ namespace {
 
 QStringList allWords(WordStore &store, int length)
 {
-    WordStore::Answer answer = store.query(QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length));
-    QStringList words;
-    QString word;
-    while (answer.next(word))
-        words.append(word);
-    return words;
+    return store.tableWords(length);
 }
 
 QStringList entries(const QString &directory)
@@ -59,7 +55,7 @@ class TestBadStore : public QObject
     QTemporaryDir m_dir;
     QString m_real;              // the shipped dictionary
     QByteArray m_realBytes;
-    QList<QStringList> m_words;  // its words, by length (index 0 for length 2)
+    PerLength<QStringList> m_words; // its words, by length
 
     StoreConfig make(int damage, qint64 size)
     {
@@ -86,9 +82,9 @@ private slots:
         QCOMPARE(m_realBytes.size() % BadStores::PageSize, 0);
         WordStore store(realDictionary());
         store.open();
-        for (int length = 2; length <= 9; ++length) {
-            m_words.append(allWords(store, length));
-            QVERIFY(!m_words.last().isEmpty());
+        for (int length : WordLengths::all()) {
+            m_words[length] = allWords(store, length);
+            QVERIFY(!m_words[length].isEmpty());
         }
     }
 
@@ -116,7 +112,7 @@ private slots:
         for (int length = 2; store.isOpen() && length <= 9; ++length) {
             try {
                 const QStringList words = allWords(store, length);
-                QCOMPARE(words, m_words.at(length - 2));
+                QCOMPARE(words, m_words[length]);
             } catch (const StoreError &error) {
                 failures.append(error.message());
             }

@@ -1,4 +1,5 @@
 #include "dictionary/StoreError.h"
+#include "dictionary/WordLengths.h"
 #include "dictionary/WordStore.h"
 #include "tests/support/FixtureStore.h"
 #include "tools/StoreBuilder.h"
@@ -47,7 +48,7 @@ void copyWithoutWordIndexes(const QString &from, const QString &to)
     const QByteArray password = StoreConfig::configuredPassword().toUtf8();
     sqlite3_key(db, password.constData(), int(password.size()));
     QString sql = QStringLiteral("PRAGMA cipher_page_size = 4096;");
-    for (int length = 2; length <= 9; ++length)
+    for (int length : WordLengths::all())
         sql += QStringLiteral(" DROP INDEX tab%1_mots;").arg(length);
     char *error = nullptr;
     const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);

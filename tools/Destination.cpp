@@ -1,6 +1,7 @@
 #include "tools/Destination.h"
 
 #include "dictionary/StoreError.h"
+#include "dictionary/WordLengths.h"
 #include "dictionary/WordStore.h"
 #include "tools/StoreBuilder.h"
 
@@ -39,8 +40,8 @@ QString whyNotADictionary(const QString &path, const QString &password)
     try {
         WordStore store(StoreConfig{path, password});
         store.open();
-        for (int length = 2; length <= 9; ++length)
-            store.query(QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length)).close();
+        for (int length : WordLengths::all())
+            store.query(WordStore::tableQuery(length)).close();
         return QString();
     } catch (const StoreError &error) {
         return error.message();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "dictionary/StoreConfig.h"
+#include "dictionary/WordLengths.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -21,7 +21,7 @@ namespace StoreBuilder {
 
 struct Report
 {
-    std::array<int, 10> kept{};  // words kept, by length (indices 2 to 9)
+    PerLength<int> kept;         // words kept, by length
     int tooShort = 0;            // entries of fewer than 2 letters
     int tooLong = 0;             // entries of more than 9 letters
     int otherCharacters = 0;     // entries holding a character that is no letter
@@ -55,7 +55,7 @@ private:
 struct WordList
 {
     WordList();
-    std::array<WordTable, 10> byLength; // index = number of letters (2 to 9)
+    PerLength<WordTable> byLength; // by number of letters
     Report report;
     Encoding encodingRead = Encoding::Utf8; // how the bytes were read
     // The words of one length, as text (for small lists: tests, checks).
@@ -91,8 +91,8 @@ QString temporaryPath(const QString &destination);
 void writeStore(const WordList &words, const QString &destination, const QString &password,
                 const std::function<void()> &beforeRename = {});
 
-// The number of words in every table of a store (indices 2 to 9), read back through
-// WordStore as a search would; throws StoreError when the store cannot be opened or read.
-std::array<int, 10> countWords(const StoreConfig &store);
+// The number of words in every table of a store, read back through WordStore as a search
+// would; throws StoreError when the store cannot be opened or read.
+PerLength<int> countWords(const StoreConfig &store);
 
 } // namespace StoreBuilder

@@ -3,6 +3,7 @@
 // dictionary (--utilisateur --retirer), or counts the words of a store (--stats).
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
+#include "dictionary/WordLengths.h"
 #include "tools/Destination.h"
 #include "tools/InterruptedBuilds.h"
 #include "tools/StoreBuilder.h"
@@ -59,7 +60,7 @@ void writeReport(const StoreBuilder::WordList &words, const QString &destination
     out() << "Dictionnaire écrit : " << QDir::toNativeSeparators(destination) << "\n";
     out() << "Liste lue en " << (words.encodingRead == StoreBuilder::Encoding::Latin1 ? "Latin-1" : "UTF-8") << "\n";
     out() << "Mots gardés :\n";
-    for (int length = 2; length <= 9; ++length)
+    for (int length : WordLengths::all())
         out() << "  " << length << " lettres : " << r.kept[length] << "\n";
     out() << "  en tout : " << r.totalKept() << "\n";
     out() << "Lignes écartées : " << r.tooShort << " trop courtes (moins de 2 lettres), " << r.tooLong
@@ -72,11 +73,11 @@ void writeReport(const StoreBuilder::WordList &words, const QString &destination
 int writeStats(const QString &path)
 {
     try {
-        const std::array<int, 10> counts = StoreBuilder::countWords(StoreConfig{path, StoreConfig::configuredPassword()});
+        const PerLength<int> counts = StoreBuilder::countWords(StoreConfig{path, StoreConfig::configuredPassword()});
         int total = 0;
         out() << "Dictionnaire : " << path << "\n";
         out() << "Mots :\n";
-        for (int length = 2; length <= 9; ++length) {
+        for (int length : WordLengths::all()) {
             out() << "  " << length << " lettres : " << counts[length] << "\n";
             total += counts[length];
         }
