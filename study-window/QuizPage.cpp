@@ -47,6 +47,8 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     m_counter->setObjectName(QStringLiteral("counterLabel"));
     m_rankLabel = new QLabel(this);
     m_rankLabel->setObjectName(QStringLiteral("rankLabel"));
+    m_toFind = new QLabel(this);
+    m_toFind->setObjectName(QStringLiteral("toFindLabel"));
     m_drawLabel = new QLabel(this);
     m_drawLabel->setObjectName(QStringLiteral("drawLabel"));
     m_drawLabel->setAlignment(Qt::AlignCenter);
@@ -102,6 +104,8 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
 
     auto *top = new QHBoxLayout;
     top->addWidget(m_counter);
+    top->addStretch();
+    top->addWidget(m_toFind);
     top->addStretch();
     top->addWidget(m_rankLabel);
     auto *drawButtons = new QHBoxLayout;
@@ -197,6 +201,7 @@ void QuizPage::showQuestion()
     const int limit = m_run.timeLimitMs();
     m_counter->setText(QStringLiteral("Question %1 sur %2").arg(session().index() + 1).arg(session().size()));
     m_rankLabel->setText(q.rank > 0 ? QStringLiteral("Rang de probabilité : %1").arg(q.rank) : QString());
+    m_toFind->setText(m_showWordCount ? m_run.wordsToFind() : QString());
     m_timerBar->setVisible(limit > 0);
     m_timerBar->setRange(0, std::max(1, limit));
     m_timerBar->setValue(limit);
@@ -305,10 +310,28 @@ void QuizPage::showResult(const CheckResult &result, bool timeUp)
     }
     html += QStringLiteral("<p>Trouvés : %1</p>").arg(listed(result.found));
     html += QStringLiteral("<p>Manqués : %1</p>").arg(listed(result.missed));
-    if (!result.wrong.isEmpty())
-        html += QStringLiteral("<p>Refusés : %1</p>").arg(listed(result.wrong));
+    // Each wrong answer in the group that says why.
+    const std::pair<const QStringList *, QString> groups[] = {
+        {&result.notWords, QStringLiteral("Pas dans le dictionnaire")},
+        {&result.notInDraw, QStringLiteral("Lettres hors du tirage")},
+        {&result.tooShort, QStringLiteral("Trop courts")},
+        {&result.repeated, QStringLiteral("Déjà donnés")},
+    };
+    for (const auto &[words, title] : groups) {
+        if (!words->isEmpty())
+            html += QStringLiteral("<p>%1 : %2</p>").arg(title, listed(*words));
+    }
     if (q.kind == QuizKind::NPlusOne || q.kind == QuizKind::Pivots || q.kind == QuizKind::LongestWord)
         html += QStringLiteral("<p>Mots : %1</p>").arg(listed(q.words));
+    QStringList hooked;
+    try {
+        for (const WordHooks &h : m_run.hooks())
+            hooked.append(h.shown());
+    } catch (const StoreError &e) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"), QString::fromUtf8(e.what()));
+    }
+    if (!hooked.isEmpty())
+        html += QStringLiteral("<p>Raccords : %1</p>").arg(listed(hooked));
     m_result->setHtml(html);
 }
 

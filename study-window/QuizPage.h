@@ -36,6 +36,8 @@ public:
     const QuizRun &run() const { return m_run; }
     // Puts every question of the quiz in the card box (le mot le plus long: those drawn so far).
     void addAllToBox();
+    // Whether each question shows how many words its answer has ("3 mots à trouver").
+    void setShowWordCount(bool show) { m_showWordCount = show; }
     // Stops the clock for a reason outside the page (the window left, another tab shown).
     void setPaused(QuizRun::PauseReason reason, bool paused);
 
@@ -65,6 +67,8 @@ private:
     QLabel *m_counter = nullptr;
     QLabel *m_drawLabel = nullptr;
     QLabel *m_rankLabel = nullptr;
+    QLabel *m_toFind = nullptr;
+    bool m_showWordCount = false;
     QLabel *m_hint = nullptr;
     QProgressBar *m_timerBar = nullptr;
     QLineEdit *m_answer = nullptr;

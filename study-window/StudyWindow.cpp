@@ -11,6 +11,7 @@
 #include "study/StudyProgress.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -105,6 +106,8 @@ QWidget *StudyWindow::buildSetup()
     m_seconds->setRange(0, 600);
     m_seconds->setSuffix(QStringLiteral(" s"));
     m_seconds->setSpecialValueText(QStringLiteral("sans limite"));
+    m_showCount = new QCheckBox(QStringLiteral("&Afficher le nombre de mots à trouver"), box);
+    m_showCount->setObjectName(QStringLiteral("showCountBox"));
     m_start = new QPushButton(QStringLiteral("&Commencer"), box);
     m_start->setObjectName(QStringLiteral("startButton"));
     m_start->setDefault(true);
@@ -122,11 +125,13 @@ QWidget *StudyWindow::buildSetup()
     labelled(QStringLiteral("&Nombre :"), m_count);
     labelled(QStringLiteral("&Ordre :"), m_order);
     labelled(QStringLiteral("&Temps :"), m_seconds);
+    form->addWidget(m_showCount);
     form->addWidget(m_start);
     form->addStretch();
 
     connect(m_kind, &QComboBox::currentIndexChanged, this, &StudyWindow::kindChanged);
     connect(m_start, &QPushButton::clicked, this, &StudyWindow::startQuiz);
+    connect(m_showCount, &QCheckBox::toggled, m_quiz, &QuizPage::setShowWordCount);
     kindChanged();
     return box;
 }

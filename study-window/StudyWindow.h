@@ -7,6 +7,7 @@
 #include <memory>
 
 class CardBoxView;
+class QCheckBox;
 class Clock;
 class HelpViewer;
 class Launcher;
@@ -58,6 +59,7 @@ private:
     QSpinBox *m_count = nullptr;
     QComboBox *m_order = nullptr;
     QSpinBox *m_seconds = nullptr;
+    QCheckBox *m_showCount = nullptr;
     QPushButton *m_start = nullptr;
     QWidget *m_quizTab = nullptr;
     QuizPage *m_quiz = nullptr;

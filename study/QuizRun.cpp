@@ -1,5 +1,6 @@
 #include "study/QuizRun.h"
 
+#include "search/WordCheck.h"
 #include "study/AnswerText.h"
 #include "study/Clock.h"
 #include "study/QuestionMaker.h"
@@ -32,6 +33,7 @@ int QuizRun::usualSeconds(QuizKind kind)
 void QuizRun::start(QList<Question> questions, int timeLimitMs)
 {
     m_session = QuizSession(std::move(questions));
+    m_hooksOf = -1;
     m_timeLimitMs = std::max(0, timeLimitMs);
     m_pauses &= ~PlayerPause; // a new quiz starts running; the window and page stay as they are
     beginQuestion();
@@ -99,7 +101,7 @@ bool QuizRun::drawTile(bool vowel)
 
 void QuizRun::check(const QString &typed)
 {
-    const CheckResult &result = m_session.answer(typed);
+    const CheckResult &result = m_session.answer(typed, [this](const QString &word) { return WordCheck(m_store).isWord(word); });
     m_progress.record(m_session.current().key(), result.full);
 }
 
@@ -170,6 +172,27 @@ void QuizRun::setPaused(PauseReason reason, bool pause)
         m_pausedAt = m_clock.now();
     else if (wasPaused && !paused())
         m_pausedMs += m_pausedAt.msecsTo(m_clock.now());
+}
+
+const QList<WordHooks> &QuizRun::hooks()
+{
+    if (!hasQuestion() || !m_session.answered()) {
+        static const QList<WordHooks> none;
+        return none;
+    }
+    if (m_hooksOf != m_session.index()) {
+        m_hooks = hooksOf(m_store, m_session.current().words);
+        m_hooksOf = m_session.index();
+    }
+    return m_hooks;
+}
+
+QString QuizRun::wordsToFind() const
+{
+    if (!hasQuestion() || drawing())
+        return QString();
+    const qsizetype n = m_session.current().words.size();
+    return n < 2 ? QStringLiteral("%1 mot à trouver").arg(n) : QStringLiteral("%1 mots à trouver").arg(n);
 }
 
 bool QuizRun::currentInBox() const

@@ -2,6 +2,7 @@
 
 #include "dictionary/StoreConfig.h"
 #include "study/QuizSession.h"
+#include "study/WordHooks.h"
 
 #include <QDateTime>
 #include <QList>
@@ -82,6 +83,12 @@ public:
     bool paused() const { return m_pauses != 0; }
     bool pausedBy(PauseReason reason) const { return (m_pauses & reason) != 0; }
 
+    // The words of the current question's answer with their hooks, once it is answered (asked of
+    // the dictionary once per question). A failure of the store is a StoreError.
+    const QList<WordHooks> &hooks();
+    // "1 mot à trouver", "3 mots à trouver": the words of the current question's answer.
+    QString wordsToFind() const;
+
     bool currentInBox() const;
     void addCurrentToBox();
     void addAllToBox(); // le mot le plus long: the draws made so far
@@ -104,4 +111,6 @@ private:
     int m_pauses = 0;
     bool m_skipAsked = false;
     bool m_timeUp = false;
+    QList<WordHooks> m_hooks;
+    int m_hooksOf = -1; // the question they belong to
 };

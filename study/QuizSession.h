@@ -21,7 +21,7 @@ public:
     void replaceCurrent(const Question &question) { m_questions[m_index] = question; }
 
     // Checks the answer to the current question and keeps it; a second check replaces the first.
-    const CheckResult &answer(const QString &typed);
+    const CheckResult &answer(const QString &typed, const WordLookup &isWord = {});
     bool answered() const { return !finished() && m_results.at(m_index).has_value(); }
     const CheckResult &result() const { return *m_results.at(m_index); }
     // The player's own mark: right or wrong whatever was typed.

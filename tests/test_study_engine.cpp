@@ -6,6 +6,7 @@
 #include "study/QuizBuilder.h"
 #include "study/QuizSession.h"
 #include "study/TileBag.h"
+#include "study/WordHooks.h"
 #include "tests/support/FixtureStore.h"
 
 #include <QRandomGenerator>
@@ -17,7 +18,8 @@ Q_DECLARE_METATYPE(QuizOrder)
 namespace {
 const QStringList fixtureWords = {"CHIEN", "CHINE", "NICHE", "CHIENS", "NICHES", "ARBRE", "ARBRES", "MARBRE", "BARRE",
                                   "BARRES", "SABRE", "SABRER", "RASER", "SERRA", "TRAINE", "TRAINES", "ENTRAIS", "RATINES",
-                                  "TARIES", "TARIE", "SERAIT", "RATISSE", "AIRE", "RAIE", "RAIES", "ETAIN", "TENIA", "COEUR"};
+                                  "TARIES", "TARIE", "SERAIT", "RATISSE", "AIRE", "RAIE", "RAIES", "ETAIN", "TENIA", "COEUR",
+                                  "CAIRE", "RAIRE", "AIRES", "RATISSERA"};
 
 Question question(QuizKind kind, const QString &prompt, const QStringList &words, const QString &added = {},
                   const QString &front = {}, const QString &behind = {})
@@ -96,6 +98,79 @@ private slots:
         QCOMPARE(r.missed, missed);
         QCOMPARE(r.wrong, wrong);
         QCOMPARE(r.full, full);
+    }
+
+    // Each wrong answer lands in the group that says why; a repeat is shown, not counted wrong.
+    void wrongAnswersAreGroupedByWhy_data()
+    {
+        QTest::addColumn<Question>("q");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("notWords");
+        QTest::addColumn<QStringList>("notInDraw");
+        QTest::addColumn<QStringList>("tooShort");
+        QTest::addColumn<QStringList>("repeated");
+        const Question chien = question(QuizKind::Anagrams, "CEHIN", {"CHIEN", "CHINE", "NICHE"});
+        QTest::newRow("anagram: right letters, no word") << chien << "hcien" << QStringList{"HCIEN"} << QStringList{} << QStringList{}
+                                                         << QStringList{};
+        QTest::newRow("anagram: a letter too many or missing") << chien << "chiens chie" << QStringList{} << QStringList{"CHIENS", "CHIE"}
+                                                               << QStringList{} << QStringList{};
+        QTest::newRow("typed twice, any case and accent") << chien << "chien Chien chïen hcien hcien" << QStringList{"HCIEN"} << QStringList{}
+                                                          << QStringList{} << QStringList{"CHIEN", "HCIEN"};
+        const Question n1 = question(QuizKind::NPlusOne, "CEHIN", {"CHIENS", "NICHES"}, "S");
+        QTest::newRow("n+1: a letter that makes no word") << n1 << "e" << QStringList{"+E"} << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("n+1: the draw and one letter, no word") << n1 << "chienx" << QStringList{"CHIENX"} << QStringList{} << QStringList{}
+                                                               << QStringList{};
+        QTest::newRow("n+1: not the draw plus one") << n1 << "chien niches" << QStringList{} << QStringList{"CHIEN"} << QStringList{}
+                                                    << QStringList{};
+        const Question pivot = question(QuizKind::Pivots, "ARBRE", {"ARBRES", "MARBRE"}, {}, "M", "S");
+        QTest::newRow("pivot: a hook that makes no word") << pivot << "x- -z" << QStringList{"X-", "-Z"} << QStringList{} << QStringList{}
+                                                          << QStringList{};
+        QTest::newRow("pivot: hooked word named by its hook") << pivot << "-s arbres" << QStringList{} << QStringList{} << QStringList{}
+                                                              << QStringList{"-S"};
+        QTest::newRow("pivot: another word") << pivot << "barre" << QStringList{} << QStringList{"BARRE"} << QStringList{} << QStringList{};
+        Question longest = question(QuizKind::LongestWord, "ACEHINSXZ", {"CHIENS", "NICHES"});
+        longest.bestLength = 6;
+        QTest::newRow("longest: a shorter word of the draw") << longest << "chien niche" << QStringList{} << QStringList{}
+                                                             << QStringList{"CHIEN", "NICHE"} << QStringList{};
+        QTest::newRow("longest: letters of the draw, no word") << longest << "hcien" << QStringList{"HCIEN"} << QStringList{} << QStringList{}
+                                                               << QStringList{};
+        QTest::newRow("longest: a letter the draw has once, used twice") << longest << "chiche" << QStringList{} << QStringList{"CHICHE"}
+                                                                         << QStringList{} << QStringList{};
+    }
+    void wrongAnswersAreGroupedByWhy()
+    {
+        QFETCH(Question, q);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, notWords);
+        QFETCH(QStringList, notInDraw);
+        QFETCH(QStringList, tooShort);
+        QFETCH(QStringList, repeated);
+        const QStringList dictionary = fixtureWords;
+        const CheckResult r = checkAnswer(q, typed, [&](const QString &w) { return dictionary.contains(w); });
+        QCOMPARE(r.notWords, notWords);
+        QCOMPARE(r.notInDraw, notInDraw);
+        QCOMPARE(r.tooShort, tooShort);
+        QCOMPARE(r.repeated, repeated);
+        QCOMPARE(r.wrong.size(), notWords.size() + notInDraw.size() + tooShort.size());
+    }
+
+    void eachWordOfTheAnswerComesWithItsHooks_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("both sides") << "ARBRE" << "M-ARBRE-S";
+        QTest::newRow("behind only") << "CHIEN" << "CHIEN-S";
+        QTest::newRow("none") << "MARBRE" << "MARBRE";
+        QTest::newRow("several letters") << "AIRE" << "CR-AIRE-S";
+        QTest::newRow("nine letters take no more") << "RATISSERA" << "RATISSERA";
+    }
+    void eachWordOfTheAnswerComesWithItsHooks()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, shown);
+        const QList<WordHooks> hooks = hooksOf(m_fixture->config(), {word});
+        QCOMPARE(hooks.size(), 1);
+        QCOMPARE(hooks.first().shown(), shown);
     }
 
     void sessionKeepsTheScoreAndThePlayersMark()

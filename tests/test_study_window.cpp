@@ -12,6 +12,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,7 @@ private slots:
         w.child<QSpinBox>("lengthBox")->setValue(5);
         w.child<QSpinBox>("countBox")->setValue(3);
         w.child<QComboBox>("orderBox")->setCurrentIndex(0); // by probability
+        w.child<QCheckBox>("showCountBox")->setChecked(true);
         QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
 
         auto *draw = w.child<QLabel>("drawLabel");
@@ -98,17 +100,19 @@ private slots:
         auto *result = w.child<QTextBrowser>("resultView");
         struct Step
         {
-            QString draw, typed;
+            QString draw, toFind, typed;
             QStringList shown;
         };
         const QList<Step> steps = {
-            {"A E I N T", "étain", {"Réponse incomplète.", "Trouvés : ETAIN", "Manqués : TENIA"}},
-            {"A E I R S", "Raies", {"Réponse complète.", "Trouvés : RAIES", "Manqués : —"}},
-            {"A E I R T", "tarie tiare", {"Réponse incomplète.", "Trouvés : TARIE", "Refusés : TIARE"}},
+            {"A E I N T", "2 mots à trouver", "étain etain", {"Réponse incomplète.", "Trouvés : ETAIN", "Manqués : TENIA", "Déjà donnés : ETAIN"}},
+            {"A E I R S", "1 mot à trouver", "Raies", {"Réponse complète.", "Trouvés : RAIES", "Manqués : —"}},
+            {"A E I R T", "1 mot à trouver", "tarie tiare rat", {"Réponse incomplète.", "Trouvés : TARIE", "Pas dans le dictionnaire : TIARE",
+                                                                "Lettres hors du tirage : RAT"}},
         };
         for (int i = 0; i < steps.size(); ++i) {
             QCOMPARE(draw->text(), steps.at(i).draw);
             QCOMPARE(rank->text(), QString("Rang de probabilité : %1").arg(i + 1));
+            QCOMPARE(w.child<QLabel>("toFindLabel")->text(), steps.at(i).toFind);
             QVERIFY(answer->hasFocus());
             // QTest types ASCII only: an accented letter is put in as an input method would.
             for (QChar c : steps.at(i).typed) {
@@ -156,7 +160,7 @@ private slots:
         QTest::keyClicks(answer, "zzz");
         m_clock.advanceMs(20000);
         QTRY_VERIFY(result->toPlainText().contains("Temps écoulé."));
-        QVERIFY(result->toPlainText().contains("Refusés : ZZZ"));
+        QVERIFY(result->toPlainText().contains("Lettres hors du tirage : ZZZ"));
         QVERIFY(answer->isReadOnly());
         QCOMPARE(w.db.answersPerDay().first().answered, 1);
     }
@@ -270,6 +274,7 @@ private slots:
         QCOMPARE(w.child<QLabel>("drawLabel")->text(), QString("A E I N T"));
         QTest::keyClicks(answer, "tenia etain");
         QTest::keyClick(answer, Qt::Key_Return);
+        QVERIFY(w.child<QTextBrowser>("resultView")->toPlainText().contains("Raccords : ETAIN TENIA"));
         QCOMPARE(w.db.card("anagrammes:AEINT")->due, m_clock.today().addDays(5));
     }
 
