@@ -149,9 +149,9 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     updateControls();
 }
 
-void QuizPage::start(QList<Question> questions, int timeLimitMs)
+void QuizPage::start(QList<Question> questions, int timeLimitMs, std::optional<QuizOptions> options)
 {
-    m_run.start(std::move(questions), timeLimitMs);
+    m_run.start(std::move(questions), timeLimitMs, std::move(options));
     m_score->clear();
     showQuestion();
 }
@@ -295,6 +295,7 @@ void QuizPage::answered()
     showResult(session().result(), m_run.answeredAfterTime());
     updateControls();
     updateScore();
+    emit answeredOne();
 }
 
 void QuizPage::showResult(const CheckResult &result, bool timeUp)

@@ -29,7 +29,7 @@ public:
     QuizPage(StoreConfig store, StudyProgress &progress, const Clock &clock, QRandomGenerator &random, QWidget *parent = nullptr);
 
     // Starts a quiz; timeLimitMs > 0 times each question.
-    void start(QList<Question> questions, int timeLimitMs = 0);
+    void start(QList<Question> questions, int timeLimitMs = 0, std::optional<QuizOptions> options = std::nullopt);
     // Starts a quiz of le mot le plus long of `count` draws.
     void startLongestWord(int count, int timeLimitMs);
     const QuizSession &session() const { return m_run.session(); }
@@ -44,7 +44,8 @@ public:
     static constexpr int DrawSize = QuizRun::DrawSize;
 
 signals:
-    void finished(); // after the last question
+    void finished();    // after the last question
+    void answeredOne(); // an answer was taken
 
 private:
     void showQuestion();

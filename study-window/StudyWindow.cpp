@@ -4,9 +4,11 @@
 #include "extras/HelpViewer.h"
 #include "study-window/CardBoxView.h"
 #include "study-window/QuizPage.h"
+#include "study-window/QuizSetup.h"
 #include "study-window/StatisticsView.h"
 #include "study/Clock.h"
 #include "study/ProgressDatabase.h"
+#include "study/ProgressError.h"
 #include "study/QuizBuilder.h"
 #include "study/StudyProgress.h"
 
@@ -71,80 +73,27 @@ StudyWindow::StudyWindow(StoreConfig store, ProgressDatabase &db, const Clock &c
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &StudyWindow::tabChanged);
     connect(m_cardBox, &CardBoxView::reviewRequested, this, &StudyWindow::startReview);
-    connect(m_quiz, &QuizPage::finished, this, [this] { m_cardBox->refresh(); m_start->setDefault(true); });
+    connect(m_quiz, &QuizPage::finished, this, [this] { m_cardBox->refresh(); m_setup->startButton()->setDefault(true); });
 
     if (db.path() == QLatin1String(":memory:"))
         statusBar()->showMessage(QStringLiteral("La progression n'est pas enregistrée pendant cette séance."));
     else if (m_cardBox->dueCount() > 0)
         statusBar()->showMessage(QStringLiteral("%1 question(s) de la boîte à cartes à revoir aujourd'hui.").arg(m_cardBox->dueCount()));
     resize(820, 720);
-    m_kind->setFocus();
+    m_setup->setFocus();
 }
 
 StudyWindow::~StudyWindow() = default;
 
 QWidget *StudyWindow::buildSetup()
 {
-    auto *box = new QWidget(this);
-    m_kind = new QComboBox(box);
-    m_kind->setObjectName(QStringLiteral("kindBox"));
-    for (QuizKind k : {QuizKind::Anagrams, QuizKind::NPlusOne, QuizKind::Pivots, QuizKind::LongestWord})
-        m_kind->addItem(QuizKinds::title(k), int(k));
-    m_length = new QSpinBox(box);
-    m_length->setObjectName(QStringLiteral("lengthBox"));
-    m_length->setSuffix(QStringLiteral(" lettres"));
-    m_count = new QSpinBox(box);
-    m_count->setObjectName(QStringLiteral("countBox"));
-    m_count->setRange(1, 500);
-    m_count->setValue(10);
-    m_order = new QComboBox(box);
-    m_order->setObjectName(QStringLiteral("orderBox"));
-    m_order->addItem(QStringLiteral("Par probabilité"), int(QuizOrder::Probability));
-    m_order->addItem(QStringLiteral("Au hasard"), int(QuizOrder::Random));
-    m_seconds = new QSpinBox(box);
-    m_seconds->setObjectName(QStringLiteral("secondsBox"));
-    m_seconds->setRange(0, 600);
-    m_seconds->setSuffix(QStringLiteral(" s"));
-    m_seconds->setSpecialValueText(QStringLiteral("sans limite"));
-    m_showCount = new QCheckBox(QStringLiteral("&Afficher le nombre de mots à trouver"), box);
-    m_showCount->setObjectName(QStringLiteral("showCountBox"));
-    m_start = new QPushButton(QStringLiteral("&Commencer"), box);
-    m_start->setObjectName(QStringLiteral("startButton"));
-    m_start->setDefault(true);
-
-    auto *form = new QHBoxLayout(box);
-    form->setContentsMargins(0, 0, 0, 0);
-    auto labelled = [&](const QString &text, QWidget *w) {
-        auto *l = new QLabel(text, box);
-        l->setBuddy(w);
-        form->addWidget(l);
-        form->addWidget(w);
-    };
-    labelled(QStringLiteral("&Genre :"), m_kind);
-    labelled(QStringLiteral("&Longueur :"), m_length);
-    labelled(QStringLiteral("&Nombre :"), m_count);
-    labelled(QStringLiteral("&Ordre :"), m_order);
-    labelled(QStringLiteral("&Temps :"), m_seconds);
-    form->addWidget(m_showCount);
-    form->addWidget(m_start);
-    form->addStretch();
-
-    connect(m_kind, &QComboBox::currentIndexChanged, this, &StudyWindow::kindChanged);
-    connect(m_start, &QPushButton::clicked, this, &StudyWindow::startQuiz);
-    connect(m_showCount, &QCheckBox::toggled, m_quiz, &QuizPage::setShowWordCount);
-    kindChanged();
-    return box;
-}
-
-void StudyWindow::kindChanged()
-{
-    const auto kind = QuizKind(m_kind->currentData().toInt());
-    const QuizRun::LengthRange lengths = QuizRun::lengths(kind);
-    m_length->setRange(lengths.shortest, lengths.longest);
-    m_length->setValue(lengths.usual);
-    m_seconds->setValue(QuizRun::usualSeconds(kind));
-    m_length->setEnabled(kind != QuizKind::LongestWord);
-    m_order->setEnabled(kind != QuizKind::LongestWord);
+    m_setup = new QuizSetup(*m_progress, this);
+    m_setup->setSettings(QuizSettings::load(m_progress->database()));
+    m_quiz->setShowWordCount(m_setup->settings().showCount);
+    connect(m_setup, &QuizSetup::startRequested, this, &StudyWindow::startQuiz);
+    connect(m_setup, &QuizSetup::showCountChanged, m_quiz, &QuizPage::setShowWordCount);
+    connect(m_quiz, &QuizPage::answeredOne, m_setup, &QuizSetup::refreshStart);
+    return m_setup;
 }
 
 bool StudyWindow::mayDropTheRunningQuiz()
@@ -163,16 +112,21 @@ void StudyWindow::startQuiz()
 {
     if (!mayDropTheRunningQuiz())
         return;
-    const auto kind = QuizKind(m_kind->currentData().toInt());
-    const int timeLimitMs = m_seconds->value() * 1000;
-    if (kind == QuizKind::LongestWord) {
-        m_quiz->startLongestWord(m_count->value(), timeLimitMs);
-        m_start->setDefault(false);
+    const QuizSettings settings = m_setup->settings();
+    try {
+        settings.save(m_progress->database());
+    } catch (const ProgressError &e) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
+    }
+    const QuizOptions &options = settings.options;
+    const int timeLimitMs = settings.seconds * 1000;
+    if (options.kind == QuizKind::LongestWord) {
+        m_quiz->startLongestWord(options.count, timeLimitMs);
+        m_setup->startButton()->setDefault(false);
         return;
     }
     QList<Question> questions;
     try {
-        const QuizOptions options{kind, m_length->value(), m_count->value(), QuizOrder(m_order->currentData().toInt())};
         questions = QuizBuilder(m_store).build(options, m_random);
     } catch (const StoreError &e) {
         QMessageBox::warning(this, QStringLiteral("Orlavi"), QString::fromUtf8(e.what()));
@@ -182,8 +136,8 @@ void StudyWindow::startQuiz()
         QMessageBox::information(this, QStringLiteral("Orlavi"), QStringLiteral("Le dictionnaire n'a aucune question de ce genre et de cette longueur."));
         return;
     }
-    m_start->setDefault(false);
-    m_quiz->start(questions, timeLimitMs);
+    m_setup->startButton()->setDefault(false);
+    m_quiz->start(questions, timeLimitMs, options);
 }
 
 void StudyWindow::startReview()
@@ -200,7 +154,7 @@ void StudyWindow::startReview()
     if (questions.isEmpty())
         return;
     m_tabs->setCurrentWidget(m_quizTab);
-    m_start->setDefault(false);
+    m_setup->startButton()->setDefault(false);
     m_quiz->start(questions, 0);
 }
 

@@ -17,6 +17,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QuizPage;
+class QuizSetup;
 class StatisticsView;
 class StudyProgress;
 
@@ -41,7 +42,6 @@ private:
     // Asks the player before a running quiz is dropped; true when there is none or they agree.
     bool mayDropTheRunningQuiz();
     QWidget *buildSetup();
-    void kindChanged();
     void startQuiz();
     void startReview();
     void showHelp();
@@ -54,13 +54,7 @@ private:
     QRandomGenerator m_random;
 
     QTabWidget *m_tabs = nullptr;
-    QComboBox *m_kind = nullptr;
-    QSpinBox *m_length = nullptr;
-    QSpinBox *m_count = nullptr;
-    QComboBox *m_order = nullptr;
-    QSpinBox *m_seconds = nullptr;
-    QCheckBox *m_showCount = nullptr;
-    QPushButton *m_start = nullptr;
+    QuizSetup *m_setup = nullptr;
     QWidget *m_quizTab = nullptr;
     QuizPage *m_quiz = nullptr;
     CardBoxView *m_cardBox = nullptr;

@@ -30,8 +30,9 @@ int QuizRun::usualSeconds(QuizKind kind)
     return kind == QuizKind::LongestWord ? 30 : 0;
 }
 
-void QuizRun::start(QList<Question> questions, int timeLimitMs)
+void QuizRun::start(QList<Question> questions, int timeLimitMs, std::optional<QuizOptions> options)
 {
+    m_options = options && options->order == QuizOrder::Probability ? options : std::nullopt;
     m_session = QuizSession(std::move(questions));
     m_hooksOf = -1;
     m_timeLimitMs = std::max(0, timeLimitMs);
@@ -47,7 +48,7 @@ void QuizRun::startLongestWord(int count, int timeLimitMs)
         q.kind = QuizKind::LongestWord;
         draws.append(q);
     }
-    start(draws, timeLimitMs);
+    start(draws, timeLimitMs, std::nullopt);
 }
 
 QList<Question> QuizRun::review() const
@@ -103,6 +104,8 @@ void QuizRun::check(const QString &typed)
 {
     const CheckResult &result = m_session.answer(typed, [this](const QString &word) { return WordCheck(m_store).isWord(word); });
     m_progress.record(m_session.current().key(), result.full);
+    if (m_options && m_session.current().rank > 0)
+        m_progress.finished(*m_options, m_session.current().rank);
 }
 
 QuizRun::Submitted QuizRun::submit(const QString &typed)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "dictionary/StoreConfig.h"
+#include "study/QuizBuilder.h"
 #include "study/QuizSession.h"
 #include "study/WordHooks.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class Clock;
 class QRandomGenerator;
@@ -35,8 +37,9 @@ public:
     // The time offered first for each question of that kind, in seconds; 0 for none.
     static int usualSeconds(QuizKind kind);
 
-    // Starts a quiz; timeLimitMs > 0 times each question.
-    void start(QList<Question> questions, int timeLimitMs = 0);
+    // Starts a quiz; timeLimitMs > 0 times each question. A quiz in probability order made with
+    // `options` keeps where the player left off in its range of ranks.
+    void start(QList<Question> questions, int timeLimitMs = 0, std::optional<QuizOptions> options = std::nullopt);
     // Le mot le plus long: `count` draws, each made by the player before it is answered.
     void startLongestWord(int count, int timeLimitMs);
     // The questions of the cards due today that the dictionary in use answers, oldest due first.
@@ -111,6 +114,7 @@ private:
     int m_pauses = 0;
     bool m_skipAsked = false;
     bool m_timeUp = false;
+    std::optional<QuizOptions> m_options;
     QList<WordHooks> m_hooks;
     int m_hooksOf = -1; // the question they belong to
 };

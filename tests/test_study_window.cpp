@@ -165,6 +165,31 @@ private slots:
         QCOMPARE(w.db.answersPerDay().first().answered, 1);
     }
 
+    void aQuizResumesAtItsNextRankAfterARestart()
+    {
+        const QString path = m_dir.filePath("resume.db");
+        {
+            Window w(m_fixture->config(), path, m_clock);
+            w.child<QSpinBox>("lengthBox")->setValue(5);
+            w.child<QSpinBox>("countBox")->setValue(2);
+            QCOMPARE(w.child<QSpinBox>("startRankBox")->value(), 1);
+            QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+            auto *answer = w.child<QLineEdit>("answerEdit");
+            QTest::keyClicks(answer, "etain");
+            QTest::keyClick(answer, Qt::Key_Return);
+            QCOMPARE(w.child<QSpinBox>("startRankBox")->value(), 2); // the next start follows each answer
+        }
+        m_clock.advanceDays(1);
+        Window w(m_fixture->config(), path, m_clock);
+        // The choices of the last quiz, and where it left off.
+        QCOMPARE(w.child<QSpinBox>("lengthBox")->value(), 5);
+        QCOMPARE(w.child<QSpinBox>("countBox")->value(), 2);
+        QCOMPARE(w.child<QSpinBox>("startRankBox")->value(), 2);
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        QCOMPARE(w.child<QLabel>("rankLabel")->text(), QString("Rang de probabilité : 2"));
+        QCOMPARE(w.child<QLabel>("drawLabel")->text(), QString("A E I R S"));
+    }
+
     void anEmptyEntreeAsksOnceBeforePassing()
     {
         Window w(m_fixture->config(), m_dir.filePath("skip.db"), m_clock);
