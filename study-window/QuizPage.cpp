@@ -89,6 +89,13 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     m_markRight->setObjectName(QStringLiteral("markRightButton"));
     m_markWrong = new QPushButton(QStringLiteral("Compter faux (Ctrl+F)"), this);
     m_markWrong->setObjectName(QStringLiteral("markWrongButton"));
+    m_redoMissed = new QPushButton(QStringLiteral("Refaire les manquées"), this);
+    m_redoMissed->setObjectName(QStringLiteral("redoMissedButton"));
+    m_missedToBox = new QPushButton(QStringLiteral("Tout dans la boîte"), this);
+    m_missedToBox->setObjectName(QStringLiteral("missedToBoxButton"));
+    m_missedToBox->setToolTip(QStringLiteral("Met les questions manquées dans la boîte à cartes"));
+    m_redoMissed->hide(); // until the recap
+    m_missedToBox->hide();
     m_pause = new QPushButton(QStringLiteral("Pause (Ctrl+P)"), this);
     m_pause->setObjectName(QStringLiteral("pauseButton"));
     m_pause->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -117,6 +124,8 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     buttons->addWidget(m_check);
     buttons->addWidget(m_next);
     buttons->addWidget(m_pause);
+    buttons->addWidget(m_redoMissed);
+    buttons->addWidget(m_missedToBox);
     buttons->addStretch();
     buttons->addWidget(m_addToBox);
     buttons->addWidget(m_markRight);
@@ -142,6 +151,8 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     connect(m_markRight, &QPushButton::clicked, this, [this] { mark(true); });
     connect(m_markWrong, &QPushButton::clicked, this, [this] { mark(false); });
     connect(m_pause, &QPushButton::clicked, this, &QuizPage::togglePause);
+    connect(m_redoMissed, &QPushButton::clicked, this, &QuizPage::redoMissed);
+    connect(m_missedToBox, &QPushButton::clicked, this, &QuizPage::addMissedToBox);
     connect(m_vowel, &QPushButton::clicked, this, [this] { drawTile(true); });
     connect(m_consonant, &QPushButton::clicked, this, [this] { drawTile(false); });
     connect(m_vowelKey, &QShortcut::activated, this, [this] { drawTile(true); });
@@ -194,6 +205,7 @@ void QuizPage::showQuestion()
         m_drawLabel->setText(QStringLiteral("Terminé"));
         m_hint->setText(QStringLiteral("Le questionnaire est terminé."));
         updateScore();
+        showRecap();
         emit finished();
         return;
     }
@@ -257,6 +269,10 @@ void QuizPage::updateControls()
     const bool inBox = canAdd && m_run.currentInBox();
     m_addToBox->setEnabled(canAdd && !inBox);
     relabel(m_addToBox, inBox ? QStringLiteral("Dans la boîte") : QStringLiteral("Ajouter à la boîte (Ctrl+B)"));
+    if (hasQuestion) {
+        m_redoMissed->setVisible(false);
+        m_missedToBox->setVisible(false);
+    }
     const bool drawing = m_run.drawing();
     m_vowel->setVisible(drawing);
     m_consonant->setVisible(drawing);
@@ -423,6 +439,42 @@ void QuizPage::showPause()
         m_hint->setText(hintFor(session().current().kind));
     }
     updateControls();
+}
+
+// The questions missed, each with its answer, and what can be done with them.
+void QuizPage::showRecap()
+{
+    const QList<Question> missed = m_run.missed();
+    if (session().size() == 0)
+        return;
+    QString html = missed.isEmpty() ? QStringLiteral("<p><b>Aucune question manquée.</b></p>")
+                                    : QStringLiteral("<p><b>%1 :</b></p>")
+                                          .arg(missed.size() == 1 ? QStringLiteral("1 question manquée")
+                                                                  : QStringLiteral("%1 questions manquées").arg(missed.size()));
+    for (const Question &q : missed)
+        html += QStringLiteral("<p>%1 — %2</p>").arg(promptText(q).toHtmlEscaped(), listed(q.words));
+    m_result->setHtml(html);
+    m_redoMissed->setVisible(!missed.isEmpty());
+    m_missedToBox->setVisible(!missed.isEmpty());
+    m_missedToBox->setEnabled(true);
+}
+
+void QuizPage::redoMissed()
+{
+    if (m_run.hasQuestion() || !m_run.redoMissed())
+        return;
+    m_score->clear();
+    showQuestion();
+}
+
+void QuizPage::addMissedToBox()
+{
+    try {
+        m_run.addMissedToBox();
+        m_missedToBox->setEnabled(false);
+    } catch (const ProgressError &e) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
+    }
 }
 
 void QuizPage::updateScore()

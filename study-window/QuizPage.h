@@ -57,6 +57,9 @@ private:
     void drawTile(bool vowel);
     void tick();
     void togglePause();
+    void showRecap();
+    void redoMissed();
+    void addMissedToBox();
     void showPause();
     void showResult(const CheckResult &result, bool timeUp);
     void updateScore();
@@ -81,6 +84,8 @@ private:
     QPushButton *m_markRight = nullptr;
     QPushButton *m_markWrong = nullptr;
     QPushButton *m_pause = nullptr;
+    QPushButton *m_redoMissed = nullptr;
+    QPushButton *m_missedToBox = nullptr;
     QPushButton *m_vowel = nullptr;
     QPushButton *m_consonant = nullptr;
     QShortcut *m_vowelKey = nullptr;

@@ -198,6 +198,32 @@ QString QuizRun::wordsToFind() const
     return n < 2 ? QStringLiteral("%1 mot à trouver").arg(n) : QStringLiteral("%1 mots à trouver").arg(n);
 }
 
+QList<Question> QuizRun::missed() const
+{
+    QList<Question> out;
+    for (int i = 0; i < m_session.size(); ++i) {
+        const std::optional<CheckResult> &r = m_session.resultAt(i);
+        if (r && !r->full)
+            out.append(m_session.questions().at(i));
+    }
+    return out;
+}
+
+bool QuizRun::redoMissed()
+{
+    QList<Question> again = missed();
+    if (again.isEmpty())
+        return false;
+    start(std::move(again), m_timeLimitMs, std::nullopt);
+    return true;
+}
+
+void QuizRun::addMissedToBox()
+{
+    for (const Question &q : missed())
+        m_progress.add(q.key());
+}
+
 bool QuizRun::currentInBox() const
 {
     return hasQuestion() && !drawing() && m_progress.inBox(m_session.current().key());

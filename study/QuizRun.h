@@ -92,6 +92,12 @@ public:
     // "1 mot à trouver", "3 mots à trouver": the words of the current question's answer.
     QString wordsToFind() const;
 
+    // The questions answered, but not in full, in the order asked: the recap of a quiz.
+    QList<Question> missed() const;
+    // A quiz of just those, on the same clock; false when there is none.
+    bool redoMissed();
+    void addMissedToBox();
+
     bool currentInBox() const;
     void addCurrentToBox();
     void addAllToBox(); // le mot le plus long: the draws made so far

@@ -24,6 +24,7 @@ public:
     const CheckResult &answer(const QString &typed, const WordLookup &isWord = {});
     bool answered() const { return !finished() && m_results.at(m_index).has_value(); }
     const CheckResult &result() const { return *m_results.at(m_index); }
+    const std::optional<CheckResult> &resultAt(int index) const { return m_results.at(index); }
     // The player's own mark: right or wrong whatever was typed.
     void mark(bool right);
     // To the next question; false at the end of the quiz.

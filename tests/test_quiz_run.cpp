@@ -352,6 +352,32 @@ private slots:
         QVERIFY(read.showCount);
     }
 
+    void theRecapRedoesTheMissedQuestions()
+    {
+        Player p(m_fixture->config());
+        Question etain;
+        etain.kind = QuizKind::Anagrams;
+        etain.prompt = "AEINT";
+        etain.words = {"ETAIN", "TENIA"};
+        p.run.start({chien(), etain, chien()}, 20000);
+        for (const QString &typed : {"chien", "etain tenia", "chien chine niche"}) {
+            p.run.submit(typed);
+            p.run.next();
+        }
+        QVERIFY(!p.run.hasQuestion());
+        QCOMPARE(p.run.missed().size(), 1);
+        QCOMPARE(p.run.missed().first().key(), QString("anagrammes:CEHIN"));
+        p.run.addMissedToBox();
+        QCOMPARE(p.db.cards().size(), 1);
+        QVERIFY(p.run.redoMissed());
+        QCOMPARE(p.run.session().size(), 1);
+        QCOMPARE(p.run.timeLimitMs(), 20000); // on the same clock
+        p.run.submit("niche chine chien");
+        QVERIFY(p.run.missed().isEmpty());
+        QVERIFY(!p.run.redoMissed()); // nothing left to redo
+        QCOMPARE(p.run.session().size(), 1);
+    }
+
     void theReviewAsksTheDueCardsTheDictionaryAnswers()
     {
         Player p(m_fixture->config());

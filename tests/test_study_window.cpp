@@ -128,6 +128,17 @@ private slots:
         }
         QCOMPARE(draw->text(), QString("Terminé"));
         QCOMPARE(w.child<QLabel>("scoreLabel")->text(), QString("Score : 1 sur 3 questions complètes ; 3 réponses trouvées sur 4"));
+        // The recap: the missed questions, to play again or to put in the box.
+        QVERIFY2(result->toPlainText().contains("2 questions manquées"), qPrintable(result->toPlainText()));
+        QVERIFY(result->toPlainText().contains("A E I N T — ETAIN TENIA"));
+        auto *toBox = w.child<QPushButton>("missedToBoxButton");
+        QVERIFY(toBox->isVisible());
+        QTest::mouseClick(toBox, Qt::LeftButton);
+        QCOMPARE(w.db.cards().size(), 2);
+        QTest::mouseClick(w.child<QPushButton>("redoMissedButton"), Qt::LeftButton);
+        QCOMPARE(w.child<QLabel>("counterLabel")->text(), QString("Question 1 sur 2"));
+        QCOMPARE(draw->text(), QString("A E I N T"));
+        QVERIFY(!toBox->isVisible());
         const QList<ProgressDatabase::Day> days = w.db.answersPerDay();
         QCOMPARE(days.size(), 1);
         QCOMPARE(days.first().answered, 3);
