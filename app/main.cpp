@@ -1,7 +1,7 @@
 // Orlavi: the main window over the dictionary given with --dico, else the player's own, else
 // the one that lies beside the program.
 #include "app/Frmain.h"
-#include "app/QtTranslations.h"
+#include "extras/QtTranslations.h"
 #include "app/StartOptions.h"
 
 #include <QApplication>

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -78,8 +79,14 @@ StudyWindow::StudyWindow(StoreConfig store, ProgressDatabase &db, const Clock &c
     if (db.path() == QLatin1String(":memory:"))
         statusBar()->showMessage(QStringLiteral("La progression n'est pas enregistrée pendant cette séance."));
     else if (m_cardBox->dueCount() > 0)
-        statusBar()->showMessage(QStringLiteral("%1 question(s) de la boîte à cartes à revoir aujourd'hui.").arg(m_cardBox->dueCount()));
-    resize(820, 720);
+        statusBar()->showMessage(m_cardBox->dueCount() == 1
+                                     ? QStringLiteral("1 question de la boîte à cartes à revoir aujourd'hui.")
+                                     : QStringLiteral("%1 questions de la boîte à cartes à revoir aujourd'hui.").arg(m_cardBox->dueCount()));
+    // The first size, never larger than the screen (at a large scale a small screen is narrow).
+    QSize first(820, 720);
+    if (const QScreen *shown = screen())
+        first = first.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    resize(first);
     m_setup->setFocus();
 }
 

@@ -1,6 +1,7 @@
 // orlavi-entrainement: quizzes and a card box over the dictionary of Orlavi.
 #include "dictionary/StoreConfig.h"
 #include "extras/Launcher.h"
+#include "extras/QtTranslations.h"
 #include "study-window/ProgressOpening.h"
 #include "study-window/StudyWindow.h"
 #include "study/Clock.h"
@@ -14,8 +15,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QtTranslations::installFrench(app); // the toolkit's dialogs, menus and key names in French
     QApplication::setApplicationName(QStringLiteral("Orlavi"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orlavi — Entraînement"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.orlavi.Entrainement"));
 
     QCommandLineParser parser;

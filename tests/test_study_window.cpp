@@ -1,4 +1,5 @@
 #include "extras/HelpViewer.h"
+#include "extras/QtTranslations.h"
 #include "study-window/QuizPage.h"
 #include "study-window/StatisticsView.h"
 #include "study-window/StudyWindow.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -80,6 +82,8 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QVERIFY2(QtTranslations::installFrench(*QCoreApplication::instance()),
+                 "the toolkit's French translations are missing (Debian package qt6-translations-l10n)");
         m_fixture = new FixtureStore(fixtureWords);
     }
     void cleanupTestCase() { delete m_fixture; }
@@ -201,6 +205,34 @@ private slots:
         QCOMPARE(w.child<QLabel>("drawLabel")->text(), QString("A E I R S"));
     }
 
+    // 1280 × 1024 pixels at a scale of 1.5 leave 853 × 682 to the window and its frame.
+    void theWindowFitsASmallScreenAtALargeScale()
+    {
+        Window w(m_fixture->config(), m_dir.filePath("fit.db"), m_clock);
+        const QSize screen(1280 * 2 / 3, 1024 * 2 / 3);
+        for (int tab = 0; tab < w.child<QTabWidget>("tabs")->count(); ++tab) {
+            w.child<QTabWidget>("tabs")->setCurrentIndex(tab);
+            const QSize least = w.window->minimumSizeHint().expandedTo(w.window->minimumSize());
+            QVERIFY2(least.width() <= screen.width() - 20 && least.height() <= screen.height() - 40,
+                     qPrintable(QString("page %1 needs %2 × %3").arg(tab).arg(least.width()).arg(least.height())));
+        }
+        w.window->resize(screen.width() - 20, screen.height() - 40);
+        QTRY_COMPARE(w.window->size(), QSize(screen.width() - 20, screen.height() - 40));
+    }
+
+    void theToolkitSpeaksFrench()
+    {
+        Window w(m_fixture->config(), m_dir.filePath("french.db"), m_clock);
+        std::unique_ptr<QMenu> menu(w.child<QLineEdit>("answerEdit")->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *a : menu->actions())
+            texts.append(a->text().remove('&').section('\t', 0, 0));
+        for (const char *french : {"Annuler", "Coller", "Tout sélectionner"})
+            QVERIFY2(texts.contains(QString::fromUtf8(french)), qPrintable(texts.join(" | ")));
+        auto *addAll = w.child<QAction>("addAllToBoxAction");
+        QCOMPARE(addAll->shortcut().toString(QKeySequence::NativeText), QString("Ctrl+Maj+B"));
+    }
+
     void anEmptyEntreeAsksOnceBeforePassing()
     {
         Window w(m_fixture->config(), m_dir.filePath("skip.db"), m_clock);
@@ -245,6 +277,8 @@ private slots:
         QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
         QVERIFY(box.caught());
         QVERIFY2(box.text().contains("questionnaire est en cours"), qPrintable(box.text()));
+        QCOMPARE(box.caption(), QString("Orlavi")); // the program's name once
+        QVERIFY2(box.buttons().contains("&Oui") && box.buttons().contains("&Non"), qPrintable(box.buttons().join(" | ")));
         QCOMPARE(w.child<QLabel>("counterLabel")->text(), counter);
     }
 
