@@ -120,16 +120,23 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     drawButtons->addWidget(m_vowel);
     drawButtons->addWidget(m_consonant);
     drawButtons->addStretch();
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_check);
-    buttons->addWidget(m_next);
-    buttons->addWidget(m_pause);
-    buttons->addWidget(m_redoMissed);
-    buttons->addWidget(m_missedToBox);
-    buttons->addStretch();
-    buttons->addWidget(m_addToBox);
-    buttons->addWidget(m_markRight);
-    buttons->addWidget(m_markWrong);
+    // Two rows, so that the page fits a narrow screen: the answer's own steps, then the box and
+    // the player's mark.
+    auto *buttons = new QVBoxLayout;
+    auto *steps = new QHBoxLayout;
+    steps->addWidget(m_check);
+    steps->addWidget(m_next);
+    steps->addWidget(m_pause);
+    steps->addWidget(m_redoMissed);
+    steps->addWidget(m_missedToBox);
+    steps->addStretch();
+    auto *marks = new QHBoxLayout;
+    marks->addWidget(m_addToBox);
+    marks->addStretch();
+    marks->addWidget(m_markRight);
+    marks->addWidget(m_markWrong);
+    buttons->addLayout(steps);
+    buttons->addLayout(marks);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_drawLabel);
@@ -202,6 +209,9 @@ void QuizPage::showQuestion()
     m_answer->clear();
     if (!m_run.hasQuestion()) {
         updateControls();
+        m_counter->clear();
+        m_rankLabel->clear();
+        m_toFind->clear();
         m_drawLabel->setText(QStringLiteral("Terminé"));
         m_hint->setText(QStringLiteral("Le questionnaire est terminé."));
         updateScore();
@@ -479,9 +489,14 @@ void QuizPage::addMissedToBox()
 
 void QuizPage::updateScore()
 {
-    m_score->setText(QStringLiteral("Score : %1 sur %2 questions complètes ; %3 réponses trouvées sur %4")
+    // French takes the singular up to one.
+    const int answered = session().answeredCount();
+    const int found = session().wordsFound();
+    m_score->setText(QStringLiteral("Score : %1 sur %2 %3 ; %4 %5 sur %6")
                          .arg(session().fullCount())
-                         .arg(session().answeredCount())
-                         .arg(session().wordsFound())
+                         .arg(answered)
+                         .arg(answered > 1 ? QStringLiteral("questions complètes") : QStringLiteral("question complète"))
+                         .arg(found)
+                         .arg(found > 1 ? QStringLiteral("réponses trouvées") : QStringLiteral("réponse trouvée"))
                          .arg(session().wordsExpected()));
 }

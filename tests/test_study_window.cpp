@@ -210,12 +210,27 @@ private slots:
     {
         Window w(m_fixture->config(), m_dir.filePath("fit.db"), m_clock);
         const QSize screen(1280 * 2 / 3, 1024 * 2 / 3);
-        for (int tab = 0; tab < w.child<QTabWidget>("tabs")->count(); ++tab) {
-            w.child<QTabWidget>("tabs")->setCurrentIndex(tab);
+        auto fits = [&](const QString &what) {
             const QSize least = w.window->minimumSizeHint().expandedTo(w.window->minimumSize());
             QVERIFY2(least.width() <= screen.width() - 20 && least.height() <= screen.height() - 40,
-                     qPrintable(QString("page %1 needs %2 × %3").arg(tab).arg(least.width()).arg(least.height())));
+                     qPrintable(QString("%1 needs %2 × %3").arg(what).arg(least.width()).arg(least.height())));
+        };
+        for (int tab = 0; tab < w.child<QTabWidget>("tabs")->count(); ++tab) {
+            w.child<QTabWidget>("tabs")->setCurrentIndex(tab);
+            fits(QString("page %1").arg(tab));
         }
+        w.child<QTabWidget>("tabs")->setCurrentIndex(0);
+        // A timed question shows every button; the recap shows its own.
+        w.child<QSpinBox>("lengthBox")->setValue(5);
+        w.child<QSpinBox>("countBox")->setValue(1);
+        w.child<QSpinBox>("secondsBox")->setValue(30);
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        QTest::keyClicks(w.child<QLineEdit>("answerEdit"), "etain");
+        fits("a timed question");
+        QTest::keyClick(w.child<QLineEdit>("answerEdit"), Qt::Key_Return);
+        QTest::keyClick(w.child<QLineEdit>("answerEdit"), Qt::Key_Return);
+        QVERIFY(w.child<QPushButton>("redoMissedButton")->isVisible());
+        fits("the recap");
         w.window->resize(screen.width() - 20, screen.height() - 40);
         QTRY_COMPARE(w.window->size(), QSize(screen.width() - 20, screen.height() - 40));
     }
@@ -247,6 +262,7 @@ private slots:
         QVERIFY(w.db.answersPerDay().isEmpty());
         QTest::keyClick(answer, Qt::Key_Return); // passed
         QVERIFY(result->toPlainText().contains("Manqués : ETAIN TENIA"));
+        QCOMPARE(w.child<QLabel>("scoreLabel")->text(), QString("Score : 0 sur 1 question complète ; 0 réponse trouvée sur 2"));
         QTest::keyClick(answer, Qt::Key_Return); // next
         QTest::keyClick(answer, Qt::Key_Return);
         QVERIFY(result->toPlainText().isEmpty()); // the next question asks again
