@@ -444,3 +444,16 @@ void ProgressDatabase::removeOwnList(qint64 id)
     s.bind(1, id);
     check(s.ok() ? s.step() : SQLITE_ERROR);
 }
+
+void ProgressDatabase::putCards(const QList<Card> &cards)
+{
+    exec("BEGIN IMMEDIATE");
+    try {
+        for (const Card &c : cards)
+            putCard(c);
+        exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}

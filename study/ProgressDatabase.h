@@ -40,6 +40,7 @@ public:
     std::optional<Card> card(const QString &key) const;
     void putCard(const Card &card);
     void removeCard(const QString &key);
+    void putCards(const QList<Card> &cards); // all or none
 
     // One answer and, when the question is in the box, its card afterwards: one transaction.
     // Returns the answer's id, for a later correction by the player.

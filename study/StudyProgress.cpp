@@ -68,3 +68,29 @@ void StudyProgress::finished(const QuizOptions &options, int rank)
 {
     m_db.setResumeRank(QuizKinds::id(options.kind), options.length, std::max(1, options.firstRank), options.lastRank, rank);
 }
+
+QList<Card> StudyProgress::cards() const
+{
+    return m_db.cards();
+}
+
+void StudyProgress::remove(const QString &key)
+{
+    m_db.removeCard(key);
+}
+
+void StudyProgress::backToBoxZero(const QString &key)
+{
+    if (std::optional<Card> card = m_db.card(key)) {
+        card->box = 0;
+        card->due = m_clock.today();
+        m_db.putCard(*card);
+    }
+}
+
+int StudyProgress::postpone(int days)
+{
+    const QList<Card> moved = CardBox::spread(due(), m_clock.today(), days);
+    m_db.putCards(moved);
+    return int(moved.size());
+}

@@ -224,6 +224,41 @@ private slots:
         QCOMPARE(after.due, clock.today().addDays(dueInDays));
     }
 
+    void aBacklogIsSpreadOverTheNextDays_data()
+    {
+        QTest::addColumn<int>("due");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QList<int>>("perDay"); // cards due on today, tomorrow, ...
+        QTest::newRow("even") << 6 << 3 << QList<int>{2, 2, 2};
+        QTest::newRow("the first days take the rest") << 7 << 3 << QList<int>{3, 2, 2};
+        QTest::newRow("fewer cards than days") << 2 << 5 << QList<int>{1, 1};
+        QTest::newRow("nothing due") << 0 << 4 << QList<int>{};
+        QTest::newRow("no days") << 3 << 0 << QList<int>{};
+    }
+    void aBacklogIsSpreadOverTheNextDays()
+    {
+        QFETCH(int, due);
+        QFETCH(int, days);
+        QFETCH(QList<int>, perDay);
+        const QDate today(2026, 3, 10);
+        QList<Card> backlog;
+        for (int i = 0; i < due; ++i)
+            backlog.append(Card{QString("anagrammes:%1").arg(QChar('A' + i)), i % 3, today.addDays(-10 + i), QDateTime()});
+        const QList<Card> spread = CardBox::spread(backlog, today, days);
+        QList<int> counted;
+        for (const Card &c : spread) {
+            const int day = int(today.daysTo(c.due));
+            while (counted.size() <= day)
+                counted.append(0);
+            ++counted[day];
+        }
+        QCOMPARE(counted, perDay);
+        for (int i = 1; i < spread.size(); ++i) // the oldest due come first
+            QVERIFY(spread.at(i - 1).due <= spread.at(i).due && spread.at(i).key > spread.at(i - 1).key);
+        for (int i = 0; i < spread.size(); ++i)
+            QCOMPARE(spread.at(i).box, backlog.at(i).box); // boxes stay
+    }
+
     void badIntervalsFallBackToTheDefaults()
     {
         QVERIFY(!CardBox::validIntervals({}));

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -362,6 +363,48 @@ private slots:
         QTest::keyClick(answer, Qt::Key_Return);
         QVERIFY(w.child<QTextBrowser>("resultView")->toPlainText().contains("Raccords : ETAIN TENIA"));
         QCOMPARE(w.db.card("anagrammes:AEINT")->due, m_clock.today().addDays(5));
+    }
+
+    void theCardListSearchesSortsAndRemoves()
+    {
+        const QString path = m_dir.filePath("cards.db");
+        const QDateTime t = m_clock.now();
+        {
+            ProgressDatabase db(path);
+            db.open();
+            db.putCard({"anagrammes:AEINT", 2, t.date().addDays(3), t});
+            db.putCard({"pivots:ARBRE", 1, t.date().addDays(-2), t});
+            db.putCard({"anagrammes:CEHIN", 0, t.date().addDays(-1), t});
+        }
+        Window w(m_fixture->config(), path, m_clock);
+        QTest::keyClick(w.window.get(), Qt::Key_2, Qt::ControlModifier);
+        auto *list = w.child<QTableView>("cardList");
+        auto column = [&](int c) {
+            QStringList out;
+            for (int r = 0; r < list->model()->rowCount(); ++r)
+                out.append(list->model()->index(r, c).data().toString());
+            return out;
+        };
+        QCOMPARE(column(0), (QStringList{"Pivots : ARBRE", "Anagrammes : CEHIN", "Anagrammes : AEINT"})); // soonest due first
+        QCOMPARE(column(1), (QStringList{"1", "0", "2"}));
+        list->sortByColumn(1, Qt::AscendingOrder);
+        QCOMPARE(column(0).first(), QString("Anagrammes : CEHIN"));
+        QTest::keyClicks(w.child<QLineEdit>("cardSearch"), "anagr");
+        QCOMPARE(list->model()->rowCount(), 2);
+        list->selectRow(1); // AEINT
+        QTest::mouseClick(w.child<QPushButton>("backToBoxZeroButton"), Qt::LeftButton);
+        QCOMPARE(w.db.card("anagrammes:AEINT")->box, 0);
+        QCOMPARE(w.db.card("anagrammes:AEINT")->due, t.date());
+        list->selectRow(0);
+        const QString removed = list->model()->index(0, 0).data().toString();
+        QTest::mouseClick(w.child<QPushButton>("removeCardButton"), Qt::LeftButton);
+        QCOMPARE(w.db.cards().size(), 2);
+        QVERIFY(!column(0).contains(removed));
+        QCOMPARE(w.child<QLabel>("dueLabel")->text(), QString("2 questions à revoir aujourd'hui."));
+        // Repousser: the two due spread over the next days, one today.
+        w.child<QSpinBox>("postponeDays")->setValue(2);
+        QTest::mouseClick(w.child<QPushButton>("postponeButton"), Qt::LeftButton);
+        QCOMPARE(w.child<QLabel>("dueLabel")->text(), QString("1 question à revoir aujourd'hui."));
     }
 
     void everyQuestionOfAQuizGoesIntoTheBoxAtOnce()
