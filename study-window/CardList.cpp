@@ -17,6 +17,7 @@
 
 namespace {
 enum Column { QuestionColumn, BoxColumn, DueColumn };
+constexpr int SortRole = Qt::UserRole + 1; // what a column sorts by: the day, not its French text
 
 QString questionText(const QString &key)
 {
@@ -34,6 +35,7 @@ CardList::CardList(StudyProgress &progress, QWidget *parent) : QWidget(parent), 
     m_sorted->setSourceModel(m_model);
     m_sorted->setFilterKeyColumn(QuestionColumn);
     m_sorted->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_sorted->setSortRole(SortRole);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("cardSearch"));
     m_search->setPlaceholderText(QStringLiteral("Chercher une question"));
@@ -93,10 +95,11 @@ void CardList::refresh()
     for (const Card &c : cards) {
         auto *question = new QStandardItem(questionText(c.key));
         question->setData(c.key, Qt::UserRole);
-        auto *box = new QStandardItem;
-        box->setData(c.box, Qt::DisplayRole);
-        auto *due = new QStandardItem;
-        due->setData(c.due, Qt::DisplayRole);
+        question->setData(question->text(), SortRole);
+        auto *box = new QStandardItem(QString::number(c.box));
+        box->setData(c.box, SortRole);
+        auto *due = new QStandardItem(c.due.toString(QStringLiteral("dd/MM/yyyy")));
+        due->setData(c.due, SortRole);
         m_model->appendRow({question, box, due});
     }
     m_view->resizeColumnToContents(BoxColumn);

@@ -387,6 +387,7 @@ private slots:
         };
         QCOMPARE(column(0), (QStringList{"Pivots : ARBRE", "Anagrammes : CEHIN", "Anagrammes : AEINT"})); // soonest due first
         QCOMPARE(column(1), (QStringList{"1", "0", "2"}));
+        QCOMPARE(column(2).first(), t.date().addDays(-2).toString("dd/MM/yyyy"));
         list->sortByColumn(1, Qt::AscendingOrder);
         QCOMPARE(column(0).first(), QString("Anagrammes : CEHIN"));
         QTest::keyClicks(w.child<QLineEdit>("cardSearch"), "anagr");
