@@ -5,6 +5,7 @@
 #include "study/QuestionMaker.h"
 #include "study/QuizBuilder.h"
 #include "study/QuizSession.h"
+#include "study/OwnList.h"
 #include "study/TileBag.h"
 #include "study/WordHooks.h"
 #include "tests/support/FixtureStore.h"
@@ -257,6 +258,51 @@ private slots:
             QVERIFY(spread.at(i - 1).due <= spread.at(i).due && spread.at(i).key > spread.at(i - 1).key);
         for (int i = 0; i < spread.size(); ++i)
             QCOMPARE(spread.at(i).box, backlog.at(i).box); // boxes stay
+    }
+
+    void ownListsAreRead_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("badLines");
+        QTest::newRow("words and alphagrams, any case and accents") << QByteArray("chien\nEINRST\n  Étain  \n") << QStringList{"CHIEN", "EINRST", "ETAIN"}
+                                                                    << QStringList{};
+        QTest::newRow("several a line, blank lines and comments") << QByteArray("# mes mots\n\nchien, niche ; tenia\r\n")
+                                                                  << QStringList{"CHIEN", "NICHE", "TENIA"} << QStringList{};
+        QTest::newRow("each once") << QByteArray("chien\nCHIEN\n") << QStringList{"CHIEN"} << QStringList{};
+        QTest::newRow("bad lines named, the rest kept") << QByteArray("chien\n12 rue\nabcdefghij\nx\nau-dela\nniche")
+                                                        << QStringList{"CHIEN", "NICHE"}
+                                                        << QStringList{"ligne 2 : 12 rue", "ligne 3 : abcdefghij", "ligne 4 : x",
+                                                                       "ligne 5 : au-dela"};
+        QTest::newRow("orlavi-mots --json anagrammes")
+            << QByteArray(R"({"compte":"2 anagrammes","lignes":["AEINT =","","ETAIN","TENIA"],"message":null,"saisie":"aeint"})")
+            << QStringList{"ETAIN", "TENIA"} << QStringList{};
+        QTest::newRow("orlavi-mots --json n1 and pivots")
+            << QByteArray(R"({"lignes":["+S = CHIENS","    pivots ","---(derriere)---","    ARBRE-S","----(devant)----","  M-ARBRE"]})")
+            << QStringList{"CHIENS", "ARBRES", "MARBRE"} << QStringList{};
+        QTest::newRow("orlavi-mots --json with nothing") << QByteArray(R"({"lignes":null,"message":"Saisie vide"})") << QStringList{}
+                                                         << QStringList{};
+    }
+    void ownListsAreRead()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, badLines);
+        const OwnList::Reading r = OwnList::read(contents);
+        QCOMPARE(r.entries, entries);
+        QCOMPARE(r.badLines, badLines);
+    }
+
+    void anOwnListBecomesAnagramQuestions()
+    {
+        // A word and its alphagram ask one question; an alphagram of no word asks none.
+        const QList<Question> quiz = OwnList::questions(m_fixture->config(), {"NICHE", "AEINT", "CEHIN", "XYZW", "MARBRE"});
+        QCOMPARE(quiz.size(), 3);
+        QCOMPARE(quiz.at(0).prompt, QString("CEHIN"));
+        QCOMPARE(quiz.at(0).words, (QStringList{"CHIEN", "CHINE", "NICHE"}));
+        QCOMPARE(quiz.at(1).words, (QStringList{"ETAIN", "TENIA"}));
+        QCOMPARE(quiz.at(2).words, (QStringList{"MARBRE"}));
+        QCOMPARE(OwnList::exportText({"CHIEN", "ÉTÉ"}), QByteArray("CHIEN\n\xc3\x89T\xc3\x89\n"));
     }
 
     void badIntervalsFallBackToTheDefaults()
