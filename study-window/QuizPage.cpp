@@ -245,7 +245,7 @@ void QuizPage::showQuestion()
 
 void QuizPage::drawTile(bool vowel)
 {
-    if (!m_run.drawing() || m_run.paused())
+    if (!m_run.drawing() || halted())
         return;
     try {
         if (!m_run.drawTile(vowel))
@@ -263,7 +263,7 @@ void QuizPage::updateControls()
 {
     const bool hasQuestion = m_run.hasQuestion();
     const bool answered = hasQuestion && session().answered();
-    const bool paused = m_run.paused();
+    const bool paused = halted();
     const bool answering = m_run.answering() && !paused;
     // Once answered, the answer stays in view and Enter in it goes on to the next question.
     m_answer->setEnabled(answering || answered);
@@ -296,7 +296,7 @@ void QuizPage::updateControls()
 
 void QuizPage::check()
 {
-    if (m_run.paused())
+    if (halted())
         return;
     const QString typed = m_answer->text();
     QuizRun::Submitted submitted = QuizRun::Submitted::Ignored;

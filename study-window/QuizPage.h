@@ -57,6 +57,8 @@ private:
     void drawTile(bool vowel);
     void tick();
     void togglePause();
+    // The clock stands: only a timed question stops for a pause.
+    bool halted() const { return m_run.paused() && m_run.timeLimitMs() > 0; }
     void showRecap();
     void redoMissed();
     void addMissedToBox();

@@ -8,6 +8,7 @@
 #include "study-window/StatisticsView.h"
 #include "study/Clock.h"
 #include "study/ProgressDatabase.h"
+#include "study/OwnList.h"
 #include "study/ProgressError.h"
 #include "study/QuizBuilder.h"
 #include "study/StudyProgress.h"
@@ -15,7 +16,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -23,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -62,6 +68,27 @@ StudyWindow::StudyWindow(StoreConfig store, ProgressDatabase &db, const Clock &c
     QAction *addAll = quiz->addAction(QStringLiteral("Ajouter &toutes les questions à la boîte"), m_quiz, &QuizPage::addAllToBox);
     addAll->setObjectName(QStringLiteral("addAllToBoxAction"));
     addAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+    quiz->addSeparator();
+    QAction *list = quiz->addAction(QStringLiteral("Étudier une &liste..."), this, &StudyWindow::chooseListFile);
+    list->setObjectName(QStringLiteral("studyListAction"));
+    m_lists = quiz->addMenu(QStringLiteral("&Mes listes"));
+    m_lists->setObjectName(QStringLiteral("ownListsMenu"));
+    connect(m_lists, &QMenu::aboutToShow, this, &StudyWindow::fillListsMenu);
+    quiz->addSeparator();
+    QAction *missed = quiz->addAction(QStringLiteral("Exporter les mots &manqués..."), this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exporter les mots manqués"), QStringLiteral("manques.txt"),
+                                                          QStringLiteral("Texte (*.txt)"));
+        if (!path.isEmpty())
+            exportText(path, m_quiz->run().missedWords());
+    });
+    missed->setObjectName(QStringLiteral("exportMissedAction"));
+    QAction *box = quiz->addAction(QStringLiteral("Exporter la &boîte à cartes..."), this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exporter la boîte à cartes"), QStringLiteral("boite.txt"),
+                                                          QStringLiteral("Texte (*.txt)"));
+        if (!path.isEmpty())
+            exportText(path, boxPrompts());
+    });
+    box->setObjectName(QStringLiteral("exportBoxAction"));
     QMenu *view = menuBar()->addMenu(QStringLiteral("&Affichage"));
     for (int i = 0; i < m_tabs->count(); ++i) {
         QAction *show = view->addAction(m_tabs->tabText(i).remove(QLatin1Char('&')), this, [this, i] { m_tabs->setCurrentIndex(i); });
@@ -180,6 +207,112 @@ void StudyWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange)
         m_quiz->setPaused(QuizRun::WindowInactive, !isActiveWindow());
     QMainWindow::changeEvent(event);
+}
+
+void StudyWindow::chooseListFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Étudier une liste"), QString(),
+                                                      QStringLiteral("Listes de mots (*.txt *.json);;Tous les fichiers (*)"));
+    if (!path.isEmpty())
+        studyListFile(path);
+}
+
+bool StudyWindow::studyListFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"),
+                             QStringLiteral("La liste ne peut pas être lue :\n%1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    const OwnList::Reading reading = OwnList::read(file.read(MaxListBytes));
+    if (!reading.badLines.isEmpty()) {
+        QStringList shown = reading.badLines.mid(0, 10);
+        if (reading.badLines.size() > shown.size())
+            shown.append(QStringLiteral("…"));
+        QMessageBox::information(this, QStringLiteral("Orlavi"),
+                                 QStringLiteral("Ces lignes ne sont pas des mots et sont laissées de côté :\n%1").arg(shown.join(QLatin1Char('\n'))));
+    }
+    if (reading.entries.isEmpty())
+        return false;
+    const QString name = QFileInfo(path).completeBaseName();
+    try {
+        m_progress->database().putOwnList(name, reading.entries, m_clock.now());
+    } catch (const ProgressError &e) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
+    }
+    return startList(reading.entries);
+}
+
+bool StudyWindow::startList(const QStringList &entries)
+{
+    if (!mayDropTheRunningQuiz())
+        return false;
+    QList<Question> questions;
+    try {
+        questions = OwnList::questions(m_store, entries);
+    } catch (const StoreError &e) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"), QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (questions.isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("Orlavi"), QStringLiteral("Aucun mot de cette liste n'est dans le dictionnaire."));
+        return false;
+    }
+    m_tabs->setCurrentWidget(m_quizTab);
+    m_setup->startButton()->setDefault(false);
+    m_quiz->start(questions, m_setup->settings().seconds * 1000);
+    return true;
+}
+
+void StudyWindow::fillListsMenu()
+{
+    m_lists->clear();
+    QList<ProgressDatabase::OwnList> lists;
+    try {
+        lists = m_progress->database().ownLists();
+    } catch (const ProgressError &e) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
+    }
+    if (lists.isEmpty())
+        m_lists->addAction(QStringLiteral("Aucune liste"))->setEnabled(false);
+    for (const ProgressDatabase::OwnList &l : lists) {
+        const QString text = l.size == 1 ? QStringLiteral("%1 (1 mot)").arg(l.name) : QStringLiteral("%1 (%2 mots)").arg(l.name).arg(l.size);
+        m_lists->addAction(text, this, [this, id = l.id] {
+            try {
+                startList(m_progress->database().ownListEntries(id));
+            } catch (const ProgressError &e) {
+                QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
+            }
+        });
+    }
+}
+
+QStringList StudyWindow::boxPrompts() const
+{
+    QStringList out;
+    try {
+        for (const Card &c : m_progress->cards()) {
+            QuizKind kind;
+            QString prompt;
+            if (Question::parseKey(c.key, kind, prompt))
+                out.append(prompt);
+        }
+    } catch (const ProgressError &) {
+        // An unreadable box exports nothing; its message came when the box was shown.
+    }
+    return out;
+}
+
+bool StudyWindow::exportText(const QString &path, const QStringList &lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(OwnList::exportText(lines)) < 0 || !file.commit()) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"),
+                             QStringLiteral("Le fichier ne peut pas être écrit :\n%1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return true;
 }
 
 HelpViewer *StudyWindow::helpViewer()

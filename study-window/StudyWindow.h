@@ -13,6 +13,7 @@ class HelpViewer;
 class Launcher;
 class ProgressDatabase;
 class QComboBox;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -35,6 +36,16 @@ public:
     // The compiled help file; the one beside the program unless told otherwise.
     void setHelpFile(const QString &path) { m_helpFile = path; }
 
+    // Reads a list of words or alphagrams (a text file, or what orlavi-mots --json prints), keeps
+    // it among the player's lists and starts a quiz of it; false when nothing was started.
+    bool studyListFile(const QString &path);
+    // Writes the lines to a text file, one a line; false (after telling the player) when it fails.
+    bool exportText(const QString &path, const QStringList &lines);
+    // The questions of the card box, as their letters or words, one a line.
+    QStringList boxPrompts() const;
+
+    static constexpr qint64 MaxListBytes = 16 * 1024 * 1024; // a list file is read up to this size
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -45,6 +56,9 @@ private:
     void startQuiz();
     void startReview();
     void showHelp();
+    void chooseListFile();
+    bool startList(const QStringList &entries);
+    void fillListsMenu();
     void tabChanged(int index);
 
     StoreConfig m_store;
@@ -60,5 +74,6 @@ private:
     CardBoxView *m_cardBox = nullptr;
     StatisticsView *m_statistics = nullptr;
     HelpViewer *m_help = nullptr;
+    QMenu *m_lists = nullptr;
     QString m_helpFile;
 };

@@ -218,6 +218,21 @@ bool QuizRun::redoMissed()
     return true;
 }
 
+QStringList QuizRun::missedWords() const
+{
+    QStringList out;
+    for (int i = 0; i < m_session.size(); ++i) {
+        const std::optional<CheckResult> &r = m_session.resultAt(i);
+        if (!r || r->full)
+            continue;
+        for (const QString &word : m_session.questions().at(i).words) {
+            if (!r->found.contains(word) && !out.contains(word))
+                out.append(word);
+        }
+    }
+    return out;
+}
+
 void QuizRun::addMissedToBox()
 {
     for (const Question &q : missed())

@@ -97,6 +97,8 @@ public:
     // A quiz of just those, on the same clock; false when there is none.
     bool redoMissed();
     void addMissedToBox();
+    // The words of the missed questions that the player did not give, in the order asked.
+    QStringList missedWords() const;
 
     bool currentInBox() const;
     void addCurrentToBox();

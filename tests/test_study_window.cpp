@@ -408,6 +408,38 @@ private slots:
         QCOMPARE(w.child<QLabel>("dueLabel")->text(), QString("1 question à revoir aujourd'hui."));
     }
 
+    void anOwnListIsStudiedKeptAndItsMissedWordsExported()
+    {
+        Window w(m_fixture->config(), m_dir.filePath("list.db"), m_clock);
+        const QString listPath = m_dir.filePath("club.txt");
+        {
+            QFile list(listPath);
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write("# mes mots\nniche\n3 rue\nTENIA\n");
+        }
+        ModalBoxCatcher box;
+        QVERIFY(w.window->studyListFile(listPath));
+        QVERIFY(box.caught());
+        QVERIFY2(box.text().contains("ligne 3 : 3 rue"), qPrintable(box.text()));
+        QCOMPARE(w.db.ownLists().size(), 1);
+        QCOMPARE(w.db.ownLists().first().name, QString("club"));
+        QCOMPARE(w.db.ownListEntries(w.db.ownLists().first().id), (QStringList{"NICHE", "TENIA"}));
+        QCOMPARE(w.child<QLabel>("counterLabel")->text(), QString("Question 1 sur 2"));
+        QCOMPARE(w.child<QLabel>("drawLabel")->text(), QString("C E H I N"));
+        auto *answer = w.child<QLineEdit>("answerEdit");
+        QTest::keyClicks(answer, "niche");
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTest::keyClicks(answer, "tenia etain");
+        QTest::keyClick(answer, Qt::Key_Return);
+
+        const QString exported = m_dir.filePath("manques.txt");
+        QVERIFY(w.window->exportText(exported, w.window->quizPage()->run().missedWords()));
+        QFile out(exported);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), QByteArray("CHIEN\nCHINE\n"));
+    }
+
     void everyQuestionOfAQuizGoesIntoTheBoxAtOnce()
     {
         Window w(m_fixture->config(), m_dir.filePath("all.db"), m_clock);
