@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -208,18 +209,25 @@ QStringList ProgressDatabase::tablesOf(int version)
     return names;
 }
 
+void ProgressDatabase::inTransaction(const std::function<void()> &work)
+{
+    exec("BEGIN IMMEDIATE");
+    try {
+        work();
+        exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 void ProgressDatabase::upgradeSchema(int from)
 {
     for (int version = from + 1; version <= SchemaVersion; ++version) {
-        exec("BEGIN IMMEDIATE");
-        try {
+        inTransaction([&] {
             exec(schemaSteps[version - 1]);
             exec(QByteArrayLiteral("PRAGMA user_version = ").append(QByteArray::number(version)).constData());
-            exec("COMMIT");
-        } catch (...) {
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
+        });
     }
 }
 
@@ -416,26 +424,22 @@ QStringList ProgressDatabase::ownListEntries(qint64 id) const
 
 qint64 ProgressDatabase::putOwnList(const QString &name, const QStringList &entries, const QDateTime &added)
 {
-    exec("BEGIN IMMEDIATE");
-    try {
+    qint64 id = 0;
+    inTransaction([&] {
         Statement old(m_db, "DELETE FROM own_lists WHERE name = ?");
         old.bind(1, name);
         check(old.ok() ? old.step() : SQLITE_ERROR);
         Statement list(m_db, "INSERT INTO own_lists(name, added) VALUES(?, ?)");
         list.bind(1, name).bind(2, added.toString(Qt::ISODateWithMs));
         check(list.ok() ? list.step() : SQLITE_ERROR);
-        const qint64 id = sqlite3_last_insert_rowid(m_db);
+        id = sqlite3_last_insert_rowid(m_db);
         for (qsizetype i = 0; i < entries.size(); ++i) {
             Statement entry(m_db, "INSERT INTO own_list_entries(list, position, entry) VALUES(?, ?, ?)");
             entry.bind(1, id).bind(2, qint64(i)).bind(3, entries.at(i));
             check(entry.ok() ? entry.step() : SQLITE_ERROR);
         }
-        exec("COMMIT");
-        return id;
-    } catch (...) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
+    return id;
 }
 
 void ProgressDatabase::removeOwnList(qint64 id)
@@ -447,13 +451,8 @@ void ProgressDatabase::removeOwnList(qint64 id)
 
 void ProgressDatabase::putCards(const QList<Card> &cards)
 {
-    exec("BEGIN IMMEDIATE");
-    try {
+    inTransaction([&] {
         for (const Card &c : cards)
             putCard(c);
-        exec("COMMIT");
-    } catch (...) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
 }

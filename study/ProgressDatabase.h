@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 struct sqlite3;
@@ -91,6 +92,8 @@ private:
     void exec(const char *sql) const;
     void validateExisting();
     void upgradeSchema(int from);
+    // Runs the work in one transaction: all of it is written, or nothing when it throws.
+    void inTransaction(const std::function<void()> &work);
 
     QString m_path;
     sqlite3 *m_db = nullptr;
