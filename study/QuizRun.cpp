@@ -91,7 +91,12 @@ bool QuizRun::drawTile(bool vowel)
         return false;
     m_draw += tile;
     if (m_draw.size() == DrawSize) {
-        m_session.replaceCurrent(QuestionMaker(m_store).longestWord(m_draw));
+        try {
+            m_session.replaceCurrent(QuestionMaker(m_store).longestWord(m_draw));
+        } catch (...) {
+            m_draw.clear(); // the player draws again once the store answers
+            throw;
+        }
         // The clock starts once the draw is on the table.
         m_startedAt = m_clock.now();
         m_pausedAt = m_startedAt;

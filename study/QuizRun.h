@@ -56,7 +56,7 @@ public:
     const QString &draw() const { return m_draw; }
 
     // One tile drawn (a vowel or a consonant); when the draw is full, its question is made.
-    // False when nothing was drawn. A failure of the store is a StoreError, the draw kept.
+    // False when nothing was drawn. A failure of the store is a StoreError, and the draw starts over.
     bool drawTile(bool vowel);
 
     enum class Submitted {

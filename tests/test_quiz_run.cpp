@@ -1,3 +1,4 @@
+#include "dictionary/StoreError.h"
 #include "study/Clock.h"
 #include "study/ProgressDatabase.h"
 #include "study/QuizRun.h"
@@ -206,6 +207,21 @@ private slots:
         QVERIFY(p.run.next());
         QVERIFY(p.run.drawing()); // the next draw starts empty
         QVERIFY(p.run.draw().isEmpty());
+    }
+
+    void aDrawTheStoreCannotAnswerIsDrawnAgain()
+    {
+        QTemporaryDir gone;
+        StoreConfig missing = m_fixture->config();
+        missing.path = gone.filePath("absent.db");
+        Player p(missing);
+        p.run.startLongestWord(1, 0);
+        for (int i = 0; i < QuizRun::DrawSize - 1; ++i)
+            QVERIFY(p.run.drawTile(i % 2 == 0));
+        QVERIFY_THROWS_EXCEPTION(StoreError, p.run.drawTile(true));
+        QVERIFY(p.run.drawing());
+        QVERIFY(p.run.draw().isEmpty());
+        QVERIFY(p.run.drawTile(true)); // and the player can draw again
     }
 
     void theLengthsOfEachKindAreQuizzesTheBuilderCanMake_data()
