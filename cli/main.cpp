@@ -4,6 +4,7 @@
 #include "cli/BatchInput.h"
 #include "cli/Commands.h"
 #include "cli/QueryAnswer.h"
+#include "dictionary/ProgramArguments.h"
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/WordCounts.h"
@@ -13,6 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +111,10 @@ int answerBatch(const Command &command, const StoreConfig &store, bool json, QTe
         out.flush();
         highest = qMax(highest, answer.status);
     }
+    if (reader.failed()) {
+        err << "orlavi-mots : " << reader.failure() << "\n";
+        return qMax(highest, int(UsageError));
+    }
     return highest;
 }
 
@@ -114,10 +122,19 @@ int answerBatch(const Command &command, const StoreConfig &store, bool json, QTe
 
 int main(int argc, char *argv[])
 {
+    // A closed standard input would be taken by the next file opened: its place is held by
+    // /dev/null, and a batch refused.
+    const bool inputClosed = ::fcntl(STDIN_FILENO, F_GETFD) == -1 && errno == EBADF;
+    if (inputClosed)
+        ::open("/dev/null", O_RDONLY);
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
+    if (const QString bad = ProgramArguments::firstNotUtf8(argc, argv); !bad.isEmpty()) {
+        err << "orlavi-mots : " << ProgramArguments::notUtf8Message(bad) << "\n";
+        return usage(err);
+    }
     QStringList args = app.arguments().mid(1);
     QString dictionary;
     bool json = false;
@@ -133,6 +150,10 @@ int main(int argc, char *argv[])
             json = true;
         } else if (option == QLatin1String("--dico") && !args.isEmpty()) {
             dictionary = args.takeFirst();
+            if (dictionary.isEmpty()) {
+                err << "orlavi-mots : --dico attend un fichier\n";
+                return usage(err);
+            }
         } else {
             err << "orlavi-mots : option inconnue " << option << "\n";
             return usage(err);
@@ -158,7 +179,12 @@ int main(int argc, char *argv[])
         err << "orlavi-mots : commande inconnue " << name << "\n";
         return usage(err);
     }
-    if (args == QStringList{QStringLiteral("-")})
+    if (args == QStringList{QStringLiteral("-")}) {
+        if (inputClosed) {
+            err << "orlavi-mots : l'entrée standard est fermée\n";
+            return UsageError;
+        }
         return answerBatch(*command, store, json, out, err);
+    }
     return answerOne(*command, args, store, json, out, err);
 }

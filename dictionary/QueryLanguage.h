@@ -30,6 +30,13 @@ public:
     // folded to capitals (the only form of it a store of capitals holds), and true.
     bool isEquality(QString &folded) const;
 
+    // The sorted letters (e.g. "AEINRST") that a word of this table must have to meet the
+    // condition, when the word is regular: wordLength() capitals A-Z, letter case folded. The
+    // keys are a necessary condition only, each row found through them is still tested with
+    // matches(), and rows that are not regular are to be tested all. False when the condition
+    // does not bound the letters to at most `limit` keys (the caller reads every row then).
+    bool letterKeys(std::vector<std::string> &keys, std::size_t limit) const;
+
     struct Node;
 
 private:

@@ -8,6 +8,9 @@ struct StoreConfig
 {
     QString path;     // the store file, bd2pass4.db
     QString password; // 12 capital letters and digits; never printed
+    // Whether queries are answered from the tables read once into memory (the engine reads the
+    // table at each query otherwise: the reference the memory is compared with).
+    bool answerFromMemory = true;
 
     // The store in the given directory, with the configured password
     // (the build setting, or ORLAVI_DB_PASSWORD from the environment when set).

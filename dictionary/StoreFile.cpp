@@ -126,9 +126,9 @@ QByteArray StoreFile::header(int count) const
     return bytes;
 }
 
-int StoreFile::openEngine(sqlite3 **db) const
+Sqlite::Connection StoreFile::openEngine() const
 {
-    return sqlite3_open_v2(m_engineUri.constData(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, storeFileSystem());
+    return Sqlite::Connection::open(m_engineUri, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, storeFileSystem());
 }
 
 bool StoreFile::stillAtPath() const

@@ -149,6 +149,7 @@ SecretBytes derive(const QString &password, const QByteArray &salt, int iteratio
 
 int unlock(sqlite3 *db, const QString &password, const QByteArray &salt)
 {
+    SecretBytes::keepProcessOutOfCoreDumps(); // the engine copies the key into its own heap
     skipCryptoConfiguration();
     Keys &k = keys();
     std::lock_guard<std::mutex> lock(k.mutex);
@@ -159,6 +160,7 @@ int unlock(sqlite3 *db, const QString &password, const QByteArray &salt)
 
 int keyNewStore(sqlite3 *db, const QString &password)
 {
+    SecretBytes::keepProcessOutOfCoreDumps();
     skipCryptoConfiguration();
     quint32 random[SaltSize / sizeof(quint32)];
     QRandomGenerator::system()->fillRange(random);

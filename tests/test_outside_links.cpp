@@ -1,4 +1,4 @@
-#include "extras/Module1.h"
+#include "extras/MailLink.h"
 #include "extras/ProgramInfo.h"
 #include "extras/WebBrowser.h"
 #include "tests/support/RecordingLauncher.h"
@@ -27,13 +27,13 @@ private slots:
     {
         QFETCH(QStringList, texts);
         QFETCH(QString, address);
-        QCOMPARE(Module1::mailAddress("ami@exemple.fr", texts[0], texts[1], texts[2], texts[3]), address);
+        QCOMPARE(MailLink::mailAddress("ami@exemple.fr", texts[0], texts[1], texts[2], texts[3]), address);
     }
 
     void aboutWindowMailGoesToTheGenericOpener()
     {
         RecordingLauncher launcher;
-        Module1(launcher).SendMail(ProgramInfo::ADRESSE_CONTACT, "", "", "Orlavi", "");
+        MailLink(launcher).SendMail(ProgramInfo::ADRESSE_CONTACT, "", "", "Orlavi", "");
         QCOMPARE(launcher.calls, QStringList{"xdg-open mailto:" + ProgramInfo::ADRESSE_CONTACT + "?Subject=Orlavi"});
     }
 
@@ -41,7 +41,7 @@ private slots:
     {
         RecordingLauncher launcher;
         launcher.refused = {"xdg-open"};
-        Module1(launcher).SendMail("ami@exemple.fr", "", "", "", "");
+        MailLink(launcher).SendMail("ami@exemple.fr", "", "", "", "");
         QCOMPARE(launcher.calls, QStringList{"xdg-open mailto:ami@exemple.fr"});
     }
 

@@ -1,6 +1,6 @@
 // The main window's links to the help, the web site and the About window.
-#include "app/Frmain.h"
-#include "extras/Form1.h"
+#include "app/MainWindow.h"
+#include "extras/AboutWindow.h"
 #include "extras/HelpViewer.h"
 #include "extras/ProgramInfo.h"
 #include "tests/support/FixtureStore.h"
@@ -21,7 +21,7 @@ class TestWindowExtras : public QObject
 
     QTemporaryDir m_settings;
     RecordingLauncher m_launcher;
-    std::unique_ptr<Frmain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     template <class T = QWidget>
     T *child(const QString &name) const
@@ -41,7 +41,7 @@ private slots:
     {
         m_launcher.calls.clear();
         // The shipped dictionary: the compiled help lies beside it in the build folder.
-        m_window = std::make_unique<Frmain>(realDictionary(), m_launcher);
+        m_window = std::make_unique<MainWindow>(realDictionary(), m_launcher);
         QVERIFY(WindowTest::showActive(*m_window));
     }
     void cleanup() { m_window.reset(); }
@@ -83,7 +83,7 @@ private slots:
         for (int opening = 0; opening < 2; ++opening) {
             bool seen = false;
             QTimer::singleShot(0, m_window.get(), [&] {
-                auto *about = qobject_cast<Form1 *>(QApplication::activeModalWidget());
+                auto *about = qobject_cast<AboutWindow *>(QApplication::activeModalWidget());
                 QVERIFY(about);
                 seen = true;
                 QCOMPARE(about->parentWidget(), m_window.get());
@@ -99,7 +99,7 @@ private slots:
             QVERIFY(seen);
             QCOMPARE(QApplication::activeModalWidget(), nullptr);
         }
-        QCOMPARE(m_window->findChildren<Form1 *>().size(), 1);
+        QCOMPARE(m_window->findChildren<AboutWindow *>().size(), 1);
         const QString site = "openUrl https://" + ProgramInfo::ADRESSE_SITE;
         QCOMPARE(m_launcher.calls, (QStringList{site, site}));
     }
@@ -107,7 +107,7 @@ private slots:
     void missingHelpFileIsToldInABox()
     {
         FixtureStore elsewhere({"AI", "CHIEN"}); // a folder without the help file
-        m_window = std::make_unique<Frmain>(elsewhere.config(), m_launcher);
+        m_window = std::make_unique<MainWindow>(elsewhere.config(), m_launcher);
         QVERIFY(WindowTest::showActive(*m_window));
         ModalBoxCatcher box;
         child<QAction>("aide")->trigger();

@@ -27,10 +27,20 @@ struct Report
     int otherCharacters = 0;     // entries holding a character that is no letter
     int duplicates = 0;          // entries whose normalised form came earlier
     int emptyLines = 0;
+    int overlongLines = 0;       // lines of more than MaxLineBytes bytes, skipped without being held
+    qint64 bytesRead = 0;        // of the list, in the encoding it was read in
+    qint64 linesRead = 0;
     int totalKept() const;
 };
 
 enum class Encoding { Detect, Utf8, Latin1 };
+
+// No word of 2 to 9 letters, however written (accents as combining marks, spaces around it),
+// takes a line of more bytes than this: a longer line is skipped as it is read, never held whole.
+inline constexpr qint64 MaxLineBytes = 1024;
+// The words a dictionary may hold, all lengths together: more than ten times the French lists,
+// and a bound on what building one takes in memory.
+inline constexpr int MaxWords = 2000000;
 
 // The words of one length in list order, kept compactly: one fixed-size record of capitals
 // A-Z per word, with no separator, so that ten million words fit in a few tens of megabytes.
