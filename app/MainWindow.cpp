@@ -24,7 +24,8 @@ MainWindow::MainWindow(StoreConfig store, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Orlavi"));
-    setWindowIcon(Pictures::programIcon());
+    // The program icon comes after the first paint (see event()): rendering its pictures with
+    // their text would hold the window back.
     // A fixed single border: minimise and close, no maximise; always above other windows.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -47,6 +48,10 @@ bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         di_Activated();
+    if (event->type() == QEvent::Paint && !m_iconSet) {
+        m_iconSet = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(Pictures::programIcon()); });
+    }
     return QWidget::event(event);
 }
 

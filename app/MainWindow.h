@@ -155,6 +155,9 @@ private slots:
     void RImp_Click();
     void aide_Click();
     void PictureBox2_Click_1();
+    // F1: the help at the page of the structure search when the focus is in its letter boxes,
+    // else at the page of the search last asked for, else at its first page.
+    void showHelpAtCurrentPage();
     void PictureBox1_Click();
     void apropos_Click();
 
@@ -247,6 +250,7 @@ private:
     float UNITE_V = 1.0f;
 
     bool m_loaded = false;
+    bool m_iconSet = false; // the program icon asked for, once the window was first painted
     bool m_themeStoreFailureTold = false;
 
     // Menus.
@@ -304,6 +308,7 @@ private:
     // About window, each made once on first use and owned by the window.
     Launcher *m_launcher = nullptr;
     HelpViewer *m_helpViewer = nullptr;
+    QString m_helpPage; // the help page of the search last asked for; empty: none yet
     AboutWindow *m_aboutWindow = nullptr;
 
     // The print document of the result list; it counts the pages of a job (NB_DEJA_IMPRIME).

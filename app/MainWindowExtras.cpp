@@ -1,15 +1,17 @@
 // Printing of the result list, the help, the web site and the About window.
 #include "app/MainWindow.h"
 
+#include "app/LetterBox.h"
 #include "extras/AboutWindow.h"
 #include "extras/HelpViewer.h"
 #include "extras/Launcher.h"
-#include "extras/ProgramInfo.h"
 #include "extras/WebBrowser.h"
 #include "printing/PrintCommand.h"
 #include "printing/ResultListDocument.h"
 #include "results/WindowResultPane.h"
+#include "Version.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -54,6 +56,12 @@ void MainWindow::PictureBox2_Click_1()
     helpViewer()->showHelp(QStringLiteral("html/rtf202er.htm"));
 }
 
+void MainWindow::showHelpAtCurrentPage()
+{
+    const bool inStructurePanel = qobject_cast<LetterBox *>(QApplication::focusWidget()) != nullptr;
+    helpViewer()->showHelp(inStructurePanel ? QStringLiteral("html/rtf202er.htm") : m_helpPage);
+}
+
 // The maker's web site, home page over http.
 void MainWindow::PictureBox1_Click()
 {
@@ -85,7 +93,7 @@ void MainWindow::apropos_Click()
 void MainWindow::aprp()
 {
     if (!m_aboutWindow)
-        m_aboutWindow = new AboutWindow(ProgramInfo::VERSION_COURANTE, launcher(), this);
+        m_aboutWindow = new AboutWindow(QString::fromLatin1(Version::Text), launcher(), this);
     if (m_followsStoreLocation)
         m_store = StoreConfig::located(QString(), m_programDirectory);
     m_aboutWindow->setDictionary(m_store);

@@ -636,33 +636,58 @@ Boxes boxesOf(const CompiledQuery::Node &node, int n)
     return {openBox(n)};
 }
 
-// Every multiset of `left` more letters from `letter` on within the box, appended to `key`;
-// false once more than `limit` keys were found.
-bool enumerateKeys(const LetterBox &box, int letter, int left, std::string &key, std::vector<std::string> &keys, std::size_t limit)
+// The letters A-Z counted in `counts`, packed as letterKey() packs them.
+std::uint64_t packCounts(const std::array<int, 26> &counts)
 {
-    if (letter == 26) {
-        if (left != 0)
+    std::uint64_t key = 0;
+    for (int c = 25; c >= 0; --c) {
+        for (int k = 0; k < counts[c]; ++k)
+            key = (key << 5) | std::uint64_t(c + 1);
+    }
+    return key;
+}
+
+// Every multiset of `left` more letters from `letter` on within the box, the counts so far in
+// `counts`; false once more than `limit` keys were found. `neededAfter` and `roomAfter` give,
+// for each letter, the least and the most letters after it that the box takes.
+struct KeyWalk
+{
+    const LetterBox &box;
+    std::array<int, 27> neededAfter{};
+    std::array<int, 27> roomAfter{};
+    std::array<int, 26> counts{};
+    std::vector<std::uint64_t> &keys;
+    std::size_t limit;
+
+    KeyWalk(const LetterBox &b, std::vector<std::uint64_t> &k, std::size_t l) : box(b), keys(k), limit(l)
+    {
+        for (int c = 25; c >= 0; --c) {
+            neededAfter[size_t(c)] = neededAfter[size_t(c) + 1] + (c + 1 < 26 ? box.low[size_t(c) + 1] : 0);
+            roomAfter[size_t(c)] = roomAfter[size_t(c) + 1] + (c + 1 < 26 ? box.high[size_t(c) + 1] : 0);
+        }
+    }
+
+    bool walk(int letter, int left)
+    {
+        if (letter == 26) {
+            if (left != 0)
+                return true;
+            if (keys.size() >= limit)
+                return false;
+            keys.push_back(packCounts(counts));
             return true;
-        if (keys.size() >= limit)
-            return false;
-        keys.push_back(key);
+        }
+        const auto c = size_t(letter);
+        const int most = std::min(box.high[c], left - neededAfter[c]);
+        for (int times = std::max(box.low[c], left - roomAfter[c]); times <= most; ++times) {
+            counts[c] = times;
+            if (!walk(letter + 1, left - times))
+                return false;
+        }
+        counts[c] = 0;
         return true;
     }
-    int roomAfter = 0, neededAfter = 0;
-    for (int c = letter + 1; c < 26; ++c) {
-        roomAfter += box.high[c];
-        neededAfter += box.low[c];
-    }
-    const int most = std::min(box.high[letter], left - neededAfter);
-    for (int times = std::max(box.low[letter], left - roomAfter); times <= most; ++times) {
-        key.append(size_t(times), char('A' + letter));
-        const bool ok = enumerateKeys(box, letter + 1, left - times, key, keys, limit);
-        key.resize(key.size() - size_t(times));
-        if (!ok)
-            return false;
-    }
-    return true;
-}
+};
 
 // How many multisets of n letters the box holds, counted no further than `cap`.
 std::size_t countKeys(const LetterBox &box, int n, std::size_t cap)
@@ -684,24 +709,48 @@ std::size_t countKeys(const LetterBox &box, int n, std::size_t cap)
 
 } // namespace
 
-bool CompiledQuery::letterKeys(std::vector<std::string> &keys, std::size_t limit) const
+bool CompiledQuery::letterKeys(std::vector<std::uint64_t> &keys, std::size_t limit) const
 {
     keys.clear();
     const Boxes boxes = boxesOf(*m_condition, m_length);
+    // One exact box (an equality, an anagram without joker) is its own key.
+    if (boxes.size() == 1 && boxes.front().low == boxes.front().high) {
+        keys.push_back(packCounts(boxes.front().low));
+        return limit > 0;
+    }
     std::size_t count = 0;
     for (const LetterBox &box : boxes) {
         count += countKeys(box, m_length, limit + 1);
         if (count > limit)
             return false;
     }
-    std::string key;
     for (const LetterBox &box : boxes) {
-        if (!enumerateKeys(box, 0, m_length, key, keys, limit))
+        if (!KeyWalk(box, keys, limit).walk(0, m_length))
             return false;
     }
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return true;
+}
+
+std::uint64_t CompiledQuery::letterKey(const char *capitals, int size)
+{
+    // Sorted from the last letter to the first, as packCounts() packs them.
+    char letters[16];
+    int n = 0;
+    for (int i = 0; i < size && n < 16; ++i) {
+        const char c = capitals[i];
+        int at = n++;
+        while (at > 0 && letters[at - 1] < c) {
+            letters[at] = letters[at - 1];
+            --at;
+        }
+        letters[at] = c;
+    }
+    std::uint64_t key = 0;
+    for (int i = 0; i < n; ++i)
+        key = (key << 5) | std::uint64_t(letters[i] - 'A' + 1);
+    return key;
 }
 
 CompiledQuery::~CompiledQuery() = default;

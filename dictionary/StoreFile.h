@@ -30,6 +30,8 @@ public:
     Sqlite::Connection openEngine() const;
     // Whether the path still names this file; false once another file was renamed over it.
     bool stillAtPath() const;
+    // Whether the path still names this file, and it has not changed since it was opened.
+    bool unchangedAtPath() const;
 
     // What tells this file from any other, and from itself once changed: its device, inode,
     // size, and last change times (the inode's change time moves with any write, link or

@@ -1,12 +1,13 @@
 #include "dictionary/StoreTable.h"
 
+#include "dictionary/QueryLanguage.h"
+
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
-// The row's letters in capitals, sorted; false for a row that is not `length` letters A-Z.
-bool sortedLetters(std::string_view row, int length, char *out)
+// The row's letters in capitals; false for a row that is not `length` letters A-Z.
+bool capitals(std::string_view row, int length, char *out)
 {
     if (int(row.size()) != length)
         return false;
@@ -18,7 +19,6 @@ bool sortedLetters(std::string_view row, int length, char *out)
             return false;
         out[i] = c;
     }
-    std::sort(out, out + length);
     return true;
 }
 
@@ -38,62 +38,41 @@ void StoreTable::shrinkToFit()
 
 void StoreTable::buildIndex() const
 {
-    const auto n = size_t(m_length);
-    std::string keys;
-    keys.reserve(size() * n);
-    std::vector<std::uint32_t> rows;
-    rows.reserve(size());
-    char key[16];
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> entries;
+    entries.reserve(size());
+    char letters[16];
     for (std::size_t i = 0; i < size(); ++i) {
-        if (sortedLetters(row(i), m_length, key)) {
-            keys.append(key, n);
-            rows.push_back(std::uint32_t(i));
-        } else {
+        if (capitals(row(i), m_length, letters))
+            entries.emplace_back(CompiledQuery::letterKey(letters, m_length), std::uint32_t(i));
+        else
             m_irregular.push_back(std::uint32_t(i));
-        }
     }
-    // Sorted by key, rows of one key kept in store order.
-    std::vector<std::uint32_t> order(rows.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return keys.compare(a * n, n, keys, b * n, n) < 0;
-    });
-    m_keys.reserve(keys.size());
-    m_keyed.reserve(rows.size());
-    for (std::uint32_t k : order) {
-        m_keys.append(keys, k * n, n);
-        m_keyed.push_back(rows[k]);
+    // By key, then by row: the rows of one key in store order.
+    std::sort(entries.begin(), entries.end());
+    m_keys.reserve(entries.size());
+    m_keyed.reserve(entries.size());
+    for (const auto &[key, row] : entries) {
+        m_keys.push_back(key);
+        m_keyed.push_back(row);
     }
     m_irregular.shrink_to_fit();
 }
 
-std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::string> &keys) const
+std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t> &keys) const
 {
     std::call_once(m_indexed, [this] { buildIndex(); });
-    const auto n = size_t(m_length);
-    const std::size_t count = m_keyed.size();
     std::vector<std::uint32_t> found = m_irregular;
-    for (const std::string &key : keys) {
-        if (key.size() != n)
-            continue;
-        // The first entry whose key is not less than `key`, then every entry equal to it.
-        std::size_t low = 0, high = count;
-        while (low < high) {
-            const std::size_t mid = (low + high) / 2;
-            if (m_keys.compare(mid * n, n, key) < 0)
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        for (std::size_t i = low; i < count && m_keys.compare(i * n, n, key) == 0; ++i)
-            found.push_back(m_keyed[i]);
+    for (const std::uint64_t key : keys) {
+        const auto [first, last] = std::equal_range(m_keys.begin(), m_keys.end(), key);
+        found.insert(found.end(), m_keyed.begin() + (first - m_keys.begin()), m_keyed.begin() + (last - m_keys.begin()));
     }
-    std::sort(found.begin(), found.end());
+    if (keys.size() > 1 || !m_irregular.empty())
+        std::sort(found.begin(), found.end());
     return found;
 }
 
 std::size_t StoreTable::memoryUsed() const
 {
-    return m_bytes.capacity() + m_ends.capacity() * sizeof(std::uint32_t) + m_keys.capacity()
+    return m_bytes.capacity() + m_ends.capacity() * sizeof(std::uint32_t) + m_keys.capacity() * sizeof(std::uint64_t)
         + (m_keyed.capacity() + m_irregular.capacity()) * sizeof(std::uint32_t);
 }

@@ -9,8 +9,8 @@
 // The rows of one table of a store, read whole once and never changed after: each row's
 // UTF-8 bytes in store order. Its index by sorted letters is built on first use (from any
 // thread): a row of `length` capitals or small letters A-Z is filed under its letters in
-// capitals, sorted ("CHIEN" under "CEHIN"); any other row is "irregular" and kept apart, so
-// that a look-up by letters tests it too.
+// capitals, sorted ("CHIEN" under "CEHIN", packed by CompiledQuery::letterKey); any other row
+// is "irregular" and kept apart, so that a look-up by letters tests it too.
 class StoreTable
 {
 public:
@@ -28,8 +28,8 @@ public:
     void append(const char *utf8, int size);
     void shrinkToFit();
 
-    // The rows filed under any of the sorted `keys` and every irregular row, in store order.
-    std::vector<std::uint32_t> rowsUnder(const std::vector<std::string> &keys) const;
+    // The rows filed under any of the `keys` and every irregular row, in store order.
+    std::vector<std::uint32_t> rowsUnder(const std::vector<std::uint64_t> &keys) const;
 
     // The bytes the table and its index take.
     std::size_t memoryUsed() const;
@@ -42,7 +42,7 @@ private:
     std::vector<std::uint32_t> m_ends; // row i ends at m_ends[i]
 
     mutable std::once_flag m_indexed;
-    mutable std::string m_keys;                 // the sorted letters of regular rows, m_length bytes each, in key order
+    mutable std::vector<std::uint64_t> m_keys;  // the keys of the regular rows, in order
     mutable std::vector<std::uint32_t> m_keyed; // the row of each key, rows of equal keys in store order
     mutable std::vector<std::uint32_t> m_irregular;
 };

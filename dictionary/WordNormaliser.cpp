@@ -44,7 +44,8 @@ QString baseLetters(QChar c)
 Verdict normalise(const QString &entry, QString &word)
 {
     word.clear();
-    const QString text = entry.trimmed();
+    // A letter written decomposed (e followed by a combining acute accent) is read as the letter.
+    const QString text = entry.trimmed().normalized(QString::NormalizationForm_C);
     for (QChar c : text) {
         const QString letters = baseLetters(c);
         if (letters.isEmpty()) {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <mutex>
@@ -30,7 +31,8 @@ namespace {
 // An equality is looked up in the builder's index this many times before its table is read
 // whole: one word check needs no table, a batch of them reads each table once.
 constexpr int LookUpsBeforeReading = 8;
-// A query whose letters allow more sorted keys than this reads every row.
+// A query whose letters allow more sorted keys than this reads every row (so does one whose
+// keys are many for the size of the table).
 constexpr std::size_t MaxLetterKeys = 4096;
 
 // The store files this process opened and found sound, with what was read of them: the same
@@ -127,10 +129,24 @@ void WordStore::open()
         openOnce(false);
 }
 
+HeldStore::HeldStore() = default;
+HeldStore::~HeldStore() = default;
+
 bool WordStore::openOnce(bool mayReadAgain)
 {
     const QString path = m_config.path;
-    auto file = std::make_unique<StoreFile>(path, shownPath(path));
+    {
+        HeldStore &held = heldStore();
+        std::lock_guard<std::mutex> lock(held.mutex);
+        if (held.file && held.path == path && held.password == m_config.password && held.file->unchangedAtPath()) {
+            m_file = held.file;
+            m_salt = held.salt;
+            m_contents = held.contents;
+            m_shownPath = held.shownPath;
+            return true;
+        }
+    }
+    auto file = std::make_shared<StoreFile>(path, shownPath(path));
     const QByteArray header = file->header(StoreKey::SaltSize);
     const qint64 size = file->size();
     if (size == 0)
@@ -150,6 +166,7 @@ bool WordStore::openOnce(bool mayReadAgain)
     if (!passwordCheck.isEmpty()) {
         if (std::shared_ptr<Contents> known = soundStores().find(m_file->identity(), passwordCheck)) {
             m_contents = std::move(known);
+            hold();
             return true;
         }
     }
@@ -163,6 +180,7 @@ bool WordStore::openOnce(bool mayReadAgain)
         if (!passwordCheck.isEmpty())
             soundStores().remember(m_file->identity(), passwordCheck, contents);
         m_contents = std::move(contents);
+        hold();
     } catch (const Sqlite::Error &error) {
         const bool replaced = !m_file->stillAtPath();
         close();
@@ -182,6 +200,25 @@ bool WordStore::openOnce(bool mayReadAgain)
         throw;
     }
     return true;
+}
+
+HeldStore &WordStore::heldStore() const
+{
+    // Without a store held by the caller, the process holds the last one opened.
+    static HeldStore processWide;
+    return m_config.held ? *m_config.held : processWide;
+}
+
+void WordStore::hold()
+{
+    HeldStore &held = heldStore();
+    std::lock_guard<std::mutex> lock(held.mutex);
+    held.path = m_config.path;
+    held.password = m_config.password;
+    held.shownPath = m_shownPath;
+    held.file = m_file;
+    held.salt = m_salt;
+    held.contents = m_contents;
 }
 
 void WordStore::startEngine()
@@ -246,6 +283,19 @@ std::shared_ptr<const StoreTable> WordStore::readTable(int length)
     }
     table->shrinkToFit();
     return table;
+}
+
+std::size_t WordStore::memoryUsed() const
+{
+    if (!m_contents)
+        return 0;
+    std::lock_guard<std::mutex> lock(m_contents->mutex);
+    std::size_t bytes = 0;
+    for (const auto &table : m_contents->tables) {
+        if (table)
+            bytes += table->memoryUsed();
+    }
+    return bytes;
 }
 
 WordStore::Answer WordStore::query(const QString &text)
@@ -325,8 +375,9 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
     : m_table(std::move(table))
     , m_query(std::move(query))
 {
-    std::vector<std::string> keys;
-    if (m_query->letterKeys(keys, MaxLetterKeys))
+    // Each key is a search of the index: past a sixteenth of the rows, reading them all is cheaper.
+    std::vector<std::uint64_t> keys;
+    if (m_query->letterKeys(keys, std::min(MaxLetterKeys, m_table->size() / 16)))
         m_rows = m_table->rowsUnder(keys);
     else
         m_everyRow = true;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class CompiledQuery;
@@ -80,6 +81,8 @@ public:
     void close();
 
     const StoreConfig &config() const { return m_config; }
+    // The bytes that the tables read into memory so far, and their indexes, take.
+    std::size_t memoryUsed() const;
 
     // What the process holds of one sound store file.
     struct Contents;
@@ -88,6 +91,10 @@ private:
     // One reading of the file at the path; false when the engine failed on a file that another
     // was renamed over meanwhile and `mayReadAgain`.
     bool openOnce(bool mayReadAgain);
+    // The store held for the next open: the configuration's, else the process's.
+    HeldStore &heldStore() const;
+    // Gives the open file and its contents to the held store.
+    void hold();
     // The engine on the open file, keyed; opened when a query needs it.
     void startEngine();
     // The table of `length` words read whole, or nullptr when the engine is to answer the
@@ -99,8 +106,31 @@ private:
 
     StoreConfig m_config;
     QString m_shownPath;
-    std::unique_ptr<StoreFile> m_file; // held while the store is open
+    std::shared_ptr<StoreFile> m_file; // held while the store is open
     QByteArray m_salt;
     Sqlite::Connection m_db;
     std::shared_ptr<Contents> m_contents;
+};
+
+// The store file and what was read of it, kept from one search to the next (by the process
+// for the last store it opened, or by whoever makes one: the batch of orlavi-mots, for its
+// lines): a search reuses them while the path names the same file, unchanged since; the file is
+// opened and read afresh otherwise.
+class HeldStore
+{
+public:
+    HeldStore();
+    ~HeldStore();
+    HeldStore(const HeldStore &) = delete;
+    HeldStore &operator=(const HeldStore &) = delete;
+
+private:
+    friend class WordStore;
+    std::mutex mutex; // guards what follows
+    QString path;
+    QString password;
+    QString shownPath;
+    std::shared_ptr<StoreFile> file;
+    QByteArray salt;
+    std::shared_ptr<WordStore::Contents> contents;
 };

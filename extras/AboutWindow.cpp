@@ -1,5 +1,7 @@
 #include "extras/AboutWindow.h"
 
+#include "board/Lexicon.h"
+#include "board/LexiconPath.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/WordCounts.h"
 #include "extras/AboutTexts.h"
@@ -148,6 +150,13 @@ void AboutWindow::AboutWindow_Load()
         } catch (const StoreError &error) {
             m_dictionaryLabel->setText(AboutTexts::dictionaryFailureText(path, error.message()));
         }
+        const QString lexicon = QFileInfo(LexiconPath::besideStore(path)).absoluteFilePath();
+        try {
+            const int words = Lexicon::open(QFile::encodeName(lexicon).toStdString()).wordCount();
+            m_dictionaryLabel->setText(m_dictionaryLabel->text() + AboutTexts::lexiconText(lexicon, words));
+        } catch (const LexiconError &error) {
+            m_dictionaryLabel->setText(m_dictionaryLabel->text() + AboutTexts::lexiconFailureText(QString::fromStdString(error.what())));
+        }
         m_dictionaryLabel->setToolTip(path);
     }
 }
@@ -161,9 +170,10 @@ void AboutWindow::showEvent(QShowEvent *event)
 
 void AboutWindow::keyPressEvent(QKeyEvent *event)
 {
-    // No cancel button: Escape does not close the window.
+    // Escape closes the window as its button does.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        Command1_Click();
         return;
     }
     QDialog::keyPressEvent(event);

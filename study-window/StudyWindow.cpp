@@ -35,6 +35,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 StudyWindow::StudyWindow(StoreConfig store, ProgressDatabase &db, const Clock &clock, Launcher &launcher, QWidget *parent)
     : QMainWindow(parent), m_store(std::move(store)), m_clock(clock), m_launcher(launcher),
       m_progress(std::make_unique<StudyProgress>(db, clock)), m_random(QRandomGenerator::global()->generate())
@@ -322,7 +324,11 @@ HelpViewer *StudyWindow::helpViewer()
     return m_help;
 }
 
+// The help at the part of the page about the tab on screen.
 void StudyWindow::showHelp()
 {
-    helpViewer()->showHelp(QStringLiteral("html/entrainement.htm"));
+    static const char *const places[] = {"", "#boite", "#statistiques"};
+    const int tab = m_tabs->currentIndex();
+    const QString place = tab >= 0 && tab < int(std::size(places)) ? QLatin1String(places[tab]) : QString();
+    helpViewer()->showHelp(QStringLiteral("html/entrainement.htm") + place);
 }

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -161,7 +163,15 @@ private slots:
                 continue;
             }
             QVERIFY2(process->exitCode() == 3, qPrintable(arguments.join(' ') + ": " + QString::number(process->exitCode()) + " " + err));
-            QCOMPARE(process->readAllStandardOutput(), QByteArray());
+            const QByteArray out = process->readAllStandardOutput();
+            if (arguments.contains("--json")) {
+                // One object still, with the status and the same error.
+                const QJsonObject object = QJsonDocument::fromJson(out).object();
+                QCOMPARE(object.value("statut").toInt(), 3);
+                QCOMPARE(object.value("erreur").toString() + '\n', err);
+            } else {
+                QCOMPARE(out, QByteArray());
+            }
             QVERIFY2(err.startsWith(QStringLiteral("orlavi-mots : ") + message), qPrintable(err));
             QVERIFY(err.endsWith('\n') && err.count('\n') == 1);
             QVERIFY(!err.contains(StoreConfig::configuredPassword()));
@@ -229,6 +239,7 @@ private slots:
             {"rallonges", {{"arbre"}, {"a"}}},
             {"tirage", {{"chienne", "5"}, {"abc", "2.5"}}},
             {"structure", {{"--positions", "c", "--mini", "5", "--maxi", "5"}, {"--obligatoires", "ab", "--interdites", "e"}}},
+            {"top", {{"LEMIRNT"}, {"LEMIRNT", "--nombre", "2"}}},
         };
         QProcess help;
         help.start(buildProgram(QStringLiteral("orlavi-mots")), QStringList{"--help"});
@@ -244,6 +255,8 @@ private slots:
         QTemporaryDir dir;
         const QString copy = dir.filePath(StoreConfig::fileName());
         QVERIFY(QFile::copy(m_real, copy));
+        // The board lexicon beside it, which top reads.
+        QVERIFY(QFile::copy(QFileInfo(m_real).dir().filePath("lexique.gaddag"), dir.filePath("lexique.gaddag")));
         const StoreConfig config{copy, StoreConfig::configuredPassword()};
         const QByteArray before = BadStores::checksum(copy);
         const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

@@ -1,6 +1,7 @@
 #include "tests/support/FixtureStore.h"
 #include "dictionary/WordLengths.h"
 #include "tools/StoreBuilder.h"
+#include "Version.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -345,6 +346,13 @@ private slots:
         QVERIFY(built.out.contains("  en tout : 2\n"));
         QVERIFY(built.out.contains("votre dictionnaire personnel"));
         QCOMPARE(dico({"--stats", own}).out, statsText(own, {{5, 1}, {6, 1}}));
+        // The shipped dictionary's salt: the key linked into the programs opens it as well.
+        const auto salt = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.read(16) : QByteArray();
+        };
+        QCOMPARE(salt(own).size(), 16);
+        QCOMPARE(salt(own), salt(realDictionary().path));
 
         const QString before = nodeState(own);
         const Run refused = dico({"--utilisateur", writeList(home, "a\n")}, environment);
@@ -558,7 +566,7 @@ private slots:
         QCOMPARE(dico({"--inconnue", "a", "b"}).status, 2);
         const Run version = dico({"--version"});
         QCOMPARE(version.status, 0);
-        QVERIFY(version.out.startsWith("orlavi-dico 5.00"));
+        QVERIFY(version.out.startsWith(QStringLiteral("orlavi-dico ") + QLatin1String(Version::Text) + QLatin1Char('\n')));
         const QString help = dico({"--help"}).out;
         for (const char *option : {"--latin1", "--remplacer", "--utilisateur", "--retirer", "--stats"})
             QVERIFY2(help.contains(QLatin1String(option)), option);

@@ -2,6 +2,7 @@
 #include "extras/ProgramInfo.h"
 #include "extras/WebBrowser.h"
 #include "tests/support/RecordingLauncher.h"
+#include "Version.h"
 
 #include <QtTest>
 
@@ -88,7 +89,13 @@ private slots:
     {
         QCOMPARE(homePageAddress("http"), "http://" + ProgramInfo::ADRESSE_SITE);
         QCOMPARE(homePageAddress("https"), "https://" + ProgramInfo::ADRESSE_SITE);
-        QCOMPARE(ProgramInfo::VERSION_COURANTE, QStringLiteral("5.00"));
+    }
+
+    void versionIsMajorDotMinorAndPatch()
+    {
+        // 5.0.0 reads "5.00"; a template left unfilled or an empty part would not match.
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]{2,}$")).match(QLatin1String(Version::Text)).hasMatch(),
+                 Version::Text);
     }
 };
 

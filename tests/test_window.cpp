@@ -176,7 +176,7 @@ private slots:
         QVERIFY(m_window->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Orlavi"));
-        QVERIFY(!m_window->windowIcon().availableSizes().isEmpty());
+        QTRY_VERIFY(!m_window->windowIcon().availableSizes().isEmpty()); // set once the window is painted
         const QRect client = m_window->rect();
         for (const char *name : {"Label7", "Combo1", "Combo2", "_txtNumber_0", "_interdit_5", "RCommand2", "RCommand3",
                                  "PictureAide", "saisie", "Button1"})

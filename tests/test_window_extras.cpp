@@ -6,9 +6,11 @@
 #include "tests/support/FixtureStore.h"
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/WindowTestSupport.h"
+#include "Version.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 #include <QPushButton>
@@ -70,6 +72,23 @@ private slots:
         QCOMPARE(m_window->findChildren<HelpViewer *>().size(), 1);
     }
 
+    // F1: the help at the page of the search last asked for, at its first page before any.
+    void helpKeyOpensThePageOfTheSearch()
+    {
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        QVERIFY(viewer() && viewer()->isVisible());
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Bienvenue dans Orlavi"));
+        QVERIFY(WindowTest::showActive(*m_window));
+        child<QComboBox>("SaisieCBox")->setEditText("chien");
+        QTest::mouseClick(child<QPushButton>("RCommand7"), Qt::LeftButton);
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Anagrammes"));
+        QVERIFY(WindowTest::showActive(*m_window));
+        QTest::mouseClick(child<QPushButton>("Rverifier"), Qt::LeftButton);
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Vérifier un mot"));
+    }
+
     void globeOpensTheSiteOverHttp()
     {
         QTest::mouseClick(child("PictureSite"), Qt::LeftButton, {}, QPoint(5, 5));
@@ -90,7 +109,7 @@ private slots:
                 QVERIFY(about->windowFlags() & Qt::WindowStaysOnTopHint);
                 const QPoint offset = about->frameGeometry().center() - m_window->frameGeometry().center();
                 QVERIFY2(offset.manhattanLength() <= 24, qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
-                QCOMPARE(about->findChild<QLabel *>("Label9")->text(), QStringLiteral("v 5.00"));
+                QCOMPARE(about->findChild<QLabel *>("Label9")->text(), QStringLiteral("v ") + QLatin1String(Version::Text));
                 QTest::mouseClick(about->findChild<QLabel *>("Label5"), Qt::LeftButton);
                 QVERIFY(about->isVisible());
                 QTest::mouseClick(about->findChild<QPushButton *>("Command1"), Qt::LeftButton);

@@ -195,6 +195,7 @@ public:
             return;
         case WordNormaliser::Verdict::TooLong:
             ++m_list.report.tooLong;
+            keepLong(line);
             return;
         case WordNormaliser::Verdict::OtherCharacters:
             ++m_list.report.otherCharacters;
@@ -214,6 +215,23 @@ public:
     }
 
 private:
+    // An entry of 10 to 15 letters, for the board lexicon.
+    void keepLong(QStringView line)
+    {
+        QString word;
+        WordNormaliser::normalise(line.toString(), word);
+        if (word.size() > 15)
+            return;
+        std::string capitals;
+        for (QChar c : word) {
+            const char16_t u = c.unicode();
+            if (u < 'A' || u > 'Z')
+                return;
+            capitals.push_back(char(u));
+        }
+        m_list.longWords.push_back(std::move(capitals));
+    }
+
     // The word's capitals into `letters` (when kept). A line of plain letters a-z, A-Z, by far
     // the most common, is turned into capitals here; any other goes through the normaliser.
     static WordNormaliser::Verdict normalise(QStringView line, char (&letters)[WordLengths::Longest], int &length)
@@ -347,11 +365,11 @@ BuildError writeFailure(const Sqlite::Error &error)
     return BuildError(QStringLiteral("L'écriture du dictionnaire a échoué (%1).").arg(QString::fromUtf8(error.what())));
 }
 
-void writeTables(Sqlite::Connection &db, const WordList &words, const QString &password)
+void writeTables(Sqlite::Connection &db, const WordList &words, const QString &password, const QByteArray &salt)
 {
     // The engine gets the derived key and its salt, never the password, so that no copy of the
     // password stays in memory while the tables are written.
-    if (const int rc = StoreKey::keyNewStore(db.handle(), password); rc != SQLITE_OK)
+    if (const int rc = StoreKey::keyNewStore(db.handle(), password, salt); rc != SQLITE_OK)
         throw writeFailure(Sqlite::Error(rc, "clé"));
     Sqlite::Transaction transaction(db);
     for (int length : WordLengths::all()) {
@@ -386,6 +404,18 @@ void verify(const QString &path, const QString &password, const WordList &words)
 
 } // namespace
 
+QByteArray shippedSalt(const QString &programDirectory)
+{
+    QFile shipped(StoreConfig::inDirectory(programDirectory).path);
+    if (!shipped.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray salt = shipped.read(StoreKey::SaltSize);
+    // A plain database has no salt: its header is text.
+    if (salt.size() != StoreKey::SaltSize || salt.startsWith("SQLite format 3"))
+        return QByteArray();
+    return salt;
+}
+
 PerLength<int> countWords(const StoreConfig &store)
 {
     return WordCounts::of(store).byLength;
@@ -397,7 +427,7 @@ QString temporaryPath(const QString &destination)
 }
 
 void writeStore(const WordList &words, const QString &destination, const QString &password,
-                const std::function<void()> &beforeRename)
+                const std::function<void()> &beforeRename, const QByteArray &salt)
 {
     if (words.report.totalKept() == 0)
         throw BuildError(QStringLiteral("La liste ne contient aucun mot de 2 à 9 lettres : aucun dictionnaire n'a été écrit."));
@@ -418,7 +448,7 @@ void writeStore(const WordList &words, const QString &destination, const QString
                                  .arg(QDir::toNativeSeparators(target.absolutePath())));
         }
         try {
-            writeTables(db, words, password);
+            writeTables(db, words, password, salt);
         } catch (const Sqlite::Error &error) {
             throw writeFailure(error);
         }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +70,9 @@ struct WordList
     PerLength<WordTable> byLength; // by number of letters
     Report report;
     Encoding encodingRead = Encoding::Utf8; // how the bytes were read
+    // The entries of 10 to 15 letters, normalised the same way: not for the store (whose tables
+    // end at 9 letters) but for the board lexicon. In list order, duplicates kept.
+    std::vector<std::string> longWords;
     // The words of one length, as text (for small lists: tests, checks).
     QStringList words(int length) const { return byLength[length].toStringList(); }
 };
@@ -79,10 +84,12 @@ struct WordList
 WordList readWordList(QIODevice &input, Encoding encoding = Encoding::Detect);
 WordList readWordList(const QByteArray &bytes, Encoding encoding = Encoding::Detect);
 
-class BuildError
+// A list that cannot be read or a store that cannot be written, with a French message fit for
+// the user.
+class BuildError : public std::runtime_error
 {
 public:
-    explicit BuildError(QString message) : m_message(std::move(message)) {}
+    explicit BuildError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString &message() const { return m_message; }
 
 private:
@@ -96,10 +103,15 @@ QString temporaryPath(const QString &destination);
 // Writes the store at `destination` through a temporary file beside it, so that a failure
 // leaves nothing half-written there. `beforeRename`, when given, runs once the temporary store
 // is complete and checked, just before it replaces the destination; it may throw BuildError to
-// stop the replacement. Throws BuildError (French message) on any failure, including an empty
-// word list.
+// stop the replacement. `salt`, when not empty, is the store's salt (a fresh random one
+// otherwise). Throws BuildError (French message) on any failure, including an empty word list.
 void writeStore(const WordList &words, const QString &destination, const QString &password,
-                const std::function<void()> &beforeRename = {});
+                const std::function<void()> &beforeRename = {}, const QByteArray &salt = QByteArray());
+
+// The salt of the shipped dictionary in `programDirectory` (its first bytes), or empty when
+// none stands there. A store written with the shipped password and this salt has the shipped
+// store's key, which the programs link: they open it without deriving a key.
+QByteArray shippedSalt(const QString &programDirectory);
 
 // The number of words in every table of a store, read back through WordStore as a search
 // would; throws StoreError when the store cannot be opened or read.

@@ -2,7 +2,7 @@
 """The words of Debian's wfrench list (/usr/share/dict/french), normalised.
 
 Keeps the entries that start with a small letter (no proper nouns), normalises them
-(accents removed, capitals, A-Z only, 2 to 9 letters) and drops the entries without any
+(accents removed, capitals, A-Z only, 2 to 15 letters) and drops the entries without any
 vowel (abbreviations and symbols such as CM, KG). make_wordlist.py merges the result with
 the forms of the hunspell dictionary. Run alone, it prints its counts per length.
 """
@@ -26,6 +26,6 @@ def wfrench_words(source="/usr/share/dict/french"):
 if __name__ == "__main__":
     words = wfrench_words(*sys.argv[1:2])
     counts = Counter(len(w) for w in words)
-    for n in range(2, 10):
+    for n in range(2, 16):
         print(f"{n} lettres : {counts[n]}")
     print(f"total : {len(words)}")

@@ -8,7 +8,7 @@
    over-generates and misses the forms of prefixes with continuation flags) and the
    generous expander of affixes.py.
 4. Only the candidates that can become a word of the list are checked (a small letter first,
-   letters only, 2 to 9 letters once accents are removed).
+   letters only, 2 to 15 letters once accents are removed).
 5. hunspell, given the copy (`hunspell -d COPY -G`), keeps the candidates it accepts: every
    form kept is one that the dictionary's own rules allow for a kept root.
 """
@@ -91,7 +91,7 @@ def hunspell_forms(dic_path, aff_path, workdir):
     figures["formes distinctes du développeur d'affixes"] = len(expanded)
 
     candidates = sorted(f for f in unmunched | expanded if _candidate(f))
-    figures["candidats (minuscule initiale, lettres seules, 2 à 9 lettres)"] = len(candidates)
+    figures["candidats (minuscule initiale, lettres seules, 2 à 15 lettres)"] = len(candidates)
     accepted = _hunspell_accepts(copy, candidates, encoding)
     figures["formes acceptées par hunspell"] = len(accepted)
     from_unmunch = {f for f in unmunched if f in accepted}

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Rebuilds data/mots.txt from Debian's French dictionaries, from a fresh Debian 12 machine:
+# Rebuilds data/mots.txt and data/mots-longs.txt from Debian's French dictionaries, from a fresh Debian 12 machine:
 # installs what the pipeline needs (apt-get, through sudo when not root), then runs it.
 # It prints every step with its figures and takes under a minute once the packages are in.
-#   tools/wordlist/make-wordlist.sh            writes data/mots.txt
-#   tools/wordlist/make-wordlist.sh --check    compares instead (status 1 when it differs)
-# Not part of the build: the build reads the committed data/mots.txt.
+#   tools/wordlist/make-wordlist.sh            writes data/mots.txt and data/mots-longs.txt
+#   tools/wordlist/make-wordlist.sh --check    compares instead (status 1 when either differs)
+# Not part of the build: the build reads the committed lists.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Builds data/mots.txt from Debian's French dictionaries; prints every step and its figures.
+"""Builds data/mots.txt and data/mots-longs.txt from Debian's French dictionaries; prints every
+step and its figures.
 
   1. the forms of hunspell-fr-comprehensive that hunspell accepts, without the roots of
      symbols, acronyms, proper nouns, first and family names... (hunspell_forms.py);
   2. the words of wfrench (from_wfrench.py);
-  3. both normalised alike (accents removed, capitals, A-Z only, 2 to 9 letters, at least
+  3. both normalised alike (accents removed, capitals, A-Z only, 2 to 15 letters, at least
      one vowel) and merged;
   4. the reviewed corrections of data/retraits.txt taken out and data/ajouts.txt added;
-  5. sorted, one word a line, written to data/mots.txt (or compared with it: --check).
+  5. sorted, one word a line, the words of 2 to 9 letters written to data/mots.txt and those
+     of 10 to 15 letters to data/mots-longs.txt (or compared with them: --check).
 
 Usage: make_wordlist.py [--check] [--data DIR] [--dic FILE.dic] [--wfrench FILE]
 """
@@ -23,7 +25,7 @@ sys.path.insert(0, HERE)
 
 from hunspell_forms import hunspell_forms  # noqa: E402
 from from_wfrench import wfrench_words  # noqa: E402
-from normalise import normalise, has_vowel  # noqa: E402
+from normalise import normalise, has_vowel, SHORTEST, LONGEST_SHORT, LONGEST  # noqa: E402
 from roots import EXCLUSIONS  # noqa: E402
 
 # The versions the committed list was built from; another version may give other words.
@@ -34,14 +36,22 @@ def say(text=""):
     print(text, flush=True)
 
 
-def by_length(words):
+SHORT = range(SHORTEST, LONGEST_SHORT + 1)
+LONG = range(LONGEST_SHORT + 1, LONGEST + 1)
+
+
+def table(title, words, lengths):
     counts = Counter(len(w) for w in words)
-    return [counts[n] for n in range(2, 10)]
-
-
-def table(title, words):
-    counts = by_length(words)
+    counts = [counts[n] for n in lengths]
     say(f"  {title:<44}" + " ".join(f"{c:>7}" for c in counts) + f" {sum(counts):>8}")
+
+
+def tables(rows):
+    """The figures of each (title, words) row, for 2 to 9 letters, then for 10 to 15."""
+    for lengths in (SHORT, LONG):
+        say(f"  {'':<44}" + " ".join(f"{n:>7}" for n in lengths) + f" {'total':>8}")
+        for title, words in rows:
+            table(title, words, lengths)
 
 
 def read_corrections(path):
@@ -55,7 +65,7 @@ def read_corrections(path):
             word, _, reason = line.partition(" ")
             where = f"{os.path.basename(path)}, ligne {number}"
             if normalise(word) != word or not has_vowel(word):
-                raise SystemExit(f"{where} : « {word} » n'est pas écrit en capitales A à Z de 2 à 9 lettres.")
+                raise SystemExit(f"{where} : « {word} » n'est pas écrit en capitales A à Z de 2 à 15 lettres.")
             if not reason.strip():
                 raise SystemExit(f"{where} : « {word} » n'a pas de raison.")
             if word in corrections:
@@ -118,13 +128,8 @@ def main():
 
     say("\n3. Fusion")
     merged = hunspell | wfrench
-    say(f"  {'':<44}" + " ".join(f"{n:>7}" for n in range(2, 10)) + f" {'total':>8}")
-    table("hunspell", hunspell)
-    table("wfrench", wfrench)
-    table("dans les deux", hunspell & wfrench)
-    table("hunspell seul", hunspell - wfrench)
-    table("wfrench seul", wfrench - hunspell)
-    table("fusion", merged)
+    tables([("hunspell", hunspell), ("wfrench", wfrench), ("dans les deux", hunspell & wfrench),
+            ("hunspell seul", hunspell - wfrench), ("wfrench seul", wfrench - hunspell), ("fusion", merged)])
 
     say("\n4. Corrections revues")
     removals = read_corrections(os.path.join(data, "retraits.txt"))
@@ -138,22 +143,28 @@ def main():
     both = sorted(set(removals) & set(additions))
     if both:
         raise SystemExit(f"ces mots sont à la fois ajoutés et retirés : {' '.join(both)}")
-    table("retraits", removals)
-    table("ajouts", additions)
     words = (merged - set(removals)) | set(additions)
-    table("liste finale", words)
+    tables([("retraits", removals), ("ajouts", additions), ("liste finale", words)])
 
-    text = "".join(w + "\n" for w in sorted(words))
-    target = os.path.join(data, "mots.txt")
-    if args.check:
-        with open(target, encoding="utf-8") as f:
-            same = f.read() == text
-        say(f"\n5. {target} : {'identique' if same else 'DIFFÉRENT'}")
-        return 0 if same else 1
-    with open(target, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    say(f"\n5. Écrit : {target} ({len(words)} mots)")
-    return 0
+    say()
+    status = 0
+    for name, lengths in (("mots.txt", SHORT), ("mots-longs.txt", LONG)):
+        chosen = sorted(w for w in words if len(w) in lengths)
+        text = "".join(w + "\n" for w in chosen)
+        target = os.path.join(data, name)
+        if args.check:
+            try:
+                with open(target, encoding="utf-8") as f:
+                    same = f.read() == text
+            except FileNotFoundError:
+                same = False
+            say(f"5. {target} : {'identique' if same else 'DIFFÉRENT'}")
+            status = status if same else 1
+            continue
+        with open(target, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+        say(f"5. Écrit : {target} ({len(chosen)} mots)")
+    return status
 
 
 if __name__ == "__main__":

@@ -3,6 +3,9 @@ import unicodedata
 
 LIGATURES = {"œ": "OE", "Œ": "OE", "æ": "AE", "Æ": "AE", "ß": "SS"}
 VOWELS = set("AEIOUY")
+# Words of 2 to 9 letters go to data/mots.txt (the store's tables), those of 10 to 15 letters
+# to data/mots-longs.txt (only a board holds them).
+SHORTEST, LONGEST_SHORT, LONGEST = 2, 9, 15
 
 
 def normalise(entry):
@@ -23,7 +26,7 @@ def normalise(entry):
         else:
             return None
     word = "".join(out)
-    if not 2 <= len(word) <= 9:
+    if not SHORTEST <= len(word) <= LONGEST:
         return None
     return word
 
