@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <ranges>
 
 // The lengths of the dictionary's words: each table tabn holds the words of n letters, from
 // the shortest to the longest word.
@@ -18,9 +17,15 @@ constexpr bool isStored(int length)
 }
 
 // Every stored length, shortest first: `for (int length : WordLengths::all())`.
-constexpr auto all()
+inline constexpr std::array<int, Count> everyLength = [] {
+    std::array<int, Count> lengths{};
+    for (int i = 0; i < Count; ++i)
+        lengths[std::size_t(i)] = Shortest + i;
+    return lengths;
+}();
+constexpr const std::array<int, Count> &all()
 {
-    return std::views::iota(Shortest, Longest + 1);
+    return everyLength;
 }
 
 } // namespace WordLengths
@@ -30,6 +35,7 @@ template<typename T>
 class PerLength
 {
 public:
+    PerLength() : m_values() {} // every value as T() gives it: 0 for a number
     T &operator[](int length) { return m_values.at(place(length)); }
     const T &operator[](int length) const { return m_values.at(place(length)); }
 
@@ -42,5 +48,5 @@ public:
 
 private:
     static constexpr std::size_t place(int length) { return std::size_t(length - WordLengths::Shortest); }
-    std::array<T, WordLengths::Count> m_values{};
+    std::array<T, WordLengths::Count> m_values;
 };

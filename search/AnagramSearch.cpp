@@ -3,6 +3,7 @@
 #include "dictionary/Letters.h"
 #include "dictionary/WordLengths.h"
 #include "search/FullList.h"
+#include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
@@ -67,20 +68,9 @@ WordLines::Listing AnagramSearch::listing(const QString &text, const QStringList
 SearchOutcome AnagramSearch::run(const QString &input, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
-    if (!outcome.ran)
+    if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-
-    pane.showBusy();
-    pane.hideCount();
-    pane.clearBoth();
-    pane.setFontSize(12);
-
-    outcome.message = refusal(text);
-    if (!outcome.message.isEmpty()) {
-        pane.hideBusy();
-        return outcome;
-    }
     const QStringList found = words(text);
     // The work list keeps the words once the search is over.
     for (const QString &word : found)

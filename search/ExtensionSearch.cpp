@@ -3,6 +3,7 @@
 #include "dictionary/Letters.h"
 #include "dictionary/WordLengths.h"
 #include "search/FullList.h"
+#include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
@@ -80,21 +81,9 @@ WordLines::Listing ExtensionSearch::listing(const QString &text, const Sections 
 SearchOutcome ExtensionSearch::run(const QString &input, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
-    if (!outcome.ran)
+    if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-
-    pane.hideBusy();
-    pane.hideCount();
-    pane.clearBoth();
-    pane.showBusy();
-    pane.setFontSize(12);
-
-    outcome.message = refusal(text);
-    if (!outcome.message.isEmpty()) {
-        pane.hideBusy();
-        return outcome;
-    }
     outcome.message = FullList::showListing(pane, listing(text, sections(text)), QStringLiteral("rallonges"),
                                             QStringLiteral("rallonge"));
     return outcome;

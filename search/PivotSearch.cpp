@@ -2,6 +2,7 @@
 
 #include "dictionary/WordLengths.h"
 #include "search/FullList.h"
+#include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
@@ -64,20 +65,9 @@ WordLines::Listing PivotSearch::listing(const QString &text, const Sections &ans
 SearchOutcome PivotSearch::run(const QString &input, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
-    if (!outcome.ran)
+    if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-
-    pane.showBusy();
-    pane.hideCount();
-    pane.clearBoth();
-    pane.setFontSize(12);
-
-    outcome.message = refusal(text);
-    if (!outcome.message.isEmpty()) {
-        pane.hideBusy();
-        return outcome;
-    }
     outcome.message = FullList::showListing(pane, listing(text, sections(text)), QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }

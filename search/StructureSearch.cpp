@@ -124,12 +124,12 @@ QString StructureSearch::refusal(const Reading &reading)
     return QString();
 }
 
-QStringList StructureSearch::words(const StructureInputs &inputs) const
+QStringList StructureSearch::words(const StructureInputs &inputs, qsizetype most) const
 {
     const Reading reading = searchedReading(inputs);
     if (reading.pattern.isEmpty() || !refusal(reading).isEmpty())
         return {};
-    return storeWords(m_store, queryTexts(reading));
+    return storeWords(m_store, queryTexts(reading), most);
 }
 
 WordLines::Listing StructureSearch::listing(const QStringList &words)
@@ -164,6 +164,8 @@ SearchOutcome StructureSearch::run(StructureInputs inputs, ResultPane &pane) con
         pane.hideBusy();
         return outcome;
     }
-    outcome.message = FullList::showListing(pane, listing(words(inputs)), QStringLiteral("mots"), QStringLiteral("mot"));
+    // The words come in store order: one more than the list holds shows that it is full.
+    const QStringList found = words(inputs, qsizetype(ResultPane::Capacity) + 1);
+    outcome.message = FullList::showListing(pane, listing(found), QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }

@@ -65,9 +65,10 @@ public:
     static Reading searchedReading(StructureInputs inputs, bool *starWritten = nullptr);
     // Why a reading is refused before the store is read; empty when it is not.
     static QString refusal(const Reading &reading);
-    // The words the boxes ask for, by ascending length, each length in store order; none when
-    // no box asks for anything or the reading is refused.
-    QStringList words(const StructureInputs &inputs) const;
+    // The words the boxes ask for, by ascending length, each length in store order (the first
+    // `most` of them when `most` is not negative); none when no box asks for anything or the
+    // reading is refused.
+    QStringList words(const StructureInputs &inputs, qsizetype most = -1) const;
     // The result lines: the words, or the no-answer line.
     static WordLines::Listing listing(const QStringList &words);
     static QStringList lines(const QStringList &words) { return listing(words).lines; }

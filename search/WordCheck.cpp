@@ -44,6 +44,7 @@ SearchOutcome WordCheck::run(const QString &input, ResultPane &pane) const
     const QString &text = outcome.text;
 
     pane.clearVisible();
+    pane.hideCount();
     pane.setFontSize(12);
     outcome.message = refusal(text);
     if (!outcome.message.isEmpty())

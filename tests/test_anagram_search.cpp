@@ -127,7 +127,7 @@ private slots:
         QTest::addColumn<int>("capacity");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("count"); // empty: hidden
-        QTest::newRow("one word kept") << 3 << QStringList{"?? =", "", "AI"} << "1 anagramme";
+        QTest::newRow("one word kept") << 3 << QStringList{"?? =", "", "AI"} << "1 anagramme (liste incompl\u00e8te)";
         QTest::newRow("only the header kept: no count") << 2 << QStringList{"?? =", ""} << "";
     }
     void fullListKeepsTheLinesAndCountsTheWordsShown()

@@ -591,7 +591,7 @@ private slots:
         QCOMPARE(run.status, 1);
         const QStringList lines = run.out.split('\n');
         QCOMPARE(lines.size(), 32736 + 2); // the lines kept, the count, the last newline
-        QCOMPARE(lines.at(32736), QString("32736 mots"));
+        QCOMPARE(lines.at(32736), QString("32736 mots (liste incompl\u00e8te)"));
         QCOMPARE(run.err, QString("Impossible d'afficher plus de 32736 mots\nVeuillez affiner vos crit\u00e8res SVP\n"));
     }
 };

@@ -381,7 +381,7 @@ private slots:
         if (!QFile::exists(path)) {
             Sqlite::Connection db = Sqlite::Connection::open(QFile::encodeName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
             QCOMPARE(StoreKey::keyNewStore(db.handle(), StoreConfig::configuredPassword()), SQLITE_OK);
-            for (int length = 2; length <= 9; ++length)
+            for (int length : WordLengths::all())
                 db.exec(QByteArray("CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)").constData());
             for (const char *row : {"NICHE", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "HIC", "CHIEN"})
                 db.prepare("INSERT INTO tab5 VALUES (?)").bind(1, QString::fromUtf8(row)).run();
