@@ -30,7 +30,7 @@
 
 namespace {
 const QStringList fixtureWords = {"ETAIN", "TENIA", "RAIES", "TARIE", "CHIEN", "CHINE", "NICHE", "CHIENS", "NICHES", "ARBRE", "ARBRES",
-                                  "MARBRE", "SABRE", "COEUR", "RASER"};
+                                  "MARBRE", "SABRE", "COEUR", "RASER", "TOUR", "CONTOUR", "VAUTOUR"};
 
 QList<qreal> barValues(QChart *chart)
 {
@@ -360,6 +360,53 @@ private slots:
         QVERIFY(answer->isEnabled() && answer->hasFocus());
         m_clock.advanceMs(2000);
         QTRY_COMPARE(bar->value(), 12000);
+    }
+
+    // The kinds whose answer is more than words: typed, checked, and their question kept in the box.
+    void benjaminsAndHookedAnagramsAreAnsweredAndBoxed_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("draw");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("card");
+        QTest::newRow("benjamins as letters and a word") << int(QuizKind::Benjamins) << 4 << "TOUR" << "con vau-tour"
+                                                         << QStringList{"Réponse complète.", "Trouvés : CON-TOUR VAU-TOUR",
+                                                                        "Mots : CONTOUR VAUTOUR"}
+                                                         << "Benjamins : TOUR";
+        QTest::newRow("hooked anagrams, one with a hook it has not") << int(QuizKind::HookedAnagrams) << 5 << "A E I N T" << "etain-s tenia"
+                                                                     << QStringList{"Réponse incomplète.", "Trouvés : TENIA",
+                                                                                    "Manqués : ETAIN", "Raccords faux : ETAIN-S"}
+                                                                     << "Anagrammes avec raccords : AEINT";
+    }
+    void benjaminsAndHookedAnagramsAreAnsweredAndBoxed()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, length);
+        QFETCH(QString, draw);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, card);
+        Window w(m_fixture->config(), m_dir.filePath(QString("kind%1.db").arg(kind)), m_clock);
+        auto *kinds = w.child<QComboBox>("kindBox");
+        kinds->setCurrentIndex(kinds->findData(kind));
+        w.child<QSpinBox>("lengthBox")->setValue(length);
+        w.child<QSpinBox>("countBox")->setValue(1);
+        w.child<QComboBox>("orderBox")->setCurrentIndex(0);
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        QCOMPARE(w.child<QLabel>("drawLabel")->text(), draw);
+        auto *answer = w.child<QLineEdit>("answerEdit");
+        QTest::keyClicks(answer, typed);
+        QTest::keyClick(answer, Qt::Key_Return);
+        const QString result = w.child<QTextBrowser>("resultView")->toPlainText();
+        for (const QString &line : shown)
+            QVERIFY2(result.contains(line), qPrintable(result));
+        QTest::mouseClick(w.child<QPushButton>("addToBoxButton"), Qt::LeftButton);
+        QTest::keyClick(w.window.get(), Qt::Key_2, Qt::ControlModifier);
+        auto *list = w.child<QTableView>("cardList");
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(list->model()->index(0, 0).data().toString(), card);
     }
 
     void aQuestionAddedToTheBoxComesBackWhenDue()
