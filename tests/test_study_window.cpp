@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineSeries>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -566,6 +567,33 @@ private slots:
             for (int x = 0; x < picture.width(); x += 7)
                 colours.insert(picture.pixel(x, y));
         QVERIFY(colours.size() > 10);
+    }
+
+    // One day of answers: its rate is a point that shows, under one set of grid lines.
+    void theStatisticsOfASingleDayShowItsPoint()
+    {
+        const QString path = m_dir.filePath("oneday.db");
+        {
+            ProgressDatabase db(path);
+            db.open();
+            const QDateTime day(QDate(2026, 3, 2), QTime(9, 0));
+            for (int i = 0; i < 3; ++i)
+                db.recordAnswer("anagrammes:AEINT", day.addSecs(i), i > 0, std::nullopt);
+        }
+        Window w(m_fixture->config(), path, m_clock);
+        QTest::keyClick(w.window.get(), Qt::Key_3, Qt::ControlModifier);
+        QChart *chart = w.child<StatisticsView>("statisticsView")->dailyChart();
+        QCOMPARE(barValues(chart), (QList<qreal>{3}));
+        int gridded = 0;
+        for (QAbstractAxis *axis : chart->axes())
+            gridded += axis->isGridLineVisible() && axis->orientation() == Qt::Vertical ? 1 : 0;
+        QCOMPARE(gridded, 1);
+        QLineSeries *rate = nullptr;
+        for (QAbstractSeries *series : chart->series())
+            rate = rate ? rate : qobject_cast<QLineSeries *>(series);
+        QVERIFY(rate);
+        QCOMPARE(rate->count(), 1);
+        QVERIFY(rate->pointsVisible());
     }
 
     // F1 on each tab: its own page, at the part about that tab.
