@@ -10,6 +10,8 @@
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/WindowTestSupport.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -265,6 +268,45 @@ private slots:
         fits("the recap");
         w.window->resize(screen.width() - 20, screen.height() - 40);
         QTRY_COMPARE(w.window->size(), QSize(screen.width() - 20, screen.height() - 40));
+    }
+
+    // On the screen the test runs on (1280 × 1024 at a scale of 1.5 in its own run): the window
+    // opens within it, and at that size every control of each page is inside the window.
+    void theWindowOpensWithinItsScreen()
+    {
+        if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QSKIP("needs the 1280 × 1024 screen and the scale of its own run");
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QCOMPARE(screen->geometry().size(), QSize(1280, 1024) / qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        const QRect room = screen->availableGeometry();
+        Window w(m_fixture->config(), m_dir.filePath("screen.db"), m_clock);
+        const QSize least = w.window->minimumSizeHint().expandedTo(w.window->minimumSize());
+        QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
+                 qPrintable(QString("needs %1 × %2 on %3 × %4").arg(least.width()).arg(least.height()).arg(room.width()).arg(room.height())));
+        QVERIFY2(w.window->width() <= room.width() && w.window->height() <= room.height(),
+                 qPrintable(QString("opens at %1 × %2").arg(w.window->width()).arg(w.window->height())));
+        w.window->resize(room.size());
+        auto *tabs = w.child<QTabWidget>("tabs");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            const QRect inside = w.window->rect();
+            for (QWidget *control : tabs->currentWidget()->findChildren<QWidget *>()) {
+                if (!control->isVisible() || (!qobject_cast<QAbstractButton *>(control) && !qobject_cast<QAbstractSpinBox *>(control)
+                                              && !qobject_cast<QComboBox *>(control)))
+                    continue;
+                const QRect at(control->mapTo(w.window.get(), QPoint(0, 0)), control->size());
+                QVERIFY2(inside.contains(at), qPrintable(QString("page %1: %2 at %3,%4 %5 × %6 outside %7 × %8")
+                                                             .arg(tab)
+                                                             .arg(control->objectName())
+                                                             .arg(at.x())
+                                                             .arg(at.y())
+                                                             .arg(at.width())
+                                                             .arg(at.height())
+                                                             .arg(inside.width())
+                                                             .arg(inside.height())));
+            }
+        }
     }
 
     void theToolkitSpeaksFrench()
