@@ -6,8 +6,7 @@
 namespace TileBag {
 
 namespace {
-// A B C D E F G H I J K L M N O P Q R S T U V W X Y Z
-constexpr std::array<int, 26> Counts = {9, 2, 2, 3, 15, 2, 2, 2, 8, 1, 1, 5, 3, 6, 6, 2, 1, 6, 6, 6, 6, 2, 1, 1, 1, 1};
+constexpr const std::array<int, 26> &Counts = FrenchTiles::LetterCounts;
 
 int indexOf(QChar letter)
 {

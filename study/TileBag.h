@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/FrenchTiles.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -9,7 +11,7 @@ class QRandomGenerator;
 // here: draws and their probabilities are taken over the 100 letter tiles.
 namespace TileBag {
 
-constexpr int LetterTiles = 100;
+constexpr int LetterTiles = FrenchTiles::LetterTiles;
 
 // How many tiles of this capital letter the bag holds (0 for anything else).
 int count(QChar letter);

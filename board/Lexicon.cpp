@@ -1,0 +1,201 @@
+#include "board/Lexicon.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace LexiconFormat {
+
+// Four interleaved multiply-xor lanes over the edges: fast enough to check a file of several
+// megabytes at every opening, and sensitive to any changed, swapped or missing edge.
+std::uint64_t checksum(const std::uint32_t *edges, std::size_t count)
+{
+    constexpr std::uint64_t Prime = 0x9E3779B97F4A7C15ull;
+    std::uint64_t lanes[4] = {1, 2, 3, 4};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        for (int l = 0; l < 4; ++l) {
+            lanes[l] = (lanes[l] ^ edges[i + std::size_t(l)]) * Prime;
+            lanes[l] ^= lanes[l] >> 29;
+        }
+    }
+    for (; i < count; ++i)
+        lanes[0] = ((lanes[0] ^ edges[i]) * Prime) ^ (lanes[0] >> 31);
+    std::uint64_t h = count;
+    for (std::uint64_t lane : lanes)
+        h = ((h ^ lane) * Prime) ^ (h >> 27);
+    return h;
+}
+
+} // namespace LexiconFormat
+
+struct Lexicon::Storage
+{
+    std::string bytes; // held in memory
+    void *mapped = nullptr;
+    std::size_t mappedSize = 0;
+
+    const unsigned char *data() const
+    {
+        return mapped ? static_cast<const unsigned char *>(mapped) : reinterpret_cast<const unsigned char *>(bytes.data());
+    }
+    std::size_t size() const { return mapped ? mappedSize : bytes.size(); }
+
+    Storage() = default;
+    Storage(const Storage &) = delete;
+    Storage &operator=(const Storage &) = delete;
+    ~Storage()
+    {
+        if (mapped)
+            ::munmap(mapped, mappedSize);
+    }
+};
+
+namespace {
+
+std::uint32_t readU32(const unsigned char *p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+std::uint64_t readU64(const unsigned char *p)
+{
+    return std::uint64_t(readU32(p)) | std::uint64_t(readU32(p + 4)) << 32;
+}
+
+[[noreturn]] void refuse(const std::string &name, const std::string &why)
+{
+    throw LexiconError("Le lexique de la grille " + name + " est inutilisable : " + why + ".");
+}
+
+} // namespace
+
+Lexicon::Lexicon()
+{
+    static const Edge placeholder[1] = {32u};
+    m_edges = placeholder;
+}
+
+Lexicon Lexicon::open(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            throw LexiconError("Le lexique de la grille " + path + " est introuvable.");
+        throw LexiconError("Le lexique de la grille " + path + " ne peut pas être lu (" + std::strerror(error) + ").");
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        refuse(path, "ce n'est pas un fichier");
+    }
+    auto storage = std::make_shared<Storage>();
+    if (info.st_size > 0) {
+        void *mapped = ::mmap(nullptr, std::size_t(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (mapped == MAP_FAILED) {
+            const int error = errno;
+            ::close(fd);
+            throw LexiconError("Le lexique de la grille " + path + " ne peut pas être lu (" + std::strerror(error) + ").");
+        }
+        storage->mapped = mapped;
+        storage->mappedSize = std::size_t(info.st_size);
+    }
+    ::close(fd);
+    return checked(std::move(storage), path);
+}
+
+Lexicon Lexicon::fromBytes(std::string bytes, const std::string &name)
+{
+    auto storage = std::make_shared<Storage>();
+    // Edges are read as aligned 32-bit words: the copy made by std::string is aligned enough for
+    // a small-string buffer only, so long inputs (the only ones that pass the header) sit in a
+    // heap block, which is.
+    storage->bytes = std::move(bytes);
+    return checked(std::move(storage), name);
+}
+
+Lexicon Lexicon::checked(std::shared_ptr<const Storage> storage, const std::string &name)
+{
+    const unsigned char *data = storage->data();
+    const std::size_t size = storage->size();
+    using namespace LexiconFormat;
+    if (size < sizeof Magic || std::memcmp(data, Magic, sizeof Magic) != 0)
+        refuse(name, "ce n'est pas un lexique d'Orlavi");
+    if (size < HeaderBytes)
+        refuse(name, "le fichier est tronqué");
+    const std::uint32_t version = readU32(data + 8);
+    if (version != Version)
+        refuse(name, "il est de la version " + std::to_string(version) + " du format, ce programme lit la version " +
+                         std::to_string(Version) + " ; reconstruisez-le avec orlavi-dico");
+    if (readU32(data + 12) != HeaderBytes)
+        refuse(name, "son en-tête est endommagé");
+    Lexicon lexicon;
+    long long total = 0;
+    for (int length = 0; length <= MaxLength; ++length) {
+        const std::uint32_t count = readU32(data + 16 + 4 * length);
+        if ((length < MinLength && count != 0) || count > 100'000'000u)
+            refuse(name, "son en-tête est endommagé");
+        lexicon.m_counts[std::size_t(length)] = int(count);
+        total += count;
+    }
+    const std::uint32_t edgeCount = readU32(data + 80);
+    const std::uint32_t root = readU32(data + 84);
+    const std::uint64_t sum = readU64(data + 88);
+    if (edgeCount == 0 || edgeCount > (1u << 25) || (size - HeaderBytes) / 4 < edgeCount)
+        refuse(name, "le fichier est tronqué");
+    if (size - HeaderBytes != std::size_t(edgeCount) * 4)
+        refuse(name, "sa taille ne correspond pas à son en-tête");
+    const auto *edges = reinterpret_cast<const Edge *>(data + HeaderBytes);
+    if (reinterpret_cast<std::uintptr_t>(edges) % alignof(Edge) != 0)
+        refuse(name, "il ne peut pas être lu à cette adresse");
+    if (checksum(edges, edgeCount) != sum)
+        refuse(name, "il est endommagé (somme de contrôle fausse)");
+    // A checksum does not stop a forged file: every edge must stay inside the file and every node
+    // must end, so that no walk can leave it.
+    if (root >= edgeCount || (total > 0 && root == 0) || !isLast(edges[edgeCount - 1]))
+        refuse(name, "sa structure est endommagée");
+    for (std::uint32_t i = 1; i < edgeCount; ++i) {
+        const Edge e = edges[i];
+        if (symbol(e) > int(Separator) || target(e) >= edgeCount)
+            refuse(name, "sa structure est endommagée");
+    }
+    lexicon.m_storage = std::move(storage);
+    lexicon.m_edges = edges;
+    lexicon.m_root = root;
+    return lexicon;
+}
+
+bool Lexicon::contains(std::string_view capitals) const
+{
+    if (capitals.size() < std::size_t(LexiconFormat::MinLength) || capitals.size() > std::size_t(LexiconFormat::MaxLength))
+        return false;
+    std::uint32_t node = m_root;
+    const Edge *edge = nullptr;
+    for (auto it = capitals.rbegin(); it != capitals.rend(); ++it) {
+        const char c = *it;
+        if (c < 'A' || c > 'Z')
+            return false;
+        edge = find(node, c - 'A');
+        if (!edge)
+            return false;
+        node = target(*edge);
+    }
+    return accepts(*edge);
+}
+
+int Lexicon::wordCount(int length) const
+{
+    return length >= 0 && length <= LexiconFormat::MaxLength ? m_counts[std::size_t(length)] : 0;
+}
+
+int Lexicon::wordCount() const
+{
+    int total = 0;
+    for (int count : m_counts)
+        total += count;
+    return total;
+}

@@ -1,0 +1,364 @@
+#include "board/MoveGenerator.h"
+
+#include "board/Board.h"
+#include "board/Lexicon.h"
+#include "board/Rack.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+constexpr int N = Board::Size;
+constexpr std::uint8_t JokerBit = 0x80;
+constexpr std::uint32_t AllLetters = (1u << 26) - 1;
+using Edge = Lexicon::Edge;
+
+// The board seen along one direction: lines are rows for horizontal moves, columns for vertical
+// ones. A cell is 0 when empty, else its letter 1-26, with JokerBit for a joker.
+struct LineView
+{
+    std::array<std::array<std::uint8_t, N>, N> cell{};
+    std::array<std::array<std::uint8_t, N>, N> letterFactor{};
+    std::array<std::array<std::uint8_t, N>, N> wordFactor{};
+};
+
+int letterOf(std::uint8_t cell)
+{
+    return (cell & 31) - 1;
+}
+
+int cellPoints(std::uint8_t cell)
+{
+    return (cell & JokerBit) ? 0 : Board::points(char('A' + letterOf(cell)));
+}
+
+LineView viewOf(const Board &board, Direction direction)
+{
+    LineView v;
+    for (int line = 0; line < N; ++line) {
+        for (int pos = 0; pos < N; ++pos) {
+            const int row = direction == Direction::Horizontal ? line : pos;
+            const int column = direction == Direction::Horizontal ? pos : line;
+            const Tile &t = board.at(row, column);
+            v.cell[line][pos] = t.empty() ? 0 : std::uint8_t((t.letter - 'A' + 1) | (t.joker ? JokerBit : 0));
+            std::uint8_t lf = 1, wf = 1;
+            switch (Board::premium(row, column)) {
+            case Premium::DoubleLetter: lf = 2; break;
+            case Premium::TripleLetter: lf = 3; break;
+            case Premium::DoubleWord: wf = 2; break;
+            case Premium::TripleWord: wf = 3; break;
+            case Premium::None: break;
+            }
+            v.letterFactor[line][pos] = lf;
+            v.wordFactor[line][pos] = wf;
+        }
+    }
+    return v;
+}
+
+// What an empty square allows across the direction of the move.
+struct CrossCheck
+{
+    std::uint32_t letters = AllLetters; // the letters that make a word across (all when nothing is across)
+    int points = 0;                     // the points of the tiles across
+    int length = 0;                     // the length of the word across with the new tile; 0 for none
+    bool anchor = false;
+};
+
+class Walker
+{
+public:
+    Walker(const Lexicon &lexicon, const LineView &view, Direction direction, const Rack &rack, bool emptyBoard,
+           std::vector<Move> &out)
+        : m_lexicon(lexicon), m_view(view), m_direction(direction), m_out(out)
+    {
+        for (int i = 0; i < 26; ++i)
+            m_rack[std::size_t(i)] = rack.letters[std::size_t(i)];
+        m_jokers = rack.jokers;
+        computeChecks(emptyBoard);
+    }
+
+    void run()
+    {
+        for (m_line = 0; m_line < N; ++m_line) {
+            m_cells = m_view.cell[std::size_t(m_line)].data();
+            for (m_anchor = 0; m_anchor < N; ++m_anchor) {
+                if (m_checks[std::size_t(m_line)][std::size_t(m_anchor)].anchor)
+                    left(m_anchor, m_lexicon.root(), Score{});
+            }
+        }
+    }
+
+private:
+    struct Score
+    {
+        int main = 0;    // letter points of the main word, letter premiums applied
+        int factor = 1;  // word premiums under the new tiles
+        int cross = 0;   // the words across, whole
+        int laid = 0;
+        int start = 0;   // first square of the word, once the walk turns right
+        std::uint16_t laidMask = 0;
+        std::uint16_t jokerMask = 0;
+    };
+
+    const Lexicon &m_lexicon;
+    const LineView &m_view;
+    Direction m_direction;
+    std::vector<Move> &m_out;
+    std::array<int, 26> m_rack{};
+    int m_jokers = 0;
+    std::array<std::array<CrossCheck, N>, N> m_checks{};
+    std::array<char, N> m_word{};
+    const std::uint8_t *m_cells = nullptr;
+    int m_line = 0;
+    int m_anchor = 0;
+
+    std::uint8_t cellAt(int line, int pos) const
+    {
+        return line < 0 || line >= N || pos < 0 || pos >= N ? 0 : m_view.cell[std::size_t(line)][std::size_t(pos)];
+    }
+
+    // Walks the tiles from `line` by `step` along the column `pos`; false when the lexicon has no
+    // such path. `node` and `last` follow the walk.
+    bool walk(std::uint32_t &node, int line, int step, int pos, const Edge *&last) const
+    {
+        for (; cellAt(line, pos) != 0; line += step) {
+            const Edge *e = m_lexicon.find(node, letterOf(cellAt(line, pos)));
+            if (!e)
+                return false;
+            last = e;
+            node = Lexicon::target(*e);
+        }
+        return true;
+    }
+
+    void computeChecks(bool emptyBoard)
+    {
+        for (int line = 0; line < N; ++line) {
+            for (int pos = 0; pos < N; ++pos) {
+                CrossCheck &check = m_checks[std::size_t(line)][std::size_t(pos)];
+                if (cellAt(line, pos) != 0)
+                    continue;
+                const bool before = cellAt(line - 1, pos) != 0, after = cellAt(line + 1, pos) != 0;
+                check.anchor = before || after || cellAt(line, pos - 1) != 0 || cellAt(line, pos + 1) != 0 ||
+                               (emptyBoard && line == Board::Centre && pos == Board::Centre);
+                if (!before && !after)
+                    continue;
+                check.length = 1;
+                for (int l = line - 1; cellAt(l, pos) != 0; --l) {
+                    check.points += cellPoints(cellAt(l, pos));
+                    ++check.length;
+                }
+                for (int l = line + 1; cellAt(l, pos) != 0; ++l) {
+                    check.points += cellPoints(cellAt(l, pos));
+                    ++check.length;
+                }
+                check.letters = crossLetters(line, pos, before, after);
+            }
+        }
+    }
+
+    // The letters L for which (tiles before) L (tiles after) is a word.
+    std::uint32_t crossLetters(int line, int pos, bool before, bool after) const
+    {
+        std::uint32_t allowed = 0;
+        const Edge *last = nullptr;
+        std::uint32_t node = m_lexicon.root();
+        if (before) {
+            // The tiles before, reversed from the square, the separator, then L and the tiles after.
+            if (!walk(node, line - 1, -1, pos, last))
+                return 0;
+            const Edge *sep = m_lexicon.find(node, int(LexiconFormat::Separator));
+            if (!sep || Lexicon::target(*sep) == 0)
+                return 0;
+            for (const Edge *e = m_lexicon.edges() + Lexicon::target(*sep);; ++e) {
+                const int letter = Lexicon::symbol(*e);
+                if (letter < 26) {
+                    std::uint32_t next = Lexicon::target(*e);
+                    const Edge *end = e;
+                    if ((!after || walk(next, line + 1, +1, pos, end)) && Lexicon::accepts(*end))
+                        allowed |= 1u << letter;
+                }
+                if (Lexicon::isLast(*e))
+                    break;
+            }
+            return allowed;
+        }
+        // Nothing before: the whole word reversed, the tiles after from the far end, then L.
+        int far = line + 1;
+        while (cellAt(far + 1, pos) != 0)
+            ++far;
+        for (int l = far; l > line; --l) {
+            const Edge *e = m_lexicon.find(node, letterOf(cellAt(l, pos)));
+            if (!e)
+                return 0;
+            node = Lexicon::target(*e);
+        }
+        if (node == 0)
+            return 0;
+        for (const Edge *e = m_lexicon.edges() + node;; ++e) {
+            if (Lexicon::symbol(*e) < 26 && Lexicon::accepts(*e))
+                allowed |= 1u << Lexicon::symbol(*e);
+            if (Lexicon::isLast(*e))
+                break;
+        }
+        return allowed;
+    }
+
+    Score withNew(Score s, int pos, int letter, bool joker)
+    {
+        const CrossCheck &check = m_checks[std::size_t(m_line)][std::size_t(pos)];
+        const int lf = m_view.letterFactor[std::size_t(m_line)][std::size_t(pos)];
+        const int wf = m_view.wordFactor[std::size_t(m_line)][std::size_t(pos)];
+        const int points = joker ? 0 : Board::points(char('A' + letter)) * lf;
+        s.main += points;
+        s.factor *= wf;
+        if (check.length > 0)
+            s.cross += (check.points + points) * wf;
+        ++s.laid;
+        s.laidMask |= std::uint16_t(1u << pos);
+        if (joker)
+            s.jokerMask |= std::uint16_t(1u << pos);
+        m_word[std::size_t(pos)] = char('A' + letter);
+        return s;
+    }
+
+    // The square `pos`, at or left of the anchor, walking the reversed part of the entries.
+    void left(int pos, std::uint32_t node, const Score &s)
+    {
+        const std::uint8_t cell = m_cells[pos];
+        if (cell != 0) {
+            const Edge *e = m_lexicon.find(node, letterOf(cell));
+            if (e) {
+                Score t = s;
+                t.main += cellPoints(cell);
+                m_word[std::size_t(pos)] = char('A' + letterOf(cell));
+                stepLeft(pos, *e, t);
+            }
+            return;
+        }
+        // An empty anchor further left starts moves of its own.
+        if (pos != m_anchor && m_checks[std::size_t(m_line)][std::size_t(pos)].anchor)
+            return;
+        tryTiles(pos, node, s, true);
+    }
+
+    void right(int pos, std::uint32_t node, const Score &s)
+    {
+        const std::uint8_t cell = m_cells[pos];
+        if (cell != 0) {
+            const Edge *e = m_lexicon.find(node, letterOf(cell));
+            if (e) {
+                Score t = s;
+                t.main += cellPoints(cell);
+                m_word[std::size_t(pos)] = char('A' + letterOf(cell));
+                stepRight(pos, *e, t);
+            }
+            return;
+        }
+        tryTiles(pos, node, s, false);
+    }
+
+    void tryTiles(int pos, std::uint32_t node, const Score &s, bool leftward)
+    {
+        if (node == 0 || s.laid == Rack::MaxTiles)
+            return;
+        const std::uint32_t allowed = m_checks[std::size_t(m_line)][std::size_t(pos)].letters;
+        for (const Edge *e = m_lexicon.edges() + node;; ++e) {
+            const int letter = Lexicon::symbol(*e);
+            if (letter < 26 && ((allowed >> letter) & 1u)) {
+                if (m_rack[std::size_t(letter)] > 0) {
+                    --m_rack[std::size_t(letter)];
+                    const Score t = withNew(s, pos, letter, false);
+                    leftward ? stepLeft(pos, *e, t) : stepRight(pos, *e, t);
+                    ++m_rack[std::size_t(letter)];
+                }
+                if (m_jokers > 0) {
+                    --m_jokers;
+                    const Score t = withNew(s, pos, letter, true);
+                    leftward ? stepLeft(pos, *e, t) : stepRight(pos, *e, t);
+                    ++m_jokers;
+                }
+            }
+            if (Lexicon::isLast(*e))
+                break;
+        }
+    }
+
+    void stepLeft(int pos, Edge e, Score s)
+    {
+        const bool openBefore = pos == 0 || m_cells[pos - 1] == 0;
+        const bool openAfter = m_anchor == N - 1 || m_cells[m_anchor + 1] == 0;
+        if (Lexicon::accepts(e) && openBefore && openAfter)
+            record(pos, m_anchor, s);
+        const std::uint32_t node = Lexicon::target(e);
+        if (node == 0)
+            return;
+        if (pos > 0)
+            left(pos - 1, node, s);
+        if (openBefore && m_anchor < N - 1) {
+            const Edge *sep = m_lexicon.find(node, int(LexiconFormat::Separator));
+            if (sep) {
+                s.start = pos;
+                right(m_anchor + 1, Lexicon::target(*sep), s);
+            }
+        }
+    }
+
+    void stepRight(int pos, Edge e, const Score &s)
+    {
+        if (Lexicon::accepts(e) && (pos == N - 1 || m_cells[pos + 1] == 0))
+            record(s.start, pos, s);
+        const std::uint32_t node = Lexicon::target(e);
+        if (node != 0 && pos < N - 1)
+            right(pos + 1, node, s);
+    }
+
+    void record(int start, int end, const Score &s)
+    {
+        if (s.laid == 0)
+            return;
+        const int length = end - start + 1;
+        if (s.laid == 1) {
+            // One tile making words both ways: listed once, in the direction of its longer word.
+            int pos = start;
+            while (!((s.laidMask >> pos) & 1u))
+                ++pos;
+            const int across = m_checks[std::size_t(m_line)][std::size_t(pos)].length;
+            if (m_direction == Direction::Horizontal ? across > length : across >= length)
+                return;
+        }
+        Move m;
+        m.direction = m_direction;
+        m.row = std::int8_t(m_direction == Direction::Horizontal ? m_line : start);
+        m.column = std::int8_t(m_direction == Direction::Horizontal ? start : m_line);
+        m.length = std::uint8_t(length);
+        for (int i = 0; i < length; ++i)
+            m.letters[std::size_t(i)] = m_word[std::size_t(start + i)];
+        m.laid = std::uint16_t(s.laidMask >> start);
+        m.jokers = std::uint16_t(s.jokerMask >> start);
+        m.score = s.main * s.factor + s.cross + (s.laid == Rack::MaxTiles ? 50 : 0);
+        m_out.push_back(m);
+    }
+};
+
+} // namespace
+
+void MoveGenerator::generate(const Board &board, const Rack &rack, std::vector<Move> &moves) const
+{
+    moves.clear();
+    for (Direction direction : {Direction::Horizontal, Direction::Vertical}) {
+        const LineView view = viewOf(board, direction);
+        Walker(m_lexicon, view, direction, rack, board.isEmpty(), moves).run();
+    }
+    std::sort(moves.begin(), moves.end(), comesBefore);
+}
+
+std::vector<Move> MoveGenerator::generate(const Board &board, const Rack &rack) const
+{
+    std::vector<Move> moves;
+    generate(board, rack, moves);
+    return moves;
+}
