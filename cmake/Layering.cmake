@@ -70,4 +70,8 @@ function(orlavi_check_layers)
   if(TARGET orlavi_study)
     orlavi_forbid_links(orlavi_study FORBIDDEN ${window_side})
   endif()
+  # The duplicate game sits on the board engine and the study engine, below every window.
+  orlavi_forbid_links(orlavi_duplicate FORBIDDEN ${window_side})
+  orlavi_forbid_links(orlavi_board FORBIDDEN orlavi::duplicate)
+  orlavi_forbid_links(orlavi_study FORBIDDEN orlavi::duplicate)
 endfunction()
