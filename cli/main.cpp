@@ -3,6 +3,7 @@
 #include "cli/AnswerWriters.h"
 #include "cli/BatchInput.h"
 #include "cli/Commands.h"
+#include "cli/GameCommand.h"
 #include "cli/QueryAnswer.h"
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
@@ -22,6 +23,7 @@ void writeUsage(QTextStream &stream)
               "Commandes :\n";
     for (const Command &command : commands())
         stream << "  " << command.name << " " << command.usage << "\n";
+    stream << "  " << GameCommand::Name << " " << GameCommand::Usage << "\n";
     stream << "Options :\n"
               "  --dico FICHIER  le dictionnaire à lire (par défaut $XDG_DATA_HOME/Orlavi/bd2pass4.db s'il existe,\n"
               "                  sinon bd2pass4.db du dossier du programme)\n"
@@ -148,6 +150,8 @@ int main(int argc, char *argv[])
         return usage(err);
 
     const QString name = args.takeFirst();
+    if (name == QLatin1String(GameCommand::Name))
+        return GameCommand::run(args, store, json, out, err);
     const Command *command = nullptr;
     for (const Command &candidate : commands()) {
         if (candidate.name == name)

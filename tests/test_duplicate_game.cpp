@@ -1,33 +1,21 @@
 #include "board/Lexicon.h"
-#include "board/LexiconWriter.h"
 #include "board/MoveCheck.h"
 #include "board/Position.h"
 #include "duplicate/DrawRules.h"
 #include "duplicate/DuplicateGame.h"
 #include "duplicate/GameRecordJson.h"
 #include "duplicate/SeededRandom.h"
+#include "tests/support/WordListLexicon.h"
 
-#include <QFile>
 #include <QtTest>
 
 #include <algorithm>
-#include <fstream>
 
 namespace {
 
-// The shipped word lists, as the board lexicon holds them.
 const Lexicon &shippedLexicon()
 {
-    static const Lexicon lexicon = [] {
-        std::vector<std::string> words;
-        for (const char *name : {"/data/mots.txt", "/data/mots-longs.txt"}) {
-            std::ifstream in(qEnvironmentVariable("ORLAVI_SOURCE_DIR").toStdString() + name);
-            for (std::string w; std::getline(in, w);)
-                words.push_back(w);
-        }
-        return Lexicon::fromBytes(LexiconWriter::build(std::move(words)));
-    }();
-    return lexicon;
+    return WordListLexicon::lexicon();
 }
 
 std::string sortedTiles(std::string s)
