@@ -1,11 +1,10 @@
 #include "board/Lexicon.h"
-#include "board/LexiconWriter.h"
 #include "board/MoveCheck.h"
 #include "board/MoveGenerator.h"
 #include "board/Position.h"
 #include "board/Rack.h"
 #include "tests/support/FixtureStore.h"
-#include "tests/support/WordListLexicon.h"
+#include "board/LexiconPath.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,14 +25,14 @@ struct Run
 class TestDuplicateCommand : public QObject
 {
     Q_OBJECT
-    QTemporaryDir m_lexiconDir; // lexique.gaddag of the shipped lists, beside a store that need not exist
-    QTemporaryDir m_emptyDir;
+    QTemporaryDir m_emptyDir; // no lexicon beside its store
 
-    Run partie(const QStringList &arguments, const QTemporaryDir &dir)
+    // The build's own dictionary and lexicon unless a folder is given.
+    Run partie(const QStringList &arguments, const QTemporaryDir *dir = nullptr)
     {
         QProcess process;
-        process.start(buildProgram("orlavi-mots"),
-                      QStringList{"--dico", dir.filePath("bd2pass4.db"), "partie"} + arguments);
+        const QStringList store = dir ? QStringList{"--dico", dir->filePath("bd2pass4.db")} : QStringList{};
+        process.start(buildProgram("orlavi-mots"), store + QStringList{"partie"} + arguments);
         Run run;
         if (!process.waitForFinished(120000))
             return run;
@@ -44,22 +43,15 @@ class TestDuplicateCommand : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        const std::string failure = LexiconWriter::writeFile(WordListLexicon::bytes(),
-                                                             m_lexiconDir.filePath("lexique.gaddag").toStdString());
-        QVERIFY2(failure.empty(), failure.c_str());
-    }
-
     void sameSeedGivesTheSameText()
     {
-        const Run first = partie({"--graine", "1"}, m_lexiconDir);
-        const Run again = partie({"--graine", "1"}, m_lexiconDir);
+        const Run first = partie({"--graine", "1"});
+        const Run again = partie({"--graine", "1"});
         QCOMPARE(first.status, 0);
         QVERIFY(first.out.startsWith("Partie duplicate, graine 1\n"));
         QCOMPARE(again.out, first.out);
         QVERIFY(first.out.contains("\nTotal : "));
-        QVERIFY(partie({"--graine", "2"}, m_lexiconDir).out != first.out);
+        QVERIFY(partie({"--graine", "2"}).out != first.out);
     }
 
     // Each top of the sheet is the best score of every move on its turn's position and rack,
@@ -73,12 +65,12 @@ private slots:
     void everyTopIsTheBestMoveOfItsTurn()
     {
         QFETCH(QStringList, options);
-        const Run run = partie(options + QStringList{"--json", "--grille-finale"}, m_lexiconDir);
+        const Run run = partie(options + QStringList{"--json", "--grille-finale"});
         QCOMPARE(run.status, 0);
         const QJsonObject game = QJsonDocument::fromJson(run.out.toUtf8()).object();
         const QJsonArray turns = game.value("coups").toArray();
         QVERIFY(turns.size() >= 15);
-        const Lexicon &lexicon = WordListLexicon::lexicon();
+        const Lexicon lexicon = Lexicon::open(LexiconPath::besideStore(realDictionary()).toStdString());
         const MoveGenerator generator(lexicon);
         Board board;
         int total = 0;
@@ -123,7 +115,7 @@ private slots:
         QFETCH(bool, withLexicon);
         QFETCH(int, status);
         QFETCH(QString, message);
-        const Run run = partie(arguments, withLexicon ? m_lexiconDir : m_emptyDir);
+        const Run run = partie(arguments, withLexicon ? nullptr : &m_emptyDir);
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());

@@ -5,7 +5,8 @@
 #include "duplicate/DuplicateGame.h"
 #include "duplicate/GameRecordJson.h"
 #include "duplicate/SeededRandom.h"
-#include "tests/support/WordListLexicon.h"
+#include "board/LexiconPath.h"
+#include "tests/support/FixtureStore.h"
 
 #include <QtTest>
 
@@ -13,9 +14,11 @@
 
 namespace {
 
+// The build's board lexicon, for the games played end to end.
 const Lexicon &shippedLexicon()
 {
-    return WordListLexicon::lexicon();
+    static const Lexicon lexicon = Lexicon::open(LexiconPath::besideStore(realDictionary()).toStdString());
+    return lexicon;
 }
 
 std::string sortedTiles(std::string s)

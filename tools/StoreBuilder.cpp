@@ -193,6 +193,7 @@ public:
             return;
         case WordNormaliser::Verdict::TooLong:
             ++m_list.report.tooLong;
+            keepLong(line);
             return;
         case WordNormaliser::Verdict::OtherCharacters:
             ++m_list.report.otherCharacters;
@@ -208,6 +209,23 @@ public:
     }
 
 private:
+    // An entry of 10 to 15 letters, for the board lexicon.
+    void keepLong(QStringView line)
+    {
+        QString word;
+        WordNormaliser::normalise(line.toString(), word);
+        if (word.size() > 15)
+            return;
+        std::string capitals;
+        for (QChar c : word) {
+            const char16_t u = c.unicode();
+            if (u < 'A' || u > 'Z')
+                return;
+            capitals.push_back(char(u));
+        }
+        m_list.longWords.push_back(std::move(capitals));
+    }
+
     // The word's capitals into `letters` (when kept). A line of plain letters a-z, A-Z, by far
     // the most common, is turned into capitals here; any other goes through the normaliser.
     static WordNormaliser::Verdict normalise(QStringView line, char (&letters)[9], int &length)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,9 @@ struct WordList
     std::array<WordTable, 10> byLength; // index = number of letters (2 to 9)
     Report report;
     Encoding encodingRead = Encoding::Utf8; // how the bytes were read
+    // The entries of 10 to 15 letters, normalised the same way: not for the store (whose tables
+    // end at 9 letters) but for the board lexicon. In list order, duplicates kept.
+    std::vector<std::string> longWords;
     // The words of one length, as text (for small lists: tests, checks).
     QStringList words(int length) const { return byLength[length].toStringList(); }
 };

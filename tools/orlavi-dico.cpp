@@ -5,6 +5,7 @@
 #include "dictionary/StoreError.h"
 #include "tools/Destination.h"
 #include "tools/InterruptedBuilds.h"
+#include "tools/LexiconBuild.h"
 #include "tools/StoreBuilder.h"
 
 #include <QBuffer>
@@ -34,13 +35,16 @@ QTextStream &err()
 
 void writeUsage(QTextStream &stream)
 {
-    stream << "Usage : orlavi-dico [--latin1] [--remplacer] LISTE DICTIONNAIRE\n"
-              "        orlavi-dico [--latin1] [--remplacer] --utilisateur LISTE\n"
+    stream << "Usage : orlavi-dico [--latin1] [--remplacer] [--grille LISTE] LISTE DICTIONNAIRE\n"
+              "        orlavi-dico [--latin1] [--remplacer] [--grille LISTE] --utilisateur LISTE\n"
               "        orlavi-dico --utilisateur --retirer\n"
               "        orlavi-dico --stats DICTIONNAIRE\n"
               "  LISTE          liste de mots, un mot par ligne (UTF-8 ; le Latin-1 est reconnu)\n"
               "  DICTIONNAIRE   fichier du dictionnaire à écrire (bd2pass4.db), ou à décompter avec --stats ;\n"
               "                 un fichier existant n'est remplacé que s'il est déjà un dictionnaire d'Orlavi\n"
+              "                 le lexique de la grille, lexique.gaddag (mots de 2 à 15 lettres), est écrit à côté\n"
+              "  --grille LISTE une liste de plus dont les mots ne vont qu'au lexique de la grille\n"
+              "                 (les lignes de 10 à 15 lettres de LISTE y vont aussi)\n"
               "  --latin1       lire la liste en Latin-1\n"
               "  --remplacer    remplacer aussi un fichier existant qui n'est pas un dictionnaire d'Orlavi\n"
               "  --utilisateur  écrire votre dictionnaire personnel, "
@@ -95,6 +99,17 @@ QString shippedDictionary()
     return QDir::toNativeSeparators(StoreConfig::inDirectory(QCoreApplication::applicationDirPath()).path);
 }
 
+void writeLexiconReport(const LexiconBuild::Written &lexicon)
+{
+    out() << "Lexique de la grille écrit : " << QDir::toNativeSeparators(lexicon.path) << "\n";
+    for (int length = 10; length <= 15; ++length)
+        out() << "  " << length << " lettres : " << lexicon.byLength[std::size_t(length)] << "\n";
+    out() << "  en tout (2 à 15 lettres) : " << lexicon.total << "\n";
+    out().flush();
+}
+
+QStringList boardOnlyLists;
+
 int writeDictionary(const QString &listPath, const QString &destinationPath, StoreBuilder::Encoding encoding, bool replaceForeign)
 {
     QFile input(listPath);
@@ -123,6 +138,7 @@ int writeDictionary(const QString &listPath, const QString &destinationPath, Sto
         StoreBuilder::writeStore(words, destinationPath, StoreConfig::configuredPassword(),
                                  [&destination] { destination.checkUnchanged(); });
         writeReport(words, destinationPath);
+        writeLexiconReport(LexiconBuild::write(words, boardOnlyLists, destinationPath, encoding));
     } catch (const StoreBuilder::BuildError &error) {
         err() << "orlavi-dico : " << error.message() << "\n";
         return 1;
@@ -212,6 +228,10 @@ int main(int argc, char *argv[])
         }
         if (option == QLatin1String("--remplacer")) {
             replaceForeign = true;
+            continue;
+        }
+        if (option == QLatin1String("--grille") && !args.isEmpty()) {
+            boardOnlyLists << args.takeFirst();
             continue;
         }
         if (option == QLatin1String("--utilisateur")) {
