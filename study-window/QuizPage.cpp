@@ -1,11 +1,7 @@
 #include "study-window/QuizPage.h"
 
 #include "dictionary/StoreError.h"
-#include "study/Clock.h"
 #include "study/ProgressError.h"
-#include "study/QuestionMaker.h"
-#include "study/StudyProgress.h"
-#include "study/TileBag.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +30,7 @@ QString listed(const QStringList &items)
 } // namespace
 
 QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &clock, QRandomGenerator &random, QWidget *parent)
-    : QWidget(parent), m_store(std::move(store)), m_progress(progress), m_clock(clock), m_random(random)
+    : QWidget(parent), m_run(std::move(store), progress, clock, random)
 {
     setObjectName(QStringLiteral("quizPage"));
     m_counter = new QLabel(this);
@@ -81,10 +77,13 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     m_markRight->setObjectName(QStringLiteral("markRightButton"));
     m_markWrong = new QPushButton(QStringLiteral("Compter faux (Ctrl+F)"), this);
     m_markWrong->setObjectName(QStringLiteral("markWrongButton"));
+    m_pause = new QPushButton(QStringLiteral("Pause (Ctrl+P)"), this);
+    m_pause->setObjectName(QStringLiteral("pauseButton"));
+    m_pause->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_addToBox->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     m_markRight->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     m_markWrong->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    for (QPushButton *b : {m_vowel, m_consonant, m_check, m_next, m_addToBox, m_markRight, m_markWrong})
+    for (QPushButton *b : {m_vowel, m_consonant, m_check, m_next, m_addToBox, m_markRight, m_markWrong, m_pause})
         b->setFocusPolicy(Qt::NoFocus); // the typing stays in the answer field
 
     // While drawing, plain V and C draw a tile.
@@ -103,6 +102,7 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_check);
     buttons->addWidget(m_next);
+    buttons->addWidget(m_pause);
     buttons->addStretch();
     buttons->addWidget(m_addToBox);
     buttons->addWidget(m_markRight);
@@ -121,12 +121,13 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     m_timer = new QTimer(this);
     m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, &QuizPage::tick);
-    connect(m_answer, &QLineEdit::returnPressed, this, [this] { m_session.answered() ? next() : check(); });
+    connect(m_answer, &QLineEdit::returnPressed, this, [this] { session().answered() ? next() : check(); });
     connect(m_check, &QPushButton::clicked, this, &QuizPage::check);
     connect(m_next, &QPushButton::clicked, this, &QuizPage::next);
     connect(m_addToBox, &QPushButton::clicked, this, &QuizPage::addToBox);
     connect(m_markRight, &QPushButton::clicked, this, [this] { mark(true); });
     connect(m_markWrong, &QPushButton::clicked, this, [this] { mark(false); });
+    connect(m_pause, &QPushButton::clicked, this, &QuizPage::togglePause);
     connect(m_vowel, &QPushButton::clicked, this, [this] { drawTile(true); });
     connect(m_consonant, &QPushButton::clicked, this, [this] { drawTile(false); });
     connect(m_vowelKey, &QShortcut::activated, this, [this] { drawTile(true); });
@@ -134,23 +135,18 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     updateControls();
 }
 
-void QuizPage::start(QuizSession session, int timeLimitMs)
+void QuizPage::start(QList<Question> questions, int timeLimitMs)
 {
-    m_session = std::move(session);
-    m_timeLimitMs = timeLimitMs;
+    m_run.start(std::move(questions), timeLimitMs);
     m_score->clear();
     showQuestion();
 }
 
 void QuizPage::startLongestWord(int count, int timeLimitMs)
 {
-    QList<Question> draws;
-    for (int i = 0; i < count; ++i) {
-        Question q;
-        q.kind = QuizKind::LongestWord;
-        draws.append(q);
-    }
-    start(QuizSession(draws), timeLimitMs);
+    m_run.startLongestWord(count, timeLimitMs);
+    m_score->clear();
+    showQuestion();
 }
 
 QString QuizPage::promptText(const Question &q) const
@@ -160,12 +156,26 @@ QString QuizPage::promptText(const Question &q) const
     return spaced(q.prompt);
 }
 
+namespace {
+QString hintFor(QuizKind kind)
+{
+    switch (kind) {
+    case QuizKind::Anagrams: return QStringLiteral("Tapez tous les mots faits de ces lettres, puis Entrée.");
+    case QuizKind::NPlusOne:
+        return QStringLiteral("Tapez les lettres qui s'ajoutent pour faire un mot (une lettre à la fois) et ces mots, puis Entrée.");
+    case QuizKind::Pivots: return QStringLiteral("Tapez les lettres qui s'accrochent : M- devant, -S derrière (ou les mots), puis Entrée.");
+    case QuizKind::LongestWord: return QStringLiteral("Tapez le mot le plus long que vous voyez, puis Entrée.");
+    }
+    return QString();
+}
+} // namespace
+
 void QuizPage::showQuestion()
 {
     m_timer->stop();
     m_result->clear();
     m_answer->clear();
-    if (m_session.finished()) {
+    if (!m_run.hasQuestion()) {
         updateControls();
         m_drawLabel->setText(QStringLiteral("Terminé"));
         m_hint->setText(QStringLiteral("Le questionnaire est terminé."));
@@ -173,69 +183,51 @@ void QuizPage::showQuestion()
         emit finished();
         return;
     }
-    const Question &q = m_session.current();
-    m_counter->setText(QStringLiteral("Question %1 sur %2").arg(m_session.index() + 1).arg(m_session.size()));
+    const Question &q = session().current();
+    const int limit = m_run.timeLimitMs();
+    m_counter->setText(QStringLiteral("Question %1 sur %2").arg(session().index() + 1).arg(session().size()));
     m_rankLabel->setText(q.rank > 0 ? QStringLiteral("Rang de probabilité : %1").arg(q.rank) : QString());
-    m_timerBar->setVisible(m_timeLimitMs > 0);
-    m_timerBar->setRange(0, std::max(1, m_timeLimitMs));
-    m_timerBar->setValue(m_timeLimitMs);
-    m_timerBar->setFormat(QStringLiteral("%1 s").arg(m_timeLimitMs / 1000));
+    m_timerBar->setVisible(limit > 0);
+    m_timerBar->setRange(0, std::max(1, limit));
+    m_timerBar->setValue(limit);
+    m_timerBar->setFormat(QStringLiteral("%1 s").arg(limit / 1000));
 
-    m_drawing = q.kind == QuizKind::LongestWord && q.prompt.isEmpty();
-    if (m_drawing) {
-        m_draw.clear();
-        m_drawLabel->setText(spaced(QString(DrawSize, QLatin1Char('_'))));
+    if (m_run.drawing()) {
+        m_drawLabel->setText(spaced(m_run.draw() + QString(DrawSize - m_run.draw().size(), QLatin1Char('_'))));
         m_hint->setText(QStringLiteral("Tirez %1 lettres : V pour une voyelle, C pour une consonne.").arg(DrawSize));
         updateControls();
         return;
     }
     m_drawLabel->setText(promptText(q));
-    switch (q.kind) {
-    case QuizKind::Anagrams:
-        m_hint->setText(QStringLiteral("Tapez tous les mots faits de ces lettres, puis Entrée."));
-        break;
-    case QuizKind::NPlusOne:
-        m_hint->setText(QStringLiteral("Tapez les lettres qui s'ajoutent pour faire un mot (une lettre à la fois) et ces mots, puis Entrée."));
-        break;
-    case QuizKind::Pivots:
-        m_hint->setText(QStringLiteral("Tapez les lettres qui s'accrochent : M- devant, -S derrière (ou les mots), puis Entrée."));
-        break;
-    case QuizKind::LongestWord:
-        m_hint->setText(QStringLiteral("Tapez le mot le plus long que vous voyez, puis Entrée."));
-        break;
-    }
+    m_hint->setText(hintFor(q.kind));
     updateControls();
-    m_startedAt = m_clock.now();
-    if (m_timeLimitMs > 0)
+    if (limit > 0)
         m_timer->start();
+    showPause();
 }
 
 void QuizPage::drawTile(bool vowel)
 {
-    if (!m_drawing)
+    if (!m_run.drawing() || m_run.paused())
         return;
-    const QChar tile = TileBag::drawTile(vowel, m_draw, m_random);
-    if (tile.isNull())
-        return;
-    m_draw += tile;
-    m_drawLabel->setText(spaced(m_draw + QString(DrawSize - m_draw.size(), QLatin1Char('_'))));
-    if (m_draw.size() < DrawSize)
-        return;
-    m_drawing = false;
     try {
-        Question q = QuestionMaker(m_store).longestWord(m_draw);
-        m_session.replaceCurrent(q);
+        if (!m_run.drawTile(vowel))
+            return;
     } catch (const StoreError &e) {
         QMessageBox::warning(this, QStringLiteral("Orlavi"), QString::fromUtf8(e.what()));
     }
-    showQuestion();
+    if (m_run.drawing())
+        m_drawLabel->setText(spaced(m_run.draw() + QString(DrawSize - m_run.draw().size(), QLatin1Char('_'))));
+    else
+        showQuestion();
 }
 
 void QuizPage::updateControls()
 {
-    const bool hasQuestion = !m_session.finished() && m_session.size() > 0;
-    const bool answered = hasQuestion && m_session.answered();
-    const bool answering = hasQuestion && !m_drawing && !answered;
+    const bool hasQuestion = m_run.hasQuestion();
+    const bool answered = hasQuestion && session().answered();
+    const bool paused = m_run.paused();
+    const bool answering = m_run.answering() && !paused;
     // Once answered, the answer stays in view and Enter in it goes on to the next question.
     m_answer->setEnabled(answering || answered);
     m_answer->setReadOnly(answered);
@@ -243,14 +235,18 @@ void QuizPage::updateControls()
     m_next->setEnabled(answered);
     m_markRight->setEnabled(answered);
     m_markWrong->setEnabled(answered);
-    const bool canAdd = hasQuestion && !m_drawing && !m_session.current().prompt.isEmpty();
-    const bool inBox = canAdd && m_progress.inBox(m_session.current().key());
+    m_pause->setVisible(m_run.timeLimitMs() > 0);
+    m_pause->setEnabled(m_run.answering());
+    m_pause->setText(m_run.pausedBy(QuizRun::PlayerPause) ? QStringLiteral("Reprendre (Ctrl+P)") : QStringLiteral("Pause (Ctrl+P)"));
+    const bool canAdd = hasQuestion && !m_run.drawing();
+    const bool inBox = canAdd && m_run.currentInBox();
     m_addToBox->setEnabled(canAdd && !inBox);
     m_addToBox->setText(inBox ? QStringLiteral("Dans la boîte") : QStringLiteral("Ajouter à la boîte (Ctrl+B)"));
-    m_vowel->setVisible(m_drawing);
-    m_consonant->setVisible(m_drawing);
-    m_vowelKey->setEnabled(m_drawing);
-    m_consonantKey->setEnabled(m_drawing);
+    const bool drawing = m_run.drawing();
+    m_vowel->setVisible(drawing);
+    m_consonant->setVisible(drawing);
+    m_vowelKey->setEnabled(drawing && !paused);
+    m_consonantKey->setEnabled(drawing && !paused);
     if (m_answer->isEnabled())
         m_answer->setFocus();
     else
@@ -259,24 +255,36 @@ void QuizPage::updateControls()
 
 void QuizPage::check()
 {
-    if (m_session.finished() || m_drawing || m_session.answered())
+    if (m_run.paused())
         return;
-    const bool timeUp = m_timeLimitMs > 0 && m_startedAt.msecsTo(m_clock.now()) >= m_timeLimitMs;
-    m_timer->stop();
-    const CheckResult result = m_session.answer(m_answer->text());
+    const QString typed = m_answer->text();
+    QuizRun::Submitted submitted = QuizRun::Submitted::Ignored;
     try {
-        m_progress.record(m_session.current().key(), result.full);
+        submitted = m_run.submit(typed);
     } catch (const ProgressError &e) {
+        submitted = QuizRun::Submitted::Checked; // checked, but not kept
         QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
     }
-    showResult(result, timeUp);
+    if (submitted == QuizRun::Submitted::SkipAsked) {
+        m_hint->setText(QStringLiteral("Passer la question ? Entrée de nouveau pour la passer, ou tapez votre réponse."));
+        return;
+    }
+    if (submitted == QuizRun::Submitted::Checked)
+        answered();
+}
+
+void QuizPage::answered()
+{
+    m_timer->stop();
+    m_hint->setText(hintFor(session().current().kind));
+    showResult(session().result(), m_run.answeredAfterTime());
     updateControls();
     updateScore();
 }
 
 void QuizPage::showResult(const CheckResult &result, bool timeUp)
 {
-    const Question &q = m_session.current();
+    const Question &q = session().current();
     QString html;
     if (timeUp)
         html += QStringLiteral("<p><b>Temps écoulé.</b></p>");
@@ -296,18 +304,16 @@ void QuizPage::showResult(const CheckResult &result, bool timeUp)
 
 void QuizPage::next()
 {
-    if (!m_session.answered())
+    if (!session().answered())
         return;
-    m_session.next();
+    m_run.next();
     showQuestion();
 }
 
 void QuizPage::addToBox()
 {
-    if (m_session.finished())
-        return;
     try {
-        m_progress.add(m_session.current().key());
+        m_run.addCurrentToBox();
     } catch (const ProgressError &e) {
         QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
     }
@@ -317,10 +323,7 @@ void QuizPage::addToBox()
 void QuizPage::addAllToBox()
 {
     try {
-        for (const Question &q : m_session.questions()) {
-            if (!q.prompt.isEmpty())
-                m_progress.add(q.key());
-        }
+        m_run.addAllToBox();
     } catch (const ProgressError &e) {
         QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
     }
@@ -329,34 +332,70 @@ void QuizPage::addAllToBox()
 
 void QuizPage::mark(bool right)
 {
-    if (!m_session.answered())
-        return;
-    m_session.mark(right);
     try {
-        m_progress.correctLast(right);
+        if (!m_run.mark(right))
+            return;
     } catch (const ProgressError &e) {
         QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
     }
-    CheckResult shown = m_session.result();
-    showResult(shown, false);
+    showResult(session().result(), false);
     m_result->append(right ? QStringLiteral("Compté juste par vous.") : QStringLiteral("Compté faux par vous."));
     updateScore();
 }
 
 void QuizPage::tick()
 {
-    const qint64 left = m_timeLimitMs - m_startedAt.msecsTo(m_clock.now());
-    m_timerBar->setValue(int(std::max<qint64>(0, left)));
-    m_timerBar->setFormat(QStringLiteral("%1 s").arg((std::max<qint64>(0, left) + 999) / 1000));
-    if (left <= 0)
-        check();
+    const qint64 left = m_run.remainingMs();
+    m_timerBar->setValue(int(left));
+    m_timerBar->setFormat(QStringLiteral("%1 s").arg((left + 999) / 1000));
+    if (m_run.paused() || !m_run.timeUp())
+        return;
+    try {
+        m_run.expire(m_answer->text());
+    } catch (const ProgressError &e) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
+    }
+    answered();
+}
+
+void QuizPage::togglePause()
+{
+    if (!m_run.answering() || m_run.timeLimitMs() <= 0)
+        return;
+    setPaused(QuizRun::PlayerPause, !m_run.pausedBy(QuizRun::PlayerPause));
+}
+
+void QuizPage::setPaused(QuizRun::PauseReason reason, bool paused)
+{
+    const bool was = m_run.paused();
+    m_run.setPaused(reason, paused);
+    if (was != m_run.paused() || reason == QuizRun::PlayerPause)
+        showPause();
+}
+
+// While the clock stands, the draw is hidden and nothing can be typed.
+void QuizPage::showPause()
+{
+    if (!m_run.answering() || m_run.timeLimitMs() <= 0) {
+        updateControls();
+        return;
+    }
+    if (m_run.paused()) {
+        m_drawLabel->setText(QStringLiteral("En pause"));
+        m_hint->setText(m_run.pausedBy(QuizRun::PlayerPause) ? QStringLiteral("Ctrl+P pour reprendre.")
+                                                             : QStringLiteral("Le temps est arrêté."));
+    } else {
+        m_drawLabel->setText(promptText(session().current()));
+        m_hint->setText(hintFor(session().current().kind));
+    }
+    updateControls();
 }
 
 void QuizPage::updateScore()
 {
     m_score->setText(QStringLiteral("Score : %1 sur %2 questions complètes ; %3 réponses trouvées sur %4")
-                         .arg(m_session.fullCount())
-                         .arg(m_session.answeredCount())
-                         .arg(m_session.wordsFound())
-                         .arg(m_session.wordsExpected()));
+                         .arg(session().fullCount())
+                         .arg(session().answeredCount())
+                         .arg(session().wordsFound())
+                         .arg(session().wordsExpected()));
 }

@@ -7,12 +7,12 @@
 #include "study-window/StatisticsView.h"
 #include "study/Clock.h"
 #include "study/ProgressDatabase.h"
-#include "study/QuestionMaker.h"
 #include "study/QuizBuilder.h"
 #include "study/StudyProgress.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -25,12 +25,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int QuizTab = 0;
-constexpr int BoxTab = 1;
-constexpr int StatisticsTab = 2;
-} // namespace
-
 StudyWindow::StudyWindow(StoreConfig store, ProgressDatabase &db, const Clock &clock, Launcher &launcher, QWidget *parent)
     : QMainWindow(parent), m_store(std::move(store)), m_clock(clock), m_launcher(launcher),
       m_progress(std::make_unique<StudyProgress>(db, clock)), m_random(QRandomGenerator::global()->generate())
@@ -40,17 +34,19 @@ StudyWindow::StudyWindow(StoreConfig store, ProgressDatabase &db, const Clock &c
     setWindowIcon(QIcon(QStringLiteral(":/study-window/orlavi-entrainement.svg")));
 
     m_quiz = new QuizPage(m_store, *m_progress, m_clock, m_random, this);
-    auto *quizTab = new QWidget(this);
-    auto *quizLayout = new QVBoxLayout(quizTab);
+    m_quizTab = new QWidget(this);
+    auto *quizLayout = new QVBoxLayout(m_quizTab);
     quizLayout->addWidget(buildSetup());
     quizLayout->addWidget(m_quiz, 1);
 
     m_cardBox = new CardBoxView(*m_progress, this);
     m_statistics = new StatisticsView(db, this);
 
+    // The pages, in the order of their tabs and of their Ctrl+1, Ctrl+2... keys. A new page is
+    // one more line here; it refreshes itself when shown if it needs to.
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabs"));
-    m_tabs->addTab(quizTab, QStringLiteral("&Questionnaire"));
+    m_tabs->addTab(m_quizTab, QStringLiteral("&Questionnaire"));
     m_tabs->addTab(m_cardBox, QStringLiteral("&Boîte à cartes"));
     m_tabs->addTab(m_statistics, QStringLiteral("&Statistiques"));
     setCentralWidget(m_tabs);
@@ -138,33 +134,30 @@ QWidget *StudyWindow::buildSetup()
 void StudyWindow::kindChanged()
 {
     const auto kind = QuizKind(m_kind->currentData().toInt());
-    switch (kind) {
-    case QuizKind::Anagrams:
-        m_length->setRange(2, 9);
-        m_length->setValue(7);
-        m_seconds->setValue(0);
-        break;
-    case QuizKind::NPlusOne:
-        m_length->setRange(6, 7);
-        m_length->setValue(7);
-        m_seconds->setValue(0);
-        break;
-    case QuizKind::Pivots:
-        m_length->setRange(2, 8);
-        m_length->setValue(4);
-        m_seconds->setValue(0);
-        break;
-    case QuizKind::LongestWord:
-        m_length->setRange(QuizPage::DrawSize, QuizPage::DrawSize);
-        m_seconds->setValue(LongestWordSeconds);
-        break;
-    }
+    const QuizRun::LengthRange lengths = QuizRun::lengths(kind);
+    m_length->setRange(lengths.shortest, lengths.longest);
+    m_length->setValue(lengths.usual);
+    m_seconds->setValue(QuizRun::usualSeconds(kind));
     m_length->setEnabled(kind != QuizKind::LongestWord);
     m_order->setEnabled(kind != QuizKind::LongestWord);
 }
 
+bool StudyWindow::mayDropTheRunningQuiz()
+{
+    if (!m_quiz->run().running())
+        return true;
+    m_quiz->setPaused(QuizRun::OtherPage, true); // the clock stands while the player decides
+    const auto choice = QMessageBox::question(this, QStringLiteral("Orlavi"),
+                                              QStringLiteral("Un questionnaire est en cours. L'abandonner pour en commencer un autre ?"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    m_quiz->setPaused(QuizRun::OtherPage, false);
+    return choice == QMessageBox::Yes;
+}
+
 void StudyWindow::startQuiz()
 {
+    if (!mayDropTheRunningQuiz())
+        return;
     const auto kind = QuizKind(m_kind->currentData().toInt());
     const int timeLimitMs = m_seconds->value() * 1000;
     if (kind == QuizKind::LongestWord) {
@@ -185,40 +178,42 @@ void StudyWindow::startQuiz()
         return;
     }
     m_start->setDefault(false);
-    m_quiz->start(QuizSession(questions), timeLimitMs);
+    m_quiz->start(questions, timeLimitMs);
 }
 
 void StudyWindow::startReview()
 {
+    if (!mayDropTheRunningQuiz())
+        return;
     QList<Question> questions;
     try {
-        const QuestionMaker maker(m_store);
-        for (const Card &card : m_progress->due()) {
-            QuizKind kind;
-            QString prompt;
-            if (!Question::parseKey(card.key, kind, prompt))
-                continue;
-            const Question q = maker.make(kind, prompt);
-            if (q.hasAnswer()) // the dictionary in use answers it
-                questions.append(q);
-        }
+        questions = m_quiz->run().review();
     } catch (const StoreError &e) {
         QMessageBox::warning(this, QStringLiteral("Orlavi"), QString::fromUtf8(e.what()));
         return;
     }
     if (questions.isEmpty())
         return;
-    m_tabs->setCurrentIndex(QuizTab);
+    m_tabs->setCurrentWidget(m_quizTab);
     m_start->setDefault(false);
-    m_quiz->start(QuizSession(questions), 0);
+    m_quiz->start(questions, 0);
 }
 
 void StudyWindow::tabChanged(int index)
 {
-    if (index == BoxTab)
+    QWidget *shown = m_tabs->widget(index);
+    m_quiz->setPaused(QuizRun::OtherPage, shown != m_quizTab);
+    if (shown == m_cardBox)
         m_cardBox->refresh();
-    else if (index == StatisticsTab)
+    else if (shown == m_statistics)
         m_statistics->refresh();
+}
+
+void StudyWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        m_quiz->setPaused(QuizRun::WindowInactive, !isActiveWindow());
+    QMainWindow::changeEvent(event);
 }
 
 HelpViewer *StudyWindow::helpViewer()

@@ -33,9 +33,12 @@ public:
     // The compiled help file; the one beside the program unless told otherwise.
     void setHelpFile(const QString &path) { m_helpFile = path; }
 
-    static constexpr int LongestWordSeconds = 30; // the default time of le mot le plus long
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Asks the player before a running quiz is dropped; true when there is none or they agree.
+    bool mayDropTheRunningQuiz();
     QWidget *buildSetup();
     void kindChanged();
     void startQuiz();
@@ -56,6 +59,7 @@ private:
     QComboBox *m_order = nullptr;
     QSpinBox *m_seconds = nullptr;
     QPushButton *m_start = nullptr;
+    QWidget *m_quizTab = nullptr;
     QuizPage *m_quiz = nullptr;
     CardBoxView *m_cardBox = nullptr;
     StatisticsView *m_statistics = nullptr;

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <iterator>
+
 namespace {
 
 constexpr char DateFormat[] = "yyyy-MM-dd";
@@ -50,6 +52,18 @@ public:
         return *this;
     }
     int step() { return sqlite3_step(m_stmt); }
+    // The next row: true on a row, false at the end; any other outcome is an error, never taken
+    // for the end of the rows.
+    bool row(const QString &path)
+    {
+        const int rc = m_stmt ? sqlite3_step(m_stmt) : SQLITE_ERROR;
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throw ProgressError(ProgressError::Reason::Unusable,
+                            QStringLiteral("Le fichier de progression ne peut pas être lu :\n%1").arg(shown(path)));
+    }
     QString text(int column) const { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column))); }
     qint64 integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
 
@@ -118,13 +132,15 @@ void ProgressDatabase::open()
             validateExisting();
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=FULL");
-        if (!existed)
-            createSchema();
-        else {
-            Statement version(m_db, "PRAGMA user_version");
-            if (version.ok() && version.step() == SQLITE_ROW && version.integer(0) == 0)
-                createSchema();
+        exec("PRAGMA foreign_keys=ON");
+        int version = 0;
+        if (existed) {
+            Statement found(m_db, "PRAGMA user_version");
+            if (!found.ok() || found.step() != SQLITE_ROW)
+                throw damaged(m_path);
+            version = int(found.integer(0));
         }
+        upgradeSchema(version);
     } catch (...) {
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -155,24 +171,55 @@ void ProgressDatabase::validateExisting()
     while (tables.step() == SQLITE_ROW)
         names.append(tables.text(0));
     names.sort();
-    // An unversioned file is ours only while it is empty; a versioned one has all our tables.
-    const QStringList ours{QStringLiteral("answers"), QStringLiteral("cards"), QStringLiteral("settings")};
-    if (found == 0 ? !names.isEmpty() : names != ours)
+    // An unversioned file is ours only while it is empty; a versioned one has all the tables of
+    // its version.
+    if (names != tablesOf(int(found)))
         throw damaged(m_path);
 }
 
-void ProgressDatabase::createSchema()
+// The schema, one step per version: step n turns a file of version n - 1 into version n, in one
+// transaction, keeping every record. A new version adds its step at the end of this list (and
+// its tables to tablesOf()), then raises SchemaVersion; older files climb every step in turn.
+namespace {
+const char *const schemaSteps[] = {
+    // 1: the card box, every answer, the settings.
+    "CREATE TABLE cards(key TEXT PRIMARY KEY, box INTEGER NOT NULL, due TEXT NOT NULL, added TEXT NOT NULL);"
+    "CREATE TABLE answers(id INTEGER PRIMARY KEY, key TEXT NOT NULL, answered_at TEXT NOT NULL, full INTEGER NOT NULL);"
+    "CREATE TABLE settings(name TEXT PRIMARY KEY, value TEXT NOT NULL);",
+    // 2: the player's own lists and, for each quiz kind, length and range of ranks, the last
+    // rank finished.
+    "CREATE TABLE own_lists(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, added TEXT NOT NULL);"
+    "CREATE TABLE own_list_entries(list INTEGER NOT NULL REFERENCES own_lists(id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL, entry TEXT NOT NULL, PRIMARY KEY(list, position));"
+    "CREATE TABLE resume_points(kind TEXT NOT NULL, length INTEGER NOT NULL, first_rank INTEGER NOT NULL,"
+    " last_rank INTEGER NOT NULL, done_rank INTEGER NOT NULL, PRIMARY KEY(kind, length, first_rank, last_rank));",
+};
+static_assert(std::size(schemaSteps) == ProgressDatabase::SchemaVersion, "one step per schema version");
+} // namespace
+
+QStringList ProgressDatabase::tablesOf(int version)
 {
-    exec("BEGIN IMMEDIATE");
-    try {
-        exec("CREATE TABLE cards(key TEXT PRIMARY KEY, box INTEGER NOT NULL, due TEXT NOT NULL, added TEXT NOT NULL)");
-        exec("CREATE TABLE answers(id INTEGER PRIMARY KEY, key TEXT NOT NULL, answered_at TEXT NOT NULL, full INTEGER NOT NULL)");
-        exec("CREATE TABLE settings(name TEXT PRIMARY KEY, value TEXT NOT NULL)");
-        exec("PRAGMA user_version = 1");
-        exec("COMMIT");
-    } catch (...) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+    QStringList names;
+    if (version >= 1)
+        names << QStringLiteral("answers") << QStringLiteral("cards") << QStringLiteral("settings");
+    if (version >= 2)
+        names << QStringLiteral("own_list_entries") << QStringLiteral("own_lists") << QStringLiteral("resume_points");
+    names.sort();
+    return names;
+}
+
+void ProgressDatabase::upgradeSchema(int from)
+{
+    for (int version = from + 1; version <= SchemaVersion; ++version) {
+        exec("BEGIN IMMEDIATE");
+        try {
+            exec(schemaSteps[version - 1]);
+            exec(QByteArrayLiteral("PRAGMA user_version = ").append(QByteArray::number(version)).constData());
+            exec("COMMIT");
+        } catch (...) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     }
 }
 
@@ -318,4 +365,82 @@ QString ProgressDatabase::saveAside(const QString &path, const QDateTime &now)
             QFile::rename(path + extra, aside + extra);
     }
     return aside;
+}
+
+int ProgressDatabase::resumeRank(const QString &kind, int length, int firstRank, int lastRank) const
+{
+    Statement s(m_db, "SELECT done_rank FROM resume_points WHERE kind = ? AND length = ? AND first_rank = ? AND last_rank = ?");
+    s.bind(1, kind).bind(2, qint64(length)).bind(3, qint64(firstRank)).bind(4, qint64(lastRank));
+    return s.row(m_path) ? int(s.integer(0)) : 0;
+}
+
+void ProgressDatabase::setResumeRank(const QString &kind, int length, int firstRank, int lastRank, int doneRank)
+{
+    Statement s(m_db, "INSERT OR REPLACE INTO resume_points(kind, length, first_rank, last_rank, done_rank) VALUES(?, ?, ?, ?, ?)");
+    s.bind(1, kind).bind(2, qint64(length)).bind(3, qint64(firstRank)).bind(4, qint64(lastRank)).bind(5, qint64(doneRank));
+    check(s.ok() ? s.step() : SQLITE_ERROR);
+}
+
+QString ProgressDatabase::setting(const QString &name) const
+{
+    Statement s(m_db, "SELECT value FROM settings WHERE name = ?");
+    s.bind(1, name);
+    return s.row(m_path) ? s.text(0) : QString();
+}
+
+void ProgressDatabase::setSetting(const QString &name, const QString &value)
+{
+    Statement s(m_db, "INSERT OR REPLACE INTO settings(name, value) VALUES(?, ?)");
+    s.bind(1, name).bind(2, value);
+    check(s.ok() ? s.step() : SQLITE_ERROR);
+}
+
+QList<ProgressDatabase::OwnList> ProgressDatabase::ownLists() const
+{
+    QList<OwnList> out;
+    Statement s(m_db, "SELECT id, name, (SELECT count(*) FROM own_list_entries WHERE list = id) FROM own_lists ORDER BY name");
+    while (s.row(m_path))
+        out.append(OwnList{s.integer(0), s.text(1), int(s.integer(2))});
+    return out;
+}
+
+QStringList ProgressDatabase::ownListEntries(qint64 id) const
+{
+    QStringList out;
+    Statement s(m_db, "SELECT entry FROM own_list_entries WHERE list = ? ORDER BY position");
+    s.bind(1, id);
+    while (s.row(m_path))
+        out.append(s.text(0));
+    return out;
+}
+
+qint64 ProgressDatabase::putOwnList(const QString &name, const QStringList &entries, const QDateTime &added)
+{
+    exec("BEGIN IMMEDIATE");
+    try {
+        Statement old(m_db, "DELETE FROM own_lists WHERE name = ?");
+        old.bind(1, name);
+        check(old.ok() ? old.step() : SQLITE_ERROR);
+        Statement list(m_db, "INSERT INTO own_lists(name, added) VALUES(?, ?)");
+        list.bind(1, name).bind(2, added.toString(Qt::ISODateWithMs));
+        check(list.ok() ? list.step() : SQLITE_ERROR);
+        const qint64 id = sqlite3_last_insert_rowid(m_db);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            Statement entry(m_db, "INSERT INTO own_list_entries(list, position, entry) VALUES(?, ?, ?)");
+            entry.bind(1, id).bind(2, qint64(i)).bind(3, entries.at(i));
+            check(entry.ok() ? entry.step() : SQLITE_ERROR);
+        }
+        exec("COMMIT");
+        return id;
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void ProgressDatabase::removeOwnList(qint64 id)
+{
+    Statement s(m_db, "DELETE FROM own_lists WHERE id = ?");
+    s.bind(1, id);
+    check(s.ok() ? s.step() : SQLITE_ERROR);
 }

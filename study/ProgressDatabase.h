@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct sqlite3;
@@ -18,7 +19,11 @@ struct sqlite3;
 class ProgressDatabase
 {
 public:
-    static constexpr int SchemaVersion = 1;
+    // The version this program writes; older files are brought up to it when opened (see
+    // upgradeSchema() for where a new version's step goes).
+    static constexpr int SchemaVersion = 2;
+    // The tables a file of that version holds, sorted.
+    static QStringList tablesOf(int version);
 
     explicit ProgressDatabase(QString path);
     ~ProgressDatabase();
@@ -54,6 +59,28 @@ public:
     QList<Day> answersPerDay() const; // oldest day first
     QMap<int, int> cardsPerBox() const;
 
+    // Where a quiz in probability order left off: the last rank finished for that quiz kind,
+    // length and range of ranks; 0 when none was finished yet.
+    int resumeRank(const QString &kind, int length, int firstRank, int lastRank) const;
+    void setResumeRank(const QString &kind, int length, int firstRank, int lastRank, int doneRank);
+
+    // A setting of the study window kept from one run to the next; empty when never set.
+    QString setting(const QString &name) const;
+    void setSetting(const QString &name, const QString &value);
+
+    // The player's own lists of words or alphagrams to study.
+    struct OwnList
+    {
+        qint64 id = 0;
+        QString name;
+        int size = 0;
+    };
+    QList<OwnList> ownLists() const; // by name
+    QStringList ownListEntries(qint64 id) const; // in the order given
+    // Keeps a list, replacing the one of the same name; returns its id.
+    qint64 putOwnList(const QString &name, const QStringList &entries, const QDateTime &added);
+    void removeOwnList(qint64 id);
+
     // Renames the file (and its WAL files) aside with the date and time, so that a fresh one
     // can be started; returns the new name. The file is not opened.
     static QString saveAside(const QString &path, const QDateTime &now);
@@ -62,7 +89,7 @@ private:
     void check(int rc) const; // a failed write is a ProgressError
     void exec(const char *sql) const;
     void validateExisting();
-    void createSchema();
+    void upgradeSchema(int from);
 
     QString m_path;
     sqlite3 *m_db = nullptr;

@@ -133,7 +133,7 @@ private slots:
     {
         Window w(m_fixture->config(), m_dir.filePath("long.db"), m_clock);
         w.child<QComboBox>("kindBox")->setCurrentIndex(3);
-        QCOMPARE(w.child<QSpinBox>("secondsBox")->value(), StudyWindow::LongestWordSeconds);
+        QCOMPARE(w.child<QSpinBox>("secondsBox")->value(), QuizRun::usualSeconds(QuizKind::LongestWord));
         w.child<QSpinBox>("countBox")->setValue(1);
         QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
         auto *answer = w.child<QLineEdit>("answerEdit");
