@@ -233,6 +233,7 @@ private slots:
             {"rallonges", {{"arbre"}, {"a"}}},
             {"tirage", {{"chienne", "5"}, {"abc", "2.5"}}},
             {"structure", {{"--positions", "c", "--mini", "5", "--maxi", "5"}, {"--obligatoires", "ab", "--interdites", "e"}}},
+            {"partie", {{"--graine", "1"}}},
         };
         QProcess help;
         help.start(buildProgram(QStringLiteral("orlavi-mots")), QStringList{"--help"});
@@ -248,6 +249,9 @@ private slots:
         QTemporaryDir dir;
         const QString copy = dir.filePath(StoreConfig::fileName());
         QVERIFY(QFile::copy(m_real, copy));
+        // The board lexicon beside it, for the commands that play on a board.
+        const QString lexicon = QFileInfo(m_real).dir().filePath(QStringLiteral("lexique.gaddag"));
+        QVERIFY(QFile::copy(lexicon, dir.filePath(QStringLiteral("lexique.gaddag"))));
         const StoreConfig config{copy, StoreConfig::configuredPassword()};
         const QByteArray before = BadStores::checksum(copy);
         const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
