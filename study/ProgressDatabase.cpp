@@ -193,6 +193,9 @@ const char *const schemaSteps[] = {
     " position INTEGER NOT NULL, entry TEXT NOT NULL, PRIMARY KEY(list, position));"
     "CREATE TABLE resume_points(kind TEXT NOT NULL, length INTEGER NOT NULL, first_rank INTEGER NOT NULL,"
     " last_rank INTEGER NOT NULL, done_rank INTEGER NOT NULL, PRIMARY KEY(kind, length, first_rank, last_rank));",
+    // 3: the duplicate games, each with its summary and its whole record.
+    "CREATE TABLE duplicate_games(id INTEGER PRIMARY KEY, played_at TEXT NOT NULL, seed TEXT NOT NULL,"
+    " turns INTEGER NOT NULL, player_total INTEGER NOT NULL, top_total INTEGER NOT NULL, record TEXT NOT NULL);",
 };
 static_assert(std::size(schemaSteps) == ProgressDatabase::SchemaVersion, "one step per schema version");
 } // namespace
@@ -204,6 +207,8 @@ QStringList ProgressDatabase::tablesOf(int version)
         names << QStringLiteral("answers") << QStringLiteral("cards") << QStringLiteral("settings");
     if (version >= 2)
         names << QStringLiteral("own_list_entries") << QStringLiteral("own_lists") << QStringLiteral("resume_points");
+    if (version >= 3)
+        names << QStringLiteral("duplicate_games");
     names.sort();
     return names;
 }
@@ -441,6 +446,45 @@ qint64 ProgressDatabase::putOwnList(const QString &name, const QStringList &entr
 void ProgressDatabase::removeOwnList(qint64 id)
 {
     Statement s(m_db, "DELETE FROM own_lists WHERE id = ?");
+    s.bind(1, id);
+    check(s.ok() ? s.step() : SQLITE_ERROR);
+}
+
+qint64 ProgressDatabase::putGame(const SavedGame &summary, const QByteArray &record)
+{
+    Statement s(m_db, "INSERT INTO duplicate_games(played_at, seed, turns, player_total, top_total, record)"
+                      " VALUES(?, ?, ?, ?, ?, ?)");
+    s.bind(1, summary.playedAt.toString(Qt::ISODateWithMs))
+        .bind(2, summary.seed)
+        .bind(3, qint64(summary.turns))
+        .bind(4, qint64(summary.playerTotal))
+        .bind(5, qint64(summary.topTotal))
+        .bind(6, QString::fromUtf8(record));
+    check(s.ok() ? s.step() : SQLITE_ERROR);
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+QList<ProgressDatabase::SavedGame> ProgressDatabase::games() const
+{
+    QList<SavedGame> out;
+    Statement s(m_db, "SELECT id, played_at, seed, turns, player_total, top_total FROM duplicate_games"
+                      " ORDER BY played_at DESC, id DESC");
+    while (s.row(m_path))
+        out.append(SavedGame{s.integer(0), QDateTime::fromString(s.text(1), Qt::ISODateWithMs), s.text(2), int(s.integer(3)),
+                             int(s.integer(4)), int(s.integer(5))});
+    return out;
+}
+
+QByteArray ProgressDatabase::gameRecord(qint64 id) const
+{
+    Statement s(m_db, "SELECT record FROM duplicate_games WHERE id = ?");
+    s.bind(1, id);
+    return s.row(m_path) ? s.text(0).toUtf8() : QByteArray();
+}
+
+void ProgressDatabase::removeGame(qint64 id)
+{
+    Statement s(m_db, "DELETE FROM duplicate_games WHERE id = ?");
     s.bind(1, id);
     check(s.ok() ? s.step() : SQLITE_ERROR);
 }
