@@ -136,7 +136,7 @@ const TurnRecord &DuplicateGame::play(std::string_view playerText, std::int64_t 
     turnRecord.playerMove = trimmed(playerText);
     turnRecord.timeUsedMs = timeUsedMs;
     const int limit = m_record.options.secondsPerTurn;
-    if (limit > 0 && timeUsedMs > std::int64_t(limit) * 1000) {
+    if (limit > 0 && timeUsedMs >= std::int64_t(limit) * 1000) {
         turnRecord.playerReason = "temps écoulé";
     } else {
         const PlayerMove player = evaluate(playerText);

@@ -51,7 +51,7 @@ public:
     // turn's board and rack; an empty text is no move.
     PlayerMove evaluate(std::string_view text) const;
     // Ends the turn: keeps the player's move (0 when illegal, when none, or when it came after
-    // the time allowed), plays the top and draws the next rack. Returns the turn's record.
+    // the time allowed, or at its very end), plays the top and draws the next rack. Returns the turn's record.
     const TurnRecord &play(std::string_view playerText, std::int64_t timeUsedMs);
 
     const GameRecord &record() const { return m_record; }

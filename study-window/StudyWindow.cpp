@@ -3,6 +3,7 @@
 #include "dictionary/StoreError.h"
 #include "extras/HelpViewer.h"
 #include "study-window/CardBoxView.h"
+#include "study-window/DuplicatePage.h"
 #include "study-window/QuizPage.h"
 #include "study-window/StatisticsView.h"
 #include "study/Clock.h"
@@ -49,6 +50,7 @@ StudyWindow::StudyWindow(StoreConfig store, ProgressDatabase &db, const Clock &c
     m_tabs->addTab(m_quizTab, QStringLiteral("&Questionnaire"));
     m_tabs->addTab(m_cardBox, QStringLiteral("&Boîte à cartes"));
     m_tabs->addTab(m_statistics, QStringLiteral("&Statistiques"));
+    m_tabs->addTab(new DuplicatePage(m_store, db, m_clock, this), QStringLiteral("&Duplicate"));
     setCentralWidget(m_tabs);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Fichier"));
