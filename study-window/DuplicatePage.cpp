@@ -405,6 +405,7 @@ void DuplicatePage::gameOver()
     m_play->setEnabled(false);
     m_next->setEnabled(false);
     m_timerBar->setVisible(false);
+    m_moveCheck->clear();
     const GameRecord &record = m_game->record();
     m_turnLabel->setText(QString::fromStdString(record.endReason));
     m_rack->setRack({}, {});
@@ -435,11 +436,14 @@ void DuplicatePage::refreshChart()
     chart->addSeries(series);
     auto *x = new QValueAxis;
     x->setRange(1, std::max(turns, 2));
-    x->setLabelFormat(QStringLiteral("%d"));
-    x->setTitleText(QStringLiteral("coup"));
+    x->setLabelFormat(QStringLiteral("%.0f"));
+    x->setTickType(QValueAxis::TicksDynamic); // whole turns, about six of them
+    x->setTickAnchor(1);
+    x->setTickInterval(std::max(1, (turns + 5) / 6));
     auto *y = new QValueAxis;
     y->setRange(0, 100);
-    y->setLabelFormat(QStringLiteral("%d %%"));
+    y->setLabelFormat(QStringLiteral("%.0f %%"));
+    y->setTickCount(3);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);

@@ -11,7 +11,8 @@ public:
     explicit RackView(QWidget *parent = nullptr);
     void setRack(const QString &kept, const QString &drawn);
     QString text() const { return m_kept + m_drawn; }
-    QSize sizeHint() const override { return {7 * 48 + 24, 52}; }
+    QSize sizeHint() const override { return {7 * 50 + 24, 52}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

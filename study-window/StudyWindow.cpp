@@ -227,5 +227,6 @@ HelpViewer *StudyWindow::helpViewer()
 
 void StudyWindow::showHelp()
 {
-    helpViewer()->showHelp(QStringLiteral("html/entrainement.htm"));
+    const bool duplicate = m_tabs->currentWidget()->objectName() == QLatin1String("duplicatePage");
+    helpViewer()->showHelp(duplicate ? QStringLiteral("html/duplicate.htm") : QStringLiteral("html/entrainement.htm"));
 }
