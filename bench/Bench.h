@@ -29,4 +29,5 @@ std::vector<BenchCase> extensionCases(const StoreConfig &store);
 std::vector<BenchCase> letterDrawCases(const StoreConfig &store);
 std::vector<BenchCase> wordCheckCases(const StoreConfig &store);
 std::vector<BenchCase> studyCases(const StoreConfig &store); // the study program's quizzes
+std::vector<BenchCase> boardCases(const StoreConfig &store); // the board engine, on lexique.gaddag
 std::vector<BenchCase> duplicateCases(const StoreConfig &store); // the duplicate game's turns

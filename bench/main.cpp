@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     const int rounds = args.size() > 1 ? std::max(3, args.at(1).toInt()) : 41;
 
     std::vector<BenchCase> cases;
-    for (auto contribute : {anagramCases, structureCases, nPlusOneCases, pivotCases, extensionCases, letterDrawCases, wordCheckCases, studyCases, duplicateCases}) {
+    for (auto contribute : {anagramCases, structureCases, nPlusOneCases, pivotCases, extensionCases, letterDrawCases, wordCheckCases, studyCases, boardCases, duplicateCases}) {
         std::vector<BenchCase> more = contribute(store);
         cases.insert(cases.end(), more.begin(), more.end());
     }

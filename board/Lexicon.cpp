@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -75,8 +76,8 @@ std::uint64_t readU64(const unsigned char *p)
 
 Lexicon::Lexicon()
 {
-    static const Edge placeholder[1] = {32u};
-    m_edges = placeholder;
+    static const std::uint32_t placeholder[1] = {0u};
+    m_words = placeholder;
 }
 
 Lexicon Lexicon::open(const std::string &path)
@@ -142,29 +143,42 @@ Lexicon Lexicon::checked(std::shared_ptr<const Storage> storage, const std::stri
         lexicon.m_counts[std::size_t(length)] = int(count);
         total += count;
     }
-    const std::uint32_t edgeCount = readU32(data + 80);
+    const std::uint32_t wordCount = readU32(data + 80);
     const std::uint32_t root = readU32(data + 84);
     const std::uint64_t sum = readU64(data + 88);
-    if (edgeCount == 0 || edgeCount > (1u << 25) || (size - HeaderBytes) / 4 < edgeCount)
+    if (wordCount == 0 || wordCount > (1u << 30) || (size - HeaderBytes) / 4 < wordCount)
         refuse(name, "le fichier est tronqué");
-    if (size - HeaderBytes != std::size_t(edgeCount) * 4)
+    if (size - HeaderBytes != std::size_t(wordCount) * 4)
         refuse(name, "sa taille ne correspond pas à son en-tête");
-    const auto *edges = reinterpret_cast<const Edge *>(data + HeaderBytes);
-    if (reinterpret_cast<std::uintptr_t>(edges) % alignof(Edge) != 0)
+    const auto *words = reinterpret_cast<const std::uint32_t *>(data + HeaderBytes);
+    if (reinterpret_cast<std::uintptr_t>(words) % alignof(std::uint32_t) != 0)
         refuse(name, "il ne peut pas être lu à cette adresse");
-    if (checksum(edges, edgeCount) != sum)
+    if (checksum(words, wordCount) != sum)
         refuse(name, "il est endommagé (somme de contrôle fausse)");
-    // A checksum does not stop a forged file: every edge must stay inside the file and every node
-    // must end, so that no walk can leave it.
-    if (root >= edgeCount || (total > 0 && root == 0) || !isLast(edges[edgeCount - 1]))
+    // A checksum does not stop a forged file: the nodes must tile the file and every edge lead
+    // back to a node laid before its own (the builder lays children first), so that no walk can
+    // leave the file or loop.
+    if (words[0] != 0)
         refuse(name, "sa structure est endommagée");
-    for (std::uint32_t i = 1; i < edgeCount; ++i) {
-        const Edge e = edges[i];
-        if (symbol(e) > int(Separator) || target(e) >= edgeCount)
+    std::vector<std::uint64_t> isNode((wordCount + 63) / 64, 0);
+    auto node = [&isNode](std::uint32_t i) { return ((isNode[i / 64] >> (i % 64)) & 1u) != 0; };
+    for (std::uint32_t i = 1; i < wordCount;) {
+        const std::uint32_t mask = words[i];
+        const std::uint32_t edges = std::uint32_t(bitCount(mask));
+        if (mask == 0 || (mask >> (Separator + 1)) != 0 || edges >= wordCount - i)
             refuse(name, "sa structure est endommagée");
+        for (std::uint32_t k = 1; k <= edges; ++k) {
+            const std::uint32_t t = Lexicon::target(words[i + k]);
+            if (t != 0 && (t >= i || !node(t)))
+                refuse(name, "sa structure est endommagée");
+        }
+        isNode[i / 64] |= std::uint64_t(1) << (i % 64);
+        i += 1 + edges;
     }
+    if ((root == 0 && total > 0) || (root != 0 && (root >= wordCount || !node(root))))
+        refuse(name, "sa structure est endommagée");
     lexicon.m_storage = std::move(storage);
-    lexicon.m_edges = edges;
+    lexicon.m_words = words;
     lexicon.m_root = root;
     return lexicon;
 }

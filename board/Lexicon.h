@@ -17,17 +17,17 @@
 //   8   u32 format version (LexiconFormat::Version)
 //   12  u32 header size in bytes (LexiconFormat::HeaderBytes)
 //   16  u32[16] words per length (indices 0 to 15; 0 and 1 are zero)
-//   80  u32 number of edges
-//   84  u32 first edge of the root node
-//   88  u64 checksum of the edges (LexiconFormat::checksum)
-//   96  the edges, one u32 each: bits 0-4 the symbol (0-25 the letters A-Z, 26 the separator),
-//       bit 5 last edge of its node, bit 6 the path ending with this edge is a whole entry,
-//       bits 7-31 the first edge of the node it leads to (0: a node without edges).
-// A node is the run of edges from its first to the one marked last, by increasing symbol.
-// Edge 0 is a placeholder, so that 0 can mean "no node".
+//   80  u32 number of u32 words that follow
+//   84  u32 index of the root node
+//   88  u64 checksum of the words that follow (LexiconFormat::checksum)
+//   96  the nodes, one after the other, each a u32 mask of its symbols (bits 0-25 the letters
+//       A-Z, bit 26 the separator) followed by one u32 per symbol, in that order: bit 0 the path
+//       ending with that symbol is a whole entry, bits 1-31 the index of the node it leads to
+//       (0: none). The edge of a symbol is found by counting the mask's bits below it.
+// Word 0 is a placeholder, so that 0 can mean "no node".
 namespace LexiconFormat {
 inline constexpr char Magic[8] = {'O', 'R', 'L', 'A', 'V', 'I', 'G', 'D'};
-inline constexpr std::uint32_t Version = 1;
+inline constexpr std::uint32_t Version = 2;
 inline constexpr std::uint32_t HeaderBytes = 96;
 inline constexpr int MaxLength = 15;
 inline constexpr int MinLength = 2;
@@ -43,14 +43,22 @@ public:
     explicit LexiconError(const std::string &message) : std::runtime_error(message) {}
 };
 
+namespace LexiconFormat {
+// The bits set in a node's mask, without a library call (the baseline x86-64 has no popcnt).
+constexpr int bitCount(std::uint32_t v)
+{
+    v = v - ((v >> 1) & 0x55555555u);
+    v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+    return int((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+} // namespace LexiconFormat
+
 class Lexicon
 {
 public:
     using Edge = std::uint32_t;
-    static constexpr int symbol(Edge e) { return int(e & 31u); }
-    static constexpr bool isLast(Edge e) { return (e & 32u) != 0; }
-    static constexpr bool accepts(Edge e) { return (e & 64u) != 0; }
-    static constexpr std::uint32_t target(Edge e) { return e >> 7; }
+    static constexpr bool accepts(Edge e) { return (e & 1u) != 0; }
+    static constexpr std::uint32_t target(Edge e) { return e >> 1; }
 
     Lexicon(); // an empty lexicon: no word
     // Opens and checks a lexicon file (mapped into memory); throws LexiconError.
@@ -64,25 +72,26 @@ public:
 
     // The GADDAG itself, for the move generator.
     std::uint32_t root() const { return m_root; }
-    // The edge of `node` with this symbol, or null.
+    // The symbols that leave `node` (bit 26: the separator); 0 for no node.
+    std::uint32_t symbols(std::uint32_t node) const { return m_words[node]; }
+    // The edge of `node` with this symbol (0-25 a letter, 26 the separator), or null.
     const Edge *find(std::uint32_t node, int symbol) const
     {
-        if (node == 0)
+        const std::uint32_t mask = m_words[node];
+        if (!((mask >> symbol) & 1u))
             return nullptr;
-        for (const Edge *e = m_edges + node;; ++e) {
-            const int s = Lexicon::symbol(*e);
-            if (s == symbol)
-                return e;
-            if (s > symbol || isLast(*e))
-                return nullptr;
-        }
+        return m_words + node + 1 + LexiconFormat::bitCount(mask & ((1u << symbol) - 1u));
     }
-    const Edge *edges() const { return m_edges; }
+    // The edge of a symbol known to leave `node`.
+    const Edge *edge(std::uint32_t node, int symbol) const
+    {
+        return m_words + node + 1 + LexiconFormat::bitCount(m_words[node] & ((1u << symbol) - 1u));
+    }
 
 private:
     struct Storage;
     std::shared_ptr<const Storage> m_storage;
-    const Edge *m_edges = nullptr;
+    const std::uint32_t *m_words = nullptr;
     std::uint32_t m_root = 0;
     std::array<int, 16> m_counts{};
 

@@ -191,24 +191,20 @@ std::string build(std::vector<std::string> words)
     entries.shrink_to_fit();
     const std::uint32_t rootState = minimiser.finish();
 
-    // Lay the states out as runs of edges, children first, so that every target is known.
+    // Lay the states out as nodes, children first, so that every target is known.
     const auto &states = minimiser.states();
-    std::vector<std::uint32_t> firstEdge(states.size() + 1, 0);
-    std::vector<std::uint32_t> edges{32u}; // the placeholder edge 0
+    std::vector<std::uint32_t> nodeAt(states.size() + 1, 0);
+    std::vector<std::uint32_t> edges{0u}; // the placeholder word 0
     for (std::size_t s = 0; s < states.size(); ++s) {
-        firstEdge[s + 1] = std::uint32_t(edges.size());
-        const auto &arcs = states[s];
-        for (std::size_t a = 0; a < arcs.size(); ++a) {
-            const auto &arc = arcs[a];
-            std::uint32_t e = std::uint32_t(arc.symbol);
-            if (a + 1 == arcs.size())
-                e |= 32u;
-            if (arc.final)
-                e |= 64u;
-            e |= firstEdge[arc.state] << 7;
-            edges.push_back(e);
-        }
+        nodeAt[s + 1] = std::uint32_t(edges.size());
+        std::uint32_t mask = 0;
+        for (const auto &arc : states[s])
+            mask |= 1u << arc.symbol;
+        edges.push_back(mask);
+        for (const auto &arc : states[s]) // already by increasing symbol, the separator last
+            edges.push_back(nodeAt[arc.state] << 1 | (arc.final ? 1u : 0u));
     }
+    const std::uint32_t root = nodeAt[rootState];
 
     std::string out(LexiconFormat::Magic, sizeof LexiconFormat::Magic);
     putU32(out, LexiconFormat::Version);
@@ -216,7 +212,7 @@ std::string build(std::vector<std::string> words)
     for (std::uint32_t c : counts)
         putU32(out, c);
     putU32(out, std::uint32_t(edges.size()));
-    putU32(out, firstEdge[rootState]);
+    putU32(out, root);
     const std::uint64_t sum = LexiconFormat::checksum(edges.data(), edges.size());
     putU32(out, std::uint32_t(sum & 0xFFFFFFFFu));
     putU32(out, std::uint32_t(sum >> 32));

@@ -3,6 +3,7 @@
 #include "board/Board.h"
 
 #include <bit>
+#include <cstring>
 #include <tuple>
 
 namespace {
@@ -88,8 +89,23 @@ bool comesBefore(const Move &a, const Move &b)
 {
     if (a.score != b.score)
         return a.score > b.score;
-    const std::string_view wa(a.letters.data(), a.length), wb(b.letters.data(), b.length);
-    if (wa != wb)
-        return wa < wb;
+    // The letters past the word are 0, below every capital: comparing the whole arrays is
+    // comparing the words, a shorter prefix first. Read as two big-endian numbers.
+    auto high = [](const Move &m) {
+        std::uint64_t v;
+        std::memcpy(&v, m.letters.data(), 8);
+        return __builtin_bswap64(v);
+    };
+    auto low = [](const Move &m) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, m.letters.data() + 8, 7);
+        return __builtin_bswap64(v);
+    };
+    const std::uint64_t a0 = high(a), b0 = high(b);
+    if (a0 != b0)
+        return a0 < b0;
+    const std::uint64_t a1 = low(a), b1 = low(b);
+    if (a1 != b1)
+        return a1 < b1;
     return std::tuple(int(a.direction), a.row, a.column, a.jokers) < std::tuple(int(b.direction), b.row, b.column, b.jokers);
 }

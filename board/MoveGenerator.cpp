@@ -3,9 +3,11 @@
 #include "board/Board.h"
 #include "board/Lexicon.h"
 #include "board/Rack.h"
+#include "dictionary/FrenchTiles.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace {
@@ -31,7 +33,7 @@ int letterOf(std::uint8_t cell)
 
 int cellPoints(std::uint8_t cell)
 {
-    return (cell & JokerBit) ? 0 : Board::points(char('A' + letterOf(cell)));
+    return (cell & JokerBit) ? 0 : FrenchTiles::LetterPoints[std::size_t(letterOf(cell))];
 }
 
 LineView viewOf(const Board &board, Direction direction)
@@ -74,9 +76,13 @@ public:
            std::vector<Move> &out)
         : m_lexicon(lexicon), m_view(view), m_direction(direction), m_out(out)
     {
-        for (int i = 0; i < 26; ++i)
+        for (int i = 0; i < 26; ++i) {
             m_rack[std::size_t(i)] = rack.letters[std::size_t(i)];
+            if (m_rack[std::size_t(i)] > 0)
+                m_rackLetters |= 1u << i;
+        }
         m_jokers = rack.jokers;
+        m_tiles = std::min(rack.size(), Rack::MaxTiles);
         computeChecks(emptyBoard);
     }
 
@@ -84,6 +90,9 @@ public:
     {
         for (m_line = 0; m_line < N; ++m_line) {
             m_cells = m_view.cell[std::size_t(m_line)].data();
+            m_lineChecks = m_checks[std::size_t(m_line)].data();
+            m_lineLetterFactor = m_view.letterFactor[std::size_t(m_line)].data();
+            m_lineWordFactor = m_view.wordFactor[std::size_t(m_line)].data();
             for (m_anchor = 0; m_anchor < N; ++m_anchor) {
                 if (m_checks[std::size_t(m_line)][std::size_t(m_anchor)].anchor)
                     left(m_anchor, m_lexicon.root(), Score{});
@@ -109,9 +118,14 @@ private:
     std::vector<Move> &m_out;
     std::array<int, 26> m_rack{};
     int m_jokers = 0;
+    std::uint32_t m_rackLetters = 0; // the letters the rack still holds
+    int m_tiles = 0;                 // tiles on the rack at the start
     std::array<std::array<CrossCheck, N>, N> m_checks{};
     std::array<char, N> m_word{};
-    const std::uint8_t *m_cells = nullptr;
+    const std::uint8_t *m_cells = nullptr; // the line being walked, and its squares
+    const CrossCheck *m_lineChecks = nullptr;
+    const std::uint8_t *m_lineLetterFactor = nullptr;
+    const std::uint8_t *m_lineWordFactor = nullptr;
     int m_line = 0;
     int m_anchor = 0;
 
@@ -173,16 +187,14 @@ private:
             const Edge *sep = m_lexicon.find(node, int(LexiconFormat::Separator));
             if (!sep || Lexicon::target(*sep) == 0)
                 return 0;
-            for (const Edge *e = m_lexicon.edges() + Lexicon::target(*sep);; ++e) {
-                const int letter = Lexicon::symbol(*e);
-                if (letter < 26) {
-                    std::uint32_t next = Lexicon::target(*e);
-                    const Edge *end = e;
-                    if ((!after || walk(next, line + 1, +1, pos, end)) && Lexicon::accepts(*end))
-                        allowed |= 1u << letter;
-                }
-                if (Lexicon::isLast(*e))
-                    break;
+            const std::uint32_t afterSep = Lexicon::target(*sep);
+            for (std::uint32_t letters = m_lexicon.symbols(afterSep) & AllLetters; letters; letters &= letters - 1) {
+                const int letter = std::countr_zero(letters);
+                const Edge *e = m_lexicon.edge(afterSep, letter);
+                std::uint32_t next = Lexicon::target(*e);
+                const Edge *end = e;
+                if ((!after || walk(next, line + 1, +1, pos, end)) && Lexicon::accepts(*end))
+                    allowed |= 1u << letter;
             }
             return allowed;
         }
@@ -198,21 +210,20 @@ private:
         }
         if (node == 0)
             return 0;
-        for (const Edge *e = m_lexicon.edges() + node;; ++e) {
-            if (Lexicon::symbol(*e) < 26 && Lexicon::accepts(*e))
-                allowed |= 1u << Lexicon::symbol(*e);
-            if (Lexicon::isLast(*e))
-                break;
+        for (std::uint32_t letters = m_lexicon.symbols(node) & AllLetters; letters; letters &= letters - 1) {
+            const int letter = std::countr_zero(letters);
+            if (Lexicon::accepts(*m_lexicon.edge(node, letter)))
+                allowed |= 1u << letter;
         }
         return allowed;
     }
 
     Score withNew(Score s, int pos, int letter, bool joker)
     {
-        const CrossCheck &check = m_checks[std::size_t(m_line)][std::size_t(pos)];
-        const int lf = m_view.letterFactor[std::size_t(m_line)][std::size_t(pos)];
-        const int wf = m_view.wordFactor[std::size_t(m_line)][std::size_t(pos)];
-        const int points = joker ? 0 : Board::points(char('A' + letter)) * lf;
+        const CrossCheck &check = m_lineChecks[pos];
+        const int lf = m_lineLetterFactor[pos];
+        const int wf = m_lineWordFactor[pos];
+        const int points = joker ? 0 : FrenchTiles::LetterPoints[std::size_t(letter)] * lf;
         s.main += points;
         s.factor *= wf;
         if (check.length > 0)
@@ -240,7 +251,7 @@ private:
             return;
         }
         // An empty anchor further left starts moves of its own.
-        if (pos != m_anchor && m_checks[std::size_t(m_line)][std::size_t(pos)].anchor)
+        if (pos != m_anchor && m_lineChecks[pos].anchor)
             return;
         tryTiles(pos, node, s, true);
     }
@@ -263,17 +274,23 @@ private:
 
     void tryTiles(int pos, std::uint32_t node, const Score &s, bool leftward)
     {
-        if (node == 0 || s.laid == Rack::MaxTiles)
+        if (node == 0 || s.laid == m_tiles)
             return;
-        const std::uint32_t allowed = m_checks[std::size_t(m_line)][std::size_t(pos)].letters;
-        for (const Edge *e = m_lexicon.edges() + node;; ++e) {
-            const int letter = Lexicon::symbol(*e);
-            if (letter < 26 && ((allowed >> letter) & 1u)) {
+        // Without a joker, only the rack's letters can go here.
+        const std::uint32_t present = m_lexicon.symbols(node);
+        const std::uint32_t allowed = present & m_lineChecks[pos].letters &
+                                      (m_jokers > 0 ? AllLetters : m_rackLetters);
+        for (std::uint32_t letters = allowed; letters; letters &= letters - 1) {
+            const int letter = std::countr_zero(letters);
+            const Edge *e = m_lexicon.edge(node, letter);
+            {
                 if (m_rack[std::size_t(letter)] > 0) {
-                    --m_rack[std::size_t(letter)];
+                    if (--m_rack[std::size_t(letter)] == 0)
+                        m_rackLetters &= ~(1u << letter);
                     const Score t = withNew(s, pos, letter, false);
                     leftward ? stepLeft(pos, *e, t) : stepRight(pos, *e, t);
                     ++m_rack[std::size_t(letter)];
+                    m_rackLetters |= 1u << letter;
                 }
                 if (m_jokers > 0) {
                     --m_jokers;
@@ -282,8 +299,6 @@ private:
                     ++m_jokers;
                 }
             }
-            if (Lexicon::isLast(*e))
-                break;
         }
     }
 
@@ -326,7 +341,7 @@ private:
             int pos = start;
             while (!((s.laidMask >> pos) & 1u))
                 ++pos;
-            const int across = m_checks[std::size_t(m_line)][std::size_t(pos)].length;
+            const int across = m_lineChecks[pos].length;
             if (m_direction == Direction::Horizontal ? across > length : across >= length)
                 return;
         }
@@ -344,6 +359,35 @@ private:
     }
 };
 
+__extension__ typedef unsigned __int128 SortKey;
+
+// The order of comesBefore() as one number: score (highest first), the letters (5 bits each, 0
+// past the word's end), the direction, row, column and jokers.
+SortKey sortKey(const Move &m)
+{
+    SortKey key = 0xFFFF - std::min(m.score, 0xFFFF);
+    for (int i = 0; i < N; ++i)
+        key = key << 5 | SortKey(m.letters[std::size_t(i)] ? m.letters[std::size_t(i)] - 'A' + 1 : 0);
+    key = key << 1 | SortKey(m.direction == Direction::Vertical ? 1 : 0);
+    key = key << 4 | SortKey(m.row);
+    key = key << 4 | SortKey(m.column);
+    key = key << 15 | SortKey(m.jokers);
+    return key;
+}
+
+// Sorts by the keys alone: far fewer instructions than comparing the moves field by field.
+void sortMoves(std::vector<Move> &moves)
+{
+    std::vector<std::pair<SortKey, std::uint32_t>> keys(moves.size());
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        keys[i] = {sortKey(moves[i]), std::uint32_t(i)};
+    std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<Move> sorted(moves.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        sorted[i] = moves[keys[i].second];
+    moves.swap(sorted);
+}
+
 } // namespace
 
 void MoveGenerator::generate(const Board &board, const Rack &rack, std::vector<Move> &moves) const
@@ -353,7 +397,7 @@ void MoveGenerator::generate(const Board &board, const Rack &rack, std::vector<M
         const LineView view = viewOf(board, direction);
         Walker(m_lexicon, view, direction, rack, board.isEmpty(), moves).run();
     }
-    std::sort(moves.begin(), moves.end(), comesBefore);
+    sortMoves(moves);
 }
 
 std::vector<Move> MoveGenerator::generate(const Board &board, const Rack &rack) const

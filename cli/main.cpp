@@ -1,10 +1,13 @@
 // orlavi-mots: the searches of Orlavi at the command line, for scripts and players at a terminal.
 // One query from the arguments, or, with "-" in their place, one query a line of standard input.
+#include "board/Lexicon.h"
+#include "board/LexiconPath.h"
 #include "cli/AnswerWriters.h"
 #include "cli/BatchInput.h"
 #include "cli/Commands.h"
 #include "cli/GameCommand.h"
 #include "cli/QueryAnswer.h"
+#include "cli/TopCommand.h"
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/WordCounts.h"
@@ -23,6 +26,7 @@ void writeUsage(QTextStream &stream)
               "Commandes :\n";
     for (const Command &command : commands())
         stream << "  " << command.name << " " << command.usage << "\n";
+    stream << "  " << TopCommand::Name << " " << TopCommand::Usage << "\n";
     stream << "  " << GameCommand::Name << " " << GameCommand::Usage << "\n";
     stream << "Options :\n"
               "  --dico FICHIER  le dictionnaire à lire (par défaut $XDG_DATA_HOME/Orlavi/bd2pass4.db s'il existe,\n"
@@ -33,6 +37,7 @@ void writeUsage(QTextStream &stream)
               "séparés par des tabulations :\n";
     for (const Command &command : commands())
         stream << "  " << command.name << " : " << command.batchUsage << "\n";
+    stream << "  " << TopCommand::Name << " : " << TopCommand::BatchUsage << "\n";
     stream << "chaque réponse suivie d'une ligne vide ; avec --json, un objet par ligne, avec son \"statut\"\n"
               "(le code de sortie de la ligne) et son \"erreur\" (ou null).\n"
               "Code de sortie : 0 recherche faite, 1 message, 2 erreur d'usage, 3 dictionnaire inaccessible ou recherche impossible ;\n"
@@ -46,7 +51,21 @@ int usage(QTextStream &err)
     return UsageError;
 }
 
-// The version, then the dictionary in use and its words per length.
+// The board lexicon beside the dictionary: its file and its words, or why it cannot be read.
+void writeLexiconVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
+{
+    const QString path = QFileInfo(LexiconPath::besideStore(store)).absoluteFilePath();
+    try {
+        const Lexicon lexicon = Lexicon::open(QFile::encodeName(path).toStdString());
+        out << "Lexique de la grille : " << path << "\n";
+        out << "  en tout : " << lexicon.wordCount() << " mots de 2 à 15 lettres\n";
+    } catch (const LexiconError &error) {
+        out.flush();
+        err << "orlavi-mots : " << QString::fromStdString(error.what()) << "\n";
+    }
+}
+
+// The version, then the dictionary in use and its words per length, then the board lexicon.
 int writeVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
 {
     out << "orlavi-mots " << ORLAVI_VERSION_TEXT << "\n";
@@ -57,6 +76,7 @@ int writeVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
         for (int length = 2; length <= 9; ++length)
             out << "  " << length << " lettres : " << counts.byLength[length] << "\n";
         out << "  en tout : " << counts.total() << "\n";
+        writeLexiconVersion(store, out, err);
     } catch (const StoreError &error) {
         err << "orlavi-mots : " << error.message() << "\n";
         return StoreFailure;
@@ -150,6 +170,8 @@ int main(int argc, char *argv[])
         return usage(err);
 
     const QString name = args.takeFirst();
+    if (name == QLatin1String(TopCommand::Name))
+        return TopCommand::run(args, store, json, out, err);
     if (name == QLatin1String(GameCommand::Name))
         return GameCommand::run(args, store, json, out, err);
     const Command *command = nullptr;

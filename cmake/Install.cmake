@@ -15,7 +15,8 @@ foreach(program orlavi orlavi-mots orlavi-dico orlavi-entrainement)
   endif()
 endforeach()
 
-install(FILES ${CMAKE_BINARY_DIR}/bd2pass4.db DESTINATION ${ORLAVI_LIBDIR})
+# The board lexicon ships beside the store: every program looks for it there.
+install(FILES ${CMAKE_BINARY_DIR}/bd2pass4.db ${CMAKE_BINARY_DIR}/lexique.gaddag DESTINATION ${ORLAVI_LIBDIR})
 if(TARGET help_file)
   install(FILES ${CMAKE_BINARY_DIR}/Aide-Orlavi.chm DESTINATION ${ORLAVI_LIBDIR})
 endif()

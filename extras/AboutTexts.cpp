@@ -48,3 +48,16 @@ QString AboutTexts::dictionaryFailureText(const QString &path, const QString &me
 {
     return pathLine(path) + QStringLiteral("<br>") + message.toHtmlEscaped();
 }
+
+QString AboutTexts::lexiconText(const QString &path, int words)
+{
+    QString shown = path.toHtmlEscaped();
+    shown.replace(QLatin1Char('/'), QStringLiteral("/&#8203;"));
+    return QStringLiteral("<br><b>Lexique de la grille :</b> %1, %2 mots de 2 à 15 lettres")
+        .arg(shown, QLocale(QLocale::French, QLocale::France).toString(words));
+}
+
+QString AboutTexts::lexiconFailureText(const QString &message)
+{
+    return QStringLiteral("<br>") + message.toHtmlEscaped();
+}

@@ -18,5 +18,9 @@ QString yearText(int year);
 QString dictionaryText(const QString &path, const WordCounts &counts);
 // The same band when the dictionary cannot be read: its file and the reason.
 QString dictionaryFailureText(const QString &path, const QString &message);
+// The line that names the board lexicon beside it: its file and its words of 2 to 15 letters,
+// or the reason it cannot be read.
+QString lexiconText(const QString &path, int words);
+QString lexiconFailureText(const QString &message);
 
 } // namespace AboutTexts

@@ -1,5 +1,7 @@
 #include "extras/Form1.h"
 
+#include "board/Lexicon.h"
+#include "board/LexiconPath.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/WordCounts.h"
 #include "extras/AboutTexts.h"
@@ -147,6 +149,13 @@ void Form1::Form1_Load()
             m_dictionaryLabel->setText(AboutTexts::dictionaryText(path, WordCounts::of(*m_dictionary)));
         } catch (const StoreError &error) {
             m_dictionaryLabel->setText(AboutTexts::dictionaryFailureText(path, error.message()));
+        }
+        const QString lexicon = QFileInfo(LexiconPath::besideStore(path)).absoluteFilePath();
+        try {
+            const int words = Lexicon::open(QFile::encodeName(lexicon).toStdString()).wordCount();
+            m_dictionaryLabel->setText(m_dictionaryLabel->text() + AboutTexts::lexiconText(lexicon, words));
+        } catch (const LexiconError &error) {
+            m_dictionaryLabel->setText(m_dictionaryLabel->text() + AboutTexts::lexiconFailureText(QString::fromStdString(error.what())));
         }
         m_dictionaryLabel->setToolTip(path);
     }

@@ -233,6 +233,7 @@ private slots:
             {"rallonges", {{"arbre"}, {"a"}}},
             {"tirage", {{"chienne", "5"}, {"abc", "2.5"}}},
             {"structure", {{"--positions", "c", "--mini", "5", "--maxi", "5"}, {"--obligatoires", "ab", "--interdites", "e"}}},
+            {"top", {{"AEINRST"}, {"ES?", "--nombre", "3"}}},
             {"partie", {{"--graine", "1"}}},
         };
         QProcess help;

@@ -1,6 +1,7 @@
 // orlavi-dico: builds the dictionary store from a word list (one word per line, UTF-8 or Latin-1),
 // at a path or as the player's own dictionary (--utilisateur), removes the player's own
 // dictionary (--utilisateur --retirer), or counts the words of a store (--stats).
+#include "board/LexiconPath.h"
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
 #include "tools/Destination.h"
@@ -189,6 +190,10 @@ int removeUserDictionary()
               << ").\n";
         return 1;
     }
+    // The board lexicon written beside it goes with it.
+    const QByteArray lexicon = QFile::encodeName(LexiconPath::besideStore(path));
+    if (::lstat(lexicon.constData(), &info) == 0 && !S_ISDIR(info.st_mode) && ::unlink(lexicon.constData()) == 0)
+        out() << "Lexique de la grille retiré : " << QDir::toNativeSeparators(QFile::decodeName(lexicon)) << "\n";
     out() << "Dictionnaire personnel retiré : " << shown << "\n"
           << "Dictionnaire utilisé désormais : celui livré avec Orlavi, " << shippedDictionary() << "\n";
     out().flush();

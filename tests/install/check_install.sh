@@ -17,6 +17,12 @@ if [ "$out" != "$expected" ]; then
   echo "orlavi-mots through the link printed:"; echo "$out"; exit 1
 fi
 
+test -f "$prefix/lib/orlavi/lexique.gaddag"
+top=$("$prefix/bin/orlavi-mots" top --nombre 1 CHEVAUX)
+if [ "$top" != "118  H6  CHEVAUX" ]; then
+  echo "orlavi-mots top through the link printed:"; echo "$top"; exit 1
+fi
+
 desktop-file-validate "$prefix/share/applications/org.example.orlavi.Orlavi.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.example.orlavi.Orlavi.metainfo.xml" > /dev/null
 test -f "$prefix/share/icons/hicolor/scalable/apps/org.example.orlavi.Orlavi.svg"
