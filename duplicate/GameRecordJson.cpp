@@ -10,6 +10,8 @@ namespace GameRecordJson {
 
 namespace {
 
+constexpr double MaxTimeMs = 9007199254740992.0; // 2^53
+
 QString text(const std::string &s)
 {
     return QString::fromStdString(s);
@@ -57,7 +59,9 @@ TurnRecord turnRecord(const QJsonObject &o)
     t.playerMove = text(o.value("joueur_coup"));
     t.playerScore = o.value("joueur_points").toInt();
     t.playerReason = text(o.value("joueur_raison"));
-    t.timeUsedMs = std::int64_t(o.value("temps_ms").toDouble());
+    // Whole milliseconds that a JSON number holds exactly; anything else counts as none.
+    const double ms = o.value("temps_ms").toDouble();
+    t.timeUsedMs = ms >= 0 && ms <= MaxTimeMs ? std::int64_t(ms) : 0;
     return t;
 }
 
