@@ -195,7 +195,8 @@ const char *const schemaSteps[] = {
     " last_rank INTEGER NOT NULL, done_rank INTEGER NOT NULL, PRIMARY KEY(kind, length, first_rank, last_rank));",
     // 3: the duplicate games, each with its summary and its whole record.
     "CREATE TABLE duplicate_games(id INTEGER PRIMARY KEY, played_at TEXT NOT NULL, seed TEXT NOT NULL,"
-    " turns INTEGER NOT NULL, player_total INTEGER NOT NULL, top_total INTEGER NOT NULL, record TEXT NOT NULL);",
+    " turns INTEGER NOT NULL, player_total INTEGER NOT NULL, top_total INTEGER NOT NULL,"
+    " record TEXT NOT NULL);",
 };
 static_assert(std::size(schemaSteps) == ProgressDatabase::SchemaVersion, "one step per schema version");
 } // namespace
