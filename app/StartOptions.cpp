@@ -1,6 +1,6 @@
 #include "app/StartOptions.h"
 
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 #include "dictionary/StoreConfig.h"
 
 #include <cstring>
@@ -54,9 +54,9 @@ QString StartOptions::usage()
                           "  --help          cette aide\n");
 }
 
-std::unique_ptr<Frmain> openMainWindow(const StartOptions &options, const QString &programDirectory)
+std::unique_ptr<MainWindow> openMainWindow(const StartOptions &options, const QString &programDirectory)
 {
-    auto window = std::make_unique<Frmain>(StoreConfig::located(options.dictionary, programDirectory));
+    auto window = std::make_unique<MainWindow>(StoreConfig::located(options.dictionary, programDirectory));
     window->setProgramDirectory(programDirectory);
     if (options.dictionary.isEmpty())
         window->followStoreLocation(programDirectory);

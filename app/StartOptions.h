@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class Frmain;
+class MainWindow;
 
 // The command line of the window, `orlavi [--dico FICHIER]`, read once the window system has
 // taken its own options.
@@ -25,4 +25,4 @@ struct StartOptions
 
 // The main window as `orlavi` opens it: on the file of --dico, else on the dictionary looked
 // up (StoreConfig::located, again before each search), the help file in the program's folder.
-std::unique_ptr<Frmain> openMainWindow(const StartOptions &options, const QString &programDirectory);
+std::unique_ptr<MainWindow> openMainWindow(const StartOptions &options, const QString &programDirectory);

@@ -17,8 +17,18 @@ QString file();
 // folder, a huge file), which is never opened.
 QString read(const QString &file);
 
-// Stores the theme number; false when it could not be written. Something else than a
-// regular file of sane size standing at the file's place is left alone (and false returned).
-bool write(const QString &file, int number);
+// Whether `bytes` read as a settings file: every line empty, a comment (; or #), a [section]
+// or a key=value entry. Any other text (a letter, a list, a note a link points to) is not one.
+bool readsAsSettings(const QByteArray &bytes);
+
+enum class WriteResult {
+    Written,
+    NotSettings, // a file stands there that does not read as a settings file: left as it is
+    Failed,      // it could not be written (or something else than a sane file stands there)
+};
+
+// Stores the theme number. A file that is not a settings file, or something else than a
+// regular file of sane size standing at the file's place, is left alone.
+WriteResult write(const QString &file, int number);
 
 } // namespace ThemeSetting

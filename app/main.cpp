@@ -1,8 +1,9 @@
 // Orlavi: the main window over the dictionary given with --dico, else the player's own, else
 // the one that lies beside the program.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 #include "app/QtTranslations.h"
 #include "app/StartOptions.h"
+#include "dictionary/ProgramArguments.h"
 
 #include <QApplication>
 
@@ -14,6 +15,10 @@ int main(int argc, char *argv[])
         std::fputs(StartOptions::usage().toUtf8().constData(), stdout);
         return 0;
     }
+    if (const QString bad = ProgramArguments::firstNotUtf8(argc, argv); !bad.isEmpty()) {
+        std::fputs(("orlavi : " + ProgramArguments::notUtf8Message(bad) + "\n" + StartOptions::usage()).toUtf8().constData(), stderr);
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion")); // buttons paint their own colours in this style
     QApplication::setApplicationName(QStringLiteral("Orlavi"));
@@ -24,7 +29,7 @@ int main(int argc, char *argv[])
     }
     QtTranslations::installFrench(app); // the toolkit's dialogs and menus in French
 
-    const std::unique_ptr<Frmain> window = openMainWindow(options, QCoreApplication::applicationDirPath());
+    const std::unique_ptr<MainWindow> window = openMainWindow(options, QCoreApplication::applicationDirPath());
     window->show();
     return app.exec();
 }

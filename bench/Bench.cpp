@@ -14,9 +14,7 @@ const std::vector<QByteArray> &tableWords(const StoreConfig &store, int length)
     std::vector<QByteArray> words;
     WordStore ws(store);
     ws.open();
-    WordStore::Answer answer = ws.query(QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length));
-    QString word;
-    while (answer.next(word))
+    for (const QString &word : ws.tableWords(length))
         words.push_back(word.toUtf8());
     return tables.emplace(length, std::move(words)).first->second;
 }

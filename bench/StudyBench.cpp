@@ -1,5 +1,5 @@
 #include "bench/Bench.h"
-#include "study/AlphagramIndex.h"
+#include "dictionary/WordStore.h"
 #include "study/QuizBuilder.h"
 
 #include <QRandomGenerator>
@@ -12,5 +12,5 @@ std::vector<BenchCase> studyCases(const StoreConfig &store)
                  QRandomGenerator random(1);
                  QuizBuilder(store).build({QuizKind::Anagrams, 7, 100, QuizOrder::Probability}, random);
              },
-             [store] { scanInMemory(store, AlphagramIndex::wholeTableQuery(7)); }}};
+             [store] { scanInMemory(store, WordStore::tableQuery(7)); }}};
 }

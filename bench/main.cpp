@@ -1,12 +1,15 @@
 // orlavi-bench: medians of each search on the real dictionary, from open to close, with the
 // floor (the same test over the table already in memory) and the ratio of the two.
-//   orlavi-bench [ROUNDS [CASE]]   the medians (41 rounds by default), of the cases whose name holds CASE
-//   orlavi-bench --mots            every word of the store, one per line
+//   orlavi-bench [--dico FILE] [ROUNDS [CASE]]   the medians (41 rounds by default), of the cases whose
+//                                                name holds CASE, on the shipped dictionary or FILE
+//   orlavi-bench [--dico FILE] --mots            every word of the store, one per line
 #include "bench/Bench.h"
+#include "dictionary/WordStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 #include <algorithm>
 
@@ -31,8 +34,12 @@ double medianMs(const std::function<void()> &run, int rounds)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const StoreConfig store = StoreConfig::inDirectory(QCoreApplication::applicationDirPath());
+    QStringList args = app.arguments();
+    StoreConfig store = StoreConfig::inDirectory(QCoreApplication::applicationDirPath());
+    if (args.size() > 2 && args.at(1) == QLatin1String("--dico")) {
+        store.path = args.at(2);
+        args.remove(1, 2);
+    }
     if (args.size() == 2 && args.at(1) == QLatin1String("--mots")) {
         // Every word of the store, one per line, tab2 to tab9 in store order: the list that
         // tools/peers.sh gives to the plain tools it measures against.
@@ -69,6 +76,21 @@ int main(int argc, char *argv[])
             out << QStringLiteral("%1 %2\n").arg(c.name, -44).arg(search, 11, 'f', 3);
         }
         out.flush();
+    }
+    if (only.isEmpty()) {
+        WordStore opened(store);
+        opened.open();
+        QFile status(QStringLiteral("/proc/self/status"));
+        QString peak;
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("VmHWM:"))
+                    peak = QString::fromLatin1(line.mid(6).trimmed());
+            }
+        }
+        out << QStringLiteral("mots en mémoire et leurs index : %1 Mo ; mémoire maximale du processus : %2\n")
+                   .arg(double(opened.memoryUsed()) / (1024 * 1024), 0, 'f', 1)
+                   .arg(peak);
     }
     return 0;
 }

@@ -36,10 +36,14 @@ bool BatchReader::fill()
     }
     const qsizetype old = m_buffer.size();
     m_buffer.resize(old + ChunkBytes);
+    errno = 0;
     const qint64 got = m_read(m_buffer.data() + old, ChunkBytes);
+    const int readError = errno;
     m_buffer.resize(old + qMax<qint64>(got, 0));
     if (got <= 0)
         m_atEnd = true;
+    if (got < 0)
+        m_error = readError ? readError : EIO;
     return got > 0;
 }
 
@@ -50,11 +54,14 @@ bool BatchReader::next(QByteArray &line, bool &tooLong)
     for (;;) {
         const qsizetype end = m_buffer.indexOf('\n', from);
         if (end >= 0) {
+            // The limit holds for the line without its end, whatever the chunk it ends in.
+            const qsizetype length = end - m_start - (end > m_start && m_buffer.at(end - 1) == '\r');
+            tooLong = tooLong || length > MaxLineBytes;
             line = tooLong ? QByteArray() : m_buffer.mid(m_start, end - m_start);
             m_start = end + 1;
             break;
         }
-        if (m_buffer.size() - m_start > MaxLineBytes) {
+        if (m_buffer.size() - m_start > MaxLineBytes + 1) { // room for a CR before the LF
             // Too long to be a query: keep nothing of it, read on to its end.
             tooLong = true;
             m_start = m_buffer.size();
@@ -63,6 +70,7 @@ bool BatchReader::next(QByteArray &line, bool &tooLong)
         if (!fill()) {
             if (m_start >= m_buffer.size() && !tooLong)
                 return false;
+            tooLong = tooLong || m_buffer.size() - m_start > MaxLineBytes;
             line = tooLong ? QByteArray() : m_buffer.mid(m_start);
             m_start = m_buffer.size();
             break;
@@ -75,6 +83,13 @@ bool BatchReader::next(QByteArray &line, bool &tooLong)
         line.remove(0, 3);
     m_first = false;
     return true;
+}
+
+QString BatchReader::failure() const
+{
+    if (m_error == EISDIR)
+        return QStringLiteral("l'entrée standard est un dossier, pas une suite de requêtes");
+    return QStringLiteral("l'entrée standard ne peut pas être lue");
 }
 
 QString batchArguments(const Command &command, const QByteArray &line, QStringList &arguments)

@@ -26,6 +26,11 @@ public:
 
     // The next line, without its end; false once the input is exhausted.
     bool next(QByteArray &line, bool &tooLong);
+    // Whether reading failed (standard input closed, a folder, an I/O error): what was read
+    // before is answered, but the input did not end as input ends.
+    bool failed() const { return m_error != 0; }
+    // Why, in a few French words ("l'entrée standard est un dossier").
+    QString failure() const;
 
 private:
     bool fill();
@@ -35,6 +40,7 @@ private:
     qsizetype m_start = 0;
     bool m_atEnd = false;
     bool m_first = true;
+    int m_error = 0; // errno of the failed read
 };
 
 // The arguments of the single call that one line of a batch stands for: the line decoded from

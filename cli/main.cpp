@@ -8,14 +8,20 @@
 #include "cli/GameCommand.h"
 #include "cli/QueryAnswer.h"
 #include "cli/TopCommand.h"
+#include "dictionary/ProgramArguments.h"
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/WordCounts.h"
+#include "dictionary/WordStore.h"
+#include "Version.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,7 +74,7 @@ void writeLexiconVersion(const StoreConfig &store, QTextStream &out, QTextStream
 // The version, then the dictionary in use and its words per length, then the board lexicon.
 int writeVersion(const StoreConfig &store, QTextStream &out, QTextStream &err)
 {
-    out << "orlavi-mots " << ORLAVI_VERSION_TEXT << "\n";
+    out << "orlavi-mots " << Version::Text << "\n";
     out << "Dictionnaire : " << QFileInfo(store.path).absoluteFilePath() << "\n";
     out.flush();
     try {
@@ -100,9 +106,13 @@ int answerOne(const Command &command, const QStringList &arguments, const StoreC
     return answer.status;
 }
 
-// One query a line of standard input, answered in order; the highest status of the lines.
-int answerBatch(const Command &command, const StoreConfig &store, bool json, QTextStream &out, QTextStream &err)
+// One query a line of standard input, answered in order; the highest status of the lines. The
+// store stays open, with its words in memory, from line to line while its file is unchanged
+// (looked at before each line); a changed file is read again.
+int answerBatch(const Command &command, const StoreConfig &config, bool json, QTextStream &out, QTextStream &err)
 {
+    StoreConfig store = config;
+    store.held = std::make_shared<HeldStore>();
     BatchReader reader;
     QByteArray line;
     bool tooLong = false;
@@ -128,6 +138,10 @@ int answerBatch(const Command &command, const StoreConfig &store, bool json, QTe
         out.flush();
         highest = qMax(highest, answer.status);
     }
+    if (reader.failed()) {
+        err << "orlavi-mots : " << reader.failure() << "\n";
+        return qMax(highest, int(UsageError));
+    }
     return highest;
 }
 
@@ -135,10 +149,19 @@ int answerBatch(const Command &command, const StoreConfig &store, bool json, QTe
 
 int main(int argc, char *argv[])
 {
+    // A closed standard input would be taken by the next file opened: its place is held by
+    // /dev/null, and a batch refused.
+    const bool inputClosed = ::fcntl(STDIN_FILENO, F_GETFD) == -1 && errno == EBADF;
+    if (inputClosed)
+        ::open("/dev/null", O_RDONLY);
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
+    if (const QString bad = ProgramArguments::firstNotUtf8(argc, argv); !bad.isEmpty()) {
+        err << "orlavi-mots : " << ProgramArguments::notUtf8Message(bad) << "\n";
+        return usage(err);
+    }
     QStringList args = app.arguments().mid(1);
     QString dictionary;
     bool json = false;
@@ -154,6 +177,10 @@ int main(int argc, char *argv[])
             json = true;
         } else if (option == QLatin1String("--dico") && !args.isEmpty()) {
             dictionary = args.takeFirst();
+            if (dictionary.isEmpty()) {
+                err << "orlavi-mots : --dico attend un fichier\n";
+                return usage(err);
+            }
         } else {
             err << "orlavi-mots : option inconnue " << option << "\n";
             return usage(err);
@@ -183,7 +210,12 @@ int main(int argc, char *argv[])
         err << "orlavi-mots : commande inconnue " << name << "\n";
         return usage(err);
     }
-    if (args == QStringList{QStringLiteral("-")})
+    if (args == QStringList{QStringLiteral("-")}) {
+        if (inputClosed) {
+            err << "orlavi-mots : l'entrée standard est fermée\n";
+            return UsageError;
+        }
         return answerBatch(*command, store, json, out, err);
+    }
     return answerOne(*command, args, store, json, out, err);
 }

@@ -1,6 +1,8 @@
-# The floors of the house, checked when the project is configured: a library of a lower floor
-# that links (directly or through another library) a library of a higher floor or a widget
-# library stops the configuration with the path that breaks the rule.
+# The floors of the house, checked when the project is configured: a library that links
+# (directly or through another library) a library of a floor it may not use, or a floor without
+# widgets that links a widget library, stops the configuration with the path that breaks the
+# rule. The floors and what each may use are the table of cmake/Floors.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/Floors.cmake)
 
 # The targets `target` links, directly and through the link interfaces of what it links.
 function(orlavi_linked_closure target out)
@@ -51,27 +53,30 @@ function(orlavi_forbid_links target)
   endforeach()
 endfunction()
 
+# Every floor of the table that is built: the libraries its links reach must be floors it may
+# use (or no floor at all), and a floor without widgets reaches no window library. Then the
+# includes of every floor's files, against the same table.
 function(orlavi_check_layers)
-  set(window_side Qt6::Widgets Qt6::Gui Qt6::PrintSupport Qt6::Svg orlavi::fonts orlavi::results orlavi::printing
-      orlavi::extras orlavi::app)
-  if(TARGET Qt6::Charts)
-    list(APPEND window_side Qt6::Charts)
-  endif()
-  foreach(target IN ITEMS orlavi_dictionary orlavi_search)
-    orlavi_forbid_links(${target} FORBIDDEN ${window_side})
+  set(floor_targets)
+  foreach(folder IN LISTS ORLAVI_FLOORS)
+    list(APPEND floor_targets ${ORLAVI_FLOOR_${folder}_TARGET})
   endforeach()
-  orlavi_forbid_links(orlavi_dictionary FORBIDDEN orlavi::search orlavi::board)
-  # The board engine sits beside the searches, on the dictionary alone.
-  orlavi_forbid_links(orlavi_board FORBIDDEN ${window_side} orlavi::search orlavi::study)
-  orlavi_forbid_links(orlavi_search FORBIDDEN orlavi::board)
-  orlavi_forbid_links(orlavi_fonts FORBIDDEN orlavi::search orlavi::dictionary orlavi::results orlavi::printing)
-  orlavi_forbid_links(orlavi_printing FORBIDDEN orlavi::results orlavi::extras orlavi::app)
-  orlavi_forbid_links(orlavi_results FORBIDDEN orlavi::printing orlavi::extras orlavi::app)
-  if(TARGET orlavi_study)
-    orlavi_forbid_links(orlavi_study FORBIDDEN ${window_side})
-  endif()
-  # The duplicate game sits on the board engine and the study engine, below every window.
-  orlavi_forbid_links(orlavi_duplicate FORBIDDEN ${window_side})
-  orlavi_forbid_links(orlavi_board FORBIDDEN orlavi::duplicate)
-  orlavi_forbid_links(orlavi_study FORBIDDEN orlavi::duplicate)
+  foreach(folder IN LISTS ORLAVI_FLOORS)
+    set(target ${ORLAVI_FLOOR_${folder}_TARGET})
+    if(NOT TARGET ${target})
+      continue()
+    endif()
+    orlavi_floor_reach(${folder} reach)
+    set(allowed)
+    foreach(used IN LISTS reach)
+      list(APPEND allowed ${ORLAVI_FLOOR_${used}_TARGET})
+    endforeach()
+    set(forbidden ${floor_targets})
+    list(REMOVE_ITEM forbidden ${target} ${allowed})
+    if(NOT ORLAVI_FLOOR_${folder}_WIDGETS)
+      list(APPEND forbidden ${ORLAVI_WINDOW_LIBRARIES})
+    endif()
+    orlavi_forbid_links(${target} FORBIDDEN ${forbidden})
+  endforeach()
+  orlavi_check_includes("${PROJECT_SOURCE_DIR}")
 endfunction()

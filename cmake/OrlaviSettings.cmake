@@ -4,6 +4,11 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
+# Every library the programs load is the system's: no run path, in the build tree or installed.
+# (Left to itself, CMake writes an empty run path padded with colons for rewriting at install,
+# and each empty entry has the loader look for libraries in the current folder.)
+set(CMAKE_SKIP_RPATH ON)
+
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
 endif()

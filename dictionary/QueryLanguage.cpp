@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QList>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -449,6 +450,307 @@ bool countsLetters(const CompiledQuery::Node &node)
     return false;
 }
 } // namespace
+
+namespace {
+
+// What a condition requires of a regular word of length n (n capitals A-Z): how often each
+// letter occurs at least and at most. A condition is bounded by a few such boxes, one of
+// which every word that meets it falls in; no box at all: no regular word meets it.
+struct LetterBox
+{
+    std::array<int, 26> low{};
+    std::array<int, 26> high{};
+};
+
+using Boxes = std::vector<LetterBox>;
+
+constexpr std::size_t MaxBoxes = 64;
+
+bool isCapital(char32_t c)
+{
+    return c >= U'A' && c <= U'Z';
+}
+
+LetterBox openBox(int n)
+{
+    LetterBox box;
+    box.high.fill(n);
+    return box;
+}
+
+bool holdsAWord(const LetterBox &box, int n)
+{
+    int low = 0, high = 0;
+    for (int c = 0; c < 26; ++c) {
+        if (box.low[c] > box.high[c])
+            return false;
+        low += box.low[c];
+        high += box.high[c];
+    }
+    return low <= n && high >= n;
+}
+
+Boxes onlyIfHolds(const LetterBox &box, int n)
+{
+    return holdsAWord(box, n) ? Boxes{box} : Boxes{};
+}
+
+// The letters a pattern asks for (each literal occupies a place of its own), and the most
+// of each letter that its places allow when the pattern has no run.
+Boxes patternBoxes(const std::vector<PatternItem> &pattern, int n)
+{
+    LetterBox box = openBox(n);
+    bool hasRun = false;
+    int places = 0;
+    std::array<int, 26> accepting{};
+    for (const PatternItem &item : pattern) {
+        switch (item.kind) {
+        case PatternItem::AnyRun:
+            hasRun = true;
+            continue;
+        case PatternItem::OneChar:
+            for (int &a : accepting)
+                ++a;
+            break;
+        case PatternItem::Literal:
+            if (!isCapital(item.literal))
+                return {};
+            ++box.low[item.literal - U'A'];
+            ++accepting[item.literal - U'A'];
+            break;
+        case PatternItem::List: {
+            std::array<bool, 26> seen{};
+            for (char32_t c : item.list) {
+                if (isCapital(c))
+                    seen[c - U'A'] = true;
+            }
+            bool any = false;
+            for (int c = 0; c < 26; ++c) {
+                accepting[c] += seen[c];
+                any = any || seen[c];
+            }
+            if (!any)
+                return {};
+            break;
+        }
+        }
+        ++places;
+    }
+    if (places > n || (!hasRun && places != n))
+        return {};
+    if (!hasRun)
+        box.high = accepting;
+    return onlyIfHolds(box, n);
+}
+
+Boxes intersect(const Boxes &a, const Boxes &b, int n)
+{
+    if (a.size() * b.size() > MaxBoxes)
+        return a.size() <= b.size() ? a : b; // the weaker bound of one side still holds
+    Boxes out;
+    for (const LetterBox &x : a) {
+        for (const LetterBox &y : b) {
+            LetterBox both;
+            for (int c = 0; c < 26; ++c) {
+                both.low[c] = std::max(x.low[c], y.low[c]);
+                both.high[c] = std::min(x.high[c], y.high[c]);
+            }
+            if (holdsAWord(both, n))
+                out.push_back(both);
+        }
+    }
+    return out;
+}
+
+Boxes boxesOf(const CompiledQuery::Node &node, int n)
+{
+    using Node = CompiledQuery::Node;
+    switch (node.kind) {
+    case Node::AtLeast: {
+        if (node.letter == 0)
+            return node.times > size_t(n) ? Boxes{} : Boxes{openBox(n)};
+        if (!isCapital(node.letter))
+            return {};
+        LetterBox box = openBox(n);
+        box.low[node.letter - U'A'] = int(std::min<size_t>(node.times, size_t(n) + 1));
+        return onlyIfHolds(box, n);
+    }
+    case Node::Like:
+    case Node::Subsequence:
+        return patternBoxes(node.pattern, n);
+    case Node::Contains: {
+        LetterBox box = openBox(n);
+        for (char32_t c : node.literal) {
+            if (!isCapital(c))
+                return {};
+            ++box.low[c - U'A'];
+        }
+        return onlyIfHolds(box, n);
+    }
+    case Node::Equal: {
+        if (node.literal.size() != size_t(n))
+            return {};
+        LetterBox box;
+        for (char32_t c : node.literal) {
+            if (!isCapital(c))
+                return {};
+            ++box.low[c - U'A'];
+        }
+        box.high = box.low;
+        return {box};
+    }
+    case Node::Not: {
+        const Node &inner = *node.children.front();
+        if (inner.kind == Node::AtLeast && isCapital(inner.letter)) {
+            LetterBox box = openBox(n);
+            box.high[inner.letter - U'A'] = int(std::min<size_t>(inner.times - 1, size_t(n)));
+            return onlyIfHolds(box, n);
+        }
+        if (inner.kind == Node::AtLeast && inner.letter == 0)
+            return inner.times > size_t(n) ? Boxes{openBox(n)} : Boxes{};
+        return {openBox(n)};
+    }
+    case Node::And: {
+        Boxes boxes{openBox(n)};
+        for (const auto &child : node.children) {
+            boxes = intersect(boxes, boxesOf(*child, n), n);
+            if (boxes.empty())
+                break;
+        }
+        return boxes;
+    }
+    case Node::Or: {
+        Boxes boxes;
+        for (const auto &child : node.children) {
+            const Boxes more = boxesOf(*child, n);
+            boxes.insert(boxes.end(), more.begin(), more.end());
+        }
+        if (boxes.size() > MaxBoxes)
+            return {openBox(n)};
+        return boxes;
+    }
+    case Node::Always:
+        break;
+    }
+    return {openBox(n)};
+}
+
+// The letters A-Z counted in `counts`, packed as letterKey() packs them.
+std::uint64_t packCounts(const std::array<int, 26> &counts)
+{
+    std::uint64_t key = 0;
+    for (int c = 25; c >= 0; --c) {
+        for (int k = 0; k < counts[c]; ++k)
+            key = (key << 5) | std::uint64_t(c + 1);
+    }
+    return key;
+}
+
+// Every multiset of `left` more letters from `letter` on within the box, the counts so far in
+// `counts`; false once more than `limit` keys were found. `neededAfter` and `roomAfter` give,
+// for each letter, the least and the most letters after it that the box takes.
+struct KeyWalk
+{
+    const LetterBox &box;
+    std::array<int, 27> neededAfter{};
+    std::array<int, 27> roomAfter{};
+    std::array<int, 26> counts{};
+    std::vector<std::uint64_t> &keys;
+    std::size_t limit;
+
+    KeyWalk(const LetterBox &b, std::vector<std::uint64_t> &k, std::size_t l) : box(b), keys(k), limit(l)
+    {
+        for (int c = 25; c >= 0; --c) {
+            neededAfter[size_t(c)] = neededAfter[size_t(c) + 1] + (c + 1 < 26 ? box.low[size_t(c) + 1] : 0);
+            roomAfter[size_t(c)] = roomAfter[size_t(c) + 1] + (c + 1 < 26 ? box.high[size_t(c) + 1] : 0);
+        }
+    }
+
+    bool walk(int letter, int left)
+    {
+        if (letter == 26) {
+            if (left != 0)
+                return true;
+            if (keys.size() >= limit)
+                return false;
+            keys.push_back(packCounts(counts));
+            return true;
+        }
+        const auto c = size_t(letter);
+        const int most = std::min(box.high[c], left - neededAfter[c]);
+        for (int times = std::max(box.low[c], left - roomAfter[c]); times <= most; ++times) {
+            counts[c] = times;
+            if (!walk(letter + 1, left - times))
+                return false;
+        }
+        counts[c] = 0;
+        return true;
+    }
+};
+
+// How many multisets of n letters the box holds, counted no further than `cap`.
+std::size_t countKeys(const LetterBox &box, int n, std::size_t cap)
+{
+    std::vector<std::size_t> ways(size_t(n) + 1, 0); // ways[k]: multisets of k letters so far
+    ways[0] = 1;
+    for (int c = 0; c < 26; ++c) {
+        std::vector<std::size_t> next(size_t(n) + 1, 0);
+        for (int k = 0; k <= n; ++k) {
+            if (ways[size_t(k)] == 0)
+                continue;
+            for (int times = box.low[c]; times <= box.high[c] && k + times <= n; ++times)
+                next[size_t(k + times)] = std::min(cap, next[size_t(k + times)] + ways[size_t(k)]);
+        }
+        ways.swap(next);
+    }
+    return ways[size_t(n)];
+}
+
+} // namespace
+
+bool CompiledQuery::letterKeys(std::vector<std::uint64_t> &keys, std::size_t limit) const
+{
+    keys.clear();
+    const Boxes boxes = boxesOf(*m_condition, m_length);
+    // One exact box (an equality, an anagram without joker) is its own key.
+    if (boxes.size() == 1 && boxes.front().low == boxes.front().high) {
+        keys.push_back(packCounts(boxes.front().low));
+        return limit > 0;
+    }
+    std::size_t count = 0;
+    for (const LetterBox &box : boxes) {
+        count += countKeys(box, m_length, limit + 1);
+        if (count > limit)
+            return false;
+    }
+    for (const LetterBox &box : boxes) {
+        if (!KeyWalk(box, keys, limit).walk(0, m_length))
+            return false;
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return true;
+}
+
+std::uint64_t CompiledQuery::letterKey(const char *capitals, int size)
+{
+    // Sorted from the last letter to the first, as packCounts() packs them.
+    char letters[16];
+    int n = 0;
+    for (int i = 0; i < size && n < 16; ++i) {
+        const char c = capitals[i];
+        int at = n++;
+        while (at > 0 && letters[at - 1] < c) {
+            letters[at] = letters[at - 1];
+            --at;
+        }
+        letters[at] = c;
+    }
+    std::uint64_t key = 0;
+    for (int i = 0; i < n; ++i)
+        key = (key << 5) | std::uint64_t(letters[i] - 'A' + 1);
+    return key;
+}
 
 CompiledQuery::~CompiledQuery() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,16 @@ public:
     // When the whole condition is one equality "mots = '...'", its text with small letters
     // folded to capitals (the only form of it a store of capitals holds), and true.
     bool isEquality(QString &folded) const;
+
+    // The sorted letters that a word of this table must have to meet the condition, when the
+    // word is regular: wordLength() capitals A-Z, letter case folded. Each key is packed as
+    // letterKey() packs a word's letters. The keys are a necessary condition only: each row
+    // found through them is still tested with matches(), and rows that are not regular are to
+    // be tested all. False when the condition does not bound the letters to at most `limit`
+    // keys (the caller reads every row then).
+    bool letterKeys(std::vector<std::uint64_t> &keys, std::size_t limit) const;
+    // The key of `size` letters A-Z (capitals), in any order: 5 bits a letter, in sorted order.
+    static std::uint64_t letterKey(const char *capitals, int size);
 
     struct Node;
 

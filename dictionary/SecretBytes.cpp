@@ -3,11 +3,13 @@
 #include <new>
 #include <openssl/crypto.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include <utility>
 
 SecretBytes::SecretBytes(std::size_t size)
 {
+    keepProcessOutOfCoreDumps();
     if (size == 0)
         return;
     const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
@@ -50,6 +52,13 @@ void SecretBytes::wipe(void *data, std::size_t size)
 {
     if (data && size)
         OPENSSL_cleanse(data, size);
+}
+
+void SecretBytes::keepProcessOutOfCoreDumps()
+{
+    // Not once per process: a dumpable flag set back by a library (or by exec of a helper) is
+    // cleared again by the next secret.
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }
 
 void SecretBytes::release()

@@ -25,6 +25,14 @@ public:
     // Wipes memory that held a secret outside such a buffer (a temporary the caller owns).
     static void wipe(void *data, std::size_t size);
 
+    // Makes the whole process non-dumpable, for the rest of its life: no core file is written
+    // when it crashes, and no other process of the same user may read its memory. Called by
+    // whatever comes to hold the password or a key, since copies also live outside these
+    // buffers: the password as text while a store is configured, and the database engine's
+    // own copies of the key (its hex form, its page authentication key) in its heap as long as
+    // a connection is open. Idempotent and cheap.
+    static void keepProcessOutOfCoreDumps();
+
 private:
     void release();
 

@@ -1,10 +1,12 @@
 #include "dictionary/StoreConfig.h"
 
+#include "dictionary/SecretBytes.h"
 #include "dictionary/StorePasswordSetting.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
 
 StoreConfig StoreConfig::inDirectory(const QString &directory)
 {
@@ -16,8 +18,11 @@ StoreConfig StoreConfig::located(const QString &explicitPath, const QString &pro
     if (!explicitPath.isEmpty())
         return StoreConfig{explicitPath, configuredPassword()};
     const QString own = userDictionaryPath();
-    // A broken link or an unreadable file still counts: opening it then names that file.
-    if (QFileInfo(own).exists() || QFileInfo(own).isSymLink())
+    // Only a name that is surely free gives way to the shipped dictionary. Anything standing
+    // there counts, a broken link and an unreadable file included, and so does a folder on the
+    // way that cannot be searched (the file may be behind it): opening then names that file.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(own).constData(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR))
         return StoreConfig{own, configuredPassword()};
     return inDirectory(programDirectory);
 }
@@ -32,6 +37,8 @@ QString StoreConfig::userDictionaryPath()
 
 QString StoreConfig::configuredPassword()
 {
+    // From here on the process holds the password as text (and soon the engine's keys).
+    SecretBytes::keepProcessOutOfCoreDumps();
     const QByteArray fromEnvironment = qgetenv("ORLAVI_DB_PASSWORD");
     if (!fromEnvironment.isEmpty())
         return QString::fromUtf8(fromEnvironment);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+class HeldStore;
 
 // Where the dictionary store is and how to unlock it. Built once by the program
 // (or the command line) and passed to whatever needs the store.
@@ -8,6 +11,12 @@ struct StoreConfig
 {
     QString path;     // the store file, bd2pass4.db
     QString password; // 12 capital letters and digits; never printed
+    // Whether queries are answered from the tables read once into memory (the engine reads the
+    // table at each query otherwise: the reference the memory is compared with).
+    bool answerFromMemory = true;
+    // A store kept open across many searches (the lines of a batch), or none: each search
+    // that opens the store checks that the path still names the same file, unchanged.
+    std::shared_ptr<HeldStore> held;
 
     // The store in the given directory, with the configured password
     // (the build setting, or ORLAVI_DB_PASSWORD from the environment when set).

@@ -73,6 +73,17 @@ const char *storeFileSystem()
 
 } // namespace
 
+namespace {
+
+StoreFile::Identity identityOf(const struct stat &info)
+{
+    return StoreFile::Identity{info.st_dev, info.st_ino, qint64(info.st_size),
+                               qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                               qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+}
+
+} // namespace
+
 StoreFile::StoreFile(const QString &path, const QString &shown)
     : m_nativePath(QFile::encodeName(path))
 {
@@ -92,9 +103,7 @@ StoreFile::StoreFile(const QString &path, const QString &shown)
     m_size = info.st_size;
     m_device = info.st_dev;
     m_inode = info.st_ino;
-    m_identity = Identity{info.st_dev, info.st_ino, qint64(info.st_size),
-                          qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-                          qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+    m_identity = identityOf(info);
 
     // /proc/self/fd/N opens this same file again, whatever now stands at the path.
     const QByteArray procName = "/proc/self/fd/" + QByteArray::number(m_fd);
@@ -126,9 +135,15 @@ QByteArray StoreFile::header(int count) const
     return bytes;
 }
 
-int StoreFile::openEngine(sqlite3 **db) const
+Sqlite::Connection StoreFile::openEngine() const
 {
-    return sqlite3_open_v2(m_engineUri.constData(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, storeFileSystem());
+    return Sqlite::Connection::open(m_engineUri, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, storeFileSystem());
+}
+
+bool StoreFile::unchangedAtPath() const
+{
+    struct stat info {};
+    return ::stat(m_nativePath.constData(), &info) == 0 && S_ISREG(info.st_mode) && identityOf(info) == m_identity;
 }
 
 bool StoreFile::stillAtPath() const

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "dictionary/Sqlite.h"
+
 #include <QByteArray>
 #include <QString>
 #include <sys/types.h>
-
-struct sqlite3;
 
 // The store file, opened once. Its header and size are read from this open file, and the
 // database engine is handed the same open file (it opens /proc/self/fd/N, and is kept from
@@ -26,10 +26,12 @@ public:
     // The first `count` bytes of the file (fewer when it is shorter).
     QByteArray header(int count) const;
     // Opens the engine read-only on this very file where /proc names it, on the path itself
-    // otherwise; gives the engine's result code. `*db` is to be closed in every case.
-    int openEngine(sqlite3 **db) const;
+    // otherwise; throws Sqlite::Error when the engine refuses.
+    Sqlite::Connection openEngine() const;
     // Whether the path still names this file; false once another file was renamed over it.
     bool stillAtPath() const;
+    // Whether the path still names this file, and it has not changed since it was opened.
+    bool unchangedAtPath() const;
 
     // What tells this file from any other, and from itself once changed: its device, inode,
     // size, and last change times (the inode's change time moves with any write, link or

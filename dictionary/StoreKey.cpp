@@ -149,6 +149,7 @@ SecretBytes derive(const QString &password, const QByteArray &salt, int iteratio
 
 int unlock(sqlite3 *db, const QString &password, const QByteArray &salt)
 {
+    SecretBytes::keepProcessOutOfCoreDumps(); // the engine copies the key into its own heap
     skipCryptoConfiguration();
     Keys &k = keys();
     std::lock_guard<std::mutex> lock(k.mutex);
@@ -157,12 +158,16 @@ int unlock(sqlite3 *db, const QString &password, const QByteArray &salt)
     return rc == SQLITE_OK ? sqlite3_exec(db, PageSizePragma, nullptr, nullptr, nullptr) : rc;
 }
 
-int keyNewStore(sqlite3 *db, const QString &password)
+int keyNewStore(sqlite3 *db, const QString &password, const QByteArray &givenSalt)
 {
+    SecretBytes::keepProcessOutOfCoreDumps();
     skipCryptoConfiguration();
-    quint32 random[SaltSize / sizeof(quint32)];
-    QRandomGenerator::system()->fillRange(random);
-    const QByteArray salt(reinterpret_cast<const char *>(random), SaltSize);
+    QByteArray salt = givenSalt;
+    if (salt.size() != SaltSize) {
+        quint32 random[SaltSize / sizeof(quint32)];
+        QRandomGenerator::system()->fillRange(random);
+        salt = QByteArray(reinterpret_cast<const char *>(random), SaltSize);
+    }
     Keys &k = keys();
     std::lock_guard<std::mutex> lock(k.mutex);
     SecretBytes key = derive(password, salt);

@@ -49,10 +49,12 @@ SecretBytes derive(const QString &password, const QByteArray &salt, int iteratio
 // size. Returns the engine's status of the key call.
 int unlock(sqlite3 *db, const QString &password, const QByteArray &salt);
 
-// Keys a new, empty store: a fresh random salt, the key derived from the password once (and
-// remembered, so that reading the store back costs no second derivation), the engine given
-// the key and the salt in its raw form. The password's bytes are wiped as soon as the key is
-// derived. Returns the engine's status of the key call.
-int keyNewStore(sqlite3 *db, const QString &password);
+// Keys a new, empty store: the salt given (a fresh random one when empty), the key derived
+// from the password once (and remembered, so that reading the store back costs no second
+// derivation), the engine given the key and the salt in its raw form. A store written with the
+// shipped dictionary's password and salt is opened by the key linked into the programs, with
+// no derivation. The password's bytes are wiped as soon as the key is derived. Returns the
+// engine's status of the key call.
+int keyNewStore(sqlite3 *db, const QString &password, const QByteArray &salt = QByteArray());
 
 } // namespace StoreKey

@@ -1,5 +1,6 @@
 #include "dictionary/StoreShape.h"
 
+#include "dictionary/Sqlite.h"
 #include "dictionary/StoreError.h"
 
 #include <QByteArray>
@@ -97,6 +98,7 @@ struct Created
     QByteArray kind; // TABLE, VIEW, TRIGGER, INDEX, or empty for a text that is no CREATE statement
     bool isVirtual = false;
     QByteArray name;
+    bool collates = false; // a COLLATE clause anywhere after the name
 };
 
 Created readCreate(const char *sql)
@@ -120,8 +122,11 @@ Created readCreate(const char *sql)
         word = words.next();
     }
     created.name = word;
-    for (QByteArray after = words.next(); after == "."; after = words.next())
+    QByteArray after = words.next();
+    for (; after == "."; after = words.next())
         created.name = words.next(); // schema.name: the name is the last part
+    for (; !after.isEmpty(); after = words.next())
+        created.collates = created.collates || sameWord(after, "COLLATE");
     return created;
 }
 
@@ -151,21 +156,16 @@ int lengthOfWordIndex(const char *sql)
 
 } // namespace
 
-Schema check(sqlite3 *db, const QString &shown)
+Schema check(Sqlite::Connection &db, const QString &shown)
 {
-    static const char sql[] = "SELECT type, sql FROM sqlite_master";
-    sqlite3_stmt *statement = nullptr;
     // Preparing reads the schema, and so proves the key.
-    if (const int rc = sqlite3_prepare_v2(db, sql, int(sizeof sql - 1), &statement, nullptr); rc != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return Schema{rc, 0};
-    }
+    Sqlite::Statement statement = db.prepare("SELECT type, sql FROM sqlite_master");
     QString fault;
     unsigned indexed = 0;
-    int rc = SQLITE_OK;
-    while (fault.isEmpty() && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        const char *type = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
-        const char *sql = reinterpret_cast<const char *>(sqlite3_column_text(statement, 1));
+    while (fault.isEmpty() && statement.step()) {
+        int size = 0;
+        const char *type = statement.columnText(0, size);
+        const char *sql = statement.columnText(1, size);
         const Created created = readCreate(sql);
         const int length = lengthOfTable(created.name);
         if (sameText(type, "trigger") || created.kind == "TRIGGER") {
@@ -183,17 +183,20 @@ Schema check(sqlite3 *db, const QString &shown)
             fault = QStringLiteral("tab%1 est une vue, non une table").arg(length);
         else if (created.isVirtual)
             fault = QStringLiteral("tab%1 est une table virtuelle").arg(length);
+        else if (created.collates)
+            // The builder never writes one; the engine would look a collation up only when a
+            // search compares words, and one it does not know would fail that search alone.
+            fault = QStringLiteral("la table tab%1 compare ses mots selon un classement qui lui est propre").arg(length);
     }
-    sqlite3_finalize(statement);
     if (!fault.isEmpty())
         refuse(fault, shown);
-    return Schema{rc == SQLITE_DONE ? SQLITE_OK : rc, indexed};
+    return Schema{indexed};
 }
 
-void checkColumns(sqlite3_stmt *everyColumn, const QString &table, const QString &shown)
+void checkColumns(const Sqlite::Statement &everyColumn, const QString &table, const QString &shown)
 {
-    if (sqlite3_column_count(everyColumn) != 1 || !sameText(sqlite3_column_name(everyColumn, 0), "mots")
-        || !sameText(sqlite3_column_decltype(everyColumn, 0), "TEXT"))
+    if (everyColumn.columnCount() != 1 || !sameText(everyColumn.columnName(0).constData(), "mots")
+        || !sameText(everyColumn.columnDeclaredType(0).constData(), "TEXT"))
         refuse(QStringLiteral("la table %1 doit avoir pour seule colonne la colonne de texte mots").arg(table), shown);
 }
 

@@ -2,8 +2,10 @@
 
 #include <QString>
 
-struct sqlite3;
-struct sqlite3_stmt;
+namespace Sqlite {
+class Connection;
+class Statement;
+} // namespace Sqlite
 
 // The shape of a store the builder writes, checked before a store is trusted: tab2 … tab9 are
 // plain tables (no view, no virtual table) and the file holds no trigger and no index but the
@@ -18,19 +20,18 @@ inline constexpr int MaxWordCharacters = 9;
 // What the schema of a store says.
 struct Schema
 {
-    int rc;                  // the engine's status: SQLITE_OK, or why the schema could not be read
     unsigned indexedTables;  // bit n set for each table tabn that has the builder's index
 };
 
 // Reads the schema of the freshly opened store `db` (the first read, which proves the key) and
-// throws StoreError naming the fault when it is not of that shape. `shown` is the path as the
-// messages show it. The one index allowed is the one the builder writes for each table,
-// CREATE INDEX tabn_mots ON tabn(mots).
-Schema check(sqlite3 *db, const QString &shown);
+// throws StoreError naming the fault when it is not of that shape, Sqlite::Error when the
+// engine cannot read it. `shown` is the path as the messages show it. The one index allowed is
+// the one the builder writes for each table, CREATE INDEX tabn_mots ON tabn(mots).
+Schema check(Sqlite::Connection &db, const QString &shown);
 
 // Throws StoreError unless `everyColumn`, prepared as "SELECT * FROM <table>", answers the one
 // column mots, declared as text.
-void checkColumns(sqlite3_stmt *everyColumn, const QString &table, const QString &shown);
+void checkColumns(const Sqlite::Statement &everyColumn, const QString &table, const QString &shown);
 
 // The fault of a row whose value has the engine type `type` and `size` bytes of UTF-8 text at
 // `utf8`, as the message tells it; empty for a word.

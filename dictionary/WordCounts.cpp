@@ -14,11 +14,7 @@ WordCounts WordCounts::of(const StoreConfig &store)
     WordStore reader(store);
     reader.open();
     WordCounts counts;
-    for (int length = 2; length <= 9; ++length) {
-        WordStore::Answer answer = reader.query(QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length));
-        QString word;
-        while (answer.next(word))
-            ++counts.byLength[length];
-    }
+    for (int length = 2; length <= 9; ++length)
+        counts.byLength[length] = int(reader.tableWords(length).size());
     return counts;
 }

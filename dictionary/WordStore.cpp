@@ -5,40 +5,59 @@
 #include "dictionary/StoreFile.h"
 #include "dictionary/StoreKey.h"
 #include "dictionary/StoreShape.h"
+#include "dictionary/StoreTable.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <mutex>
 #include <sqlite3.h>
 #include <utility>
 #include <vector>
 
+struct WordStore::Contents
+{
+    unsigned indexedTables = 0; // bit n: tabn has the builder's index of its words
+    std::mutex mutex;           // guards what follows
+    std::array<std::shared_ptr<const StoreTable>, 10> tables{};
+    std::array<bool, 10> readAtEachQuery{};
+    std::array<int, 10> lookUps{};
+};
+
 namespace {
 
-// The store files this process opened and found sound: the same file (same identity), opened
-// again with the same password, needs no second reading of its schema. A file changed, or
-// another renamed in its place, has another identity and is read and checked afresh.
+// An equality is looked up in the builder's index this many times before its table is read
+// whole: one word check needs no table, a batch of them reads each table once.
+constexpr int LookUpsBeforeReading = 8;
+// A query whose letters allow more sorted keys than this reads every row (so does one whose
+// keys are many for the size of the table).
+constexpr std::size_t MaxLetterKeys = 4096;
+
+// The store files this process opened and found sound, with what was read of them: the same
+// file (same identity), opened again with the same password, needs no second reading of its
+// schema nor of its tables. A file changed, or another renamed in its place, has another
+// identity and is read and checked afresh.
 class SoundStores
 {
 public:
-    bool find(const StoreFile::Identity &identity, const QByteArray &passwordCheck, unsigned &indexedTables)
+    std::shared_ptr<WordStore::Contents> find(const StoreFile::Identity &identity, const QByteArray &passwordCheck)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (const Entry &entry : m_entries) {
-            if (entry.identity == identity && entry.passwordCheck == passwordCheck) {
-                indexedTables = entry.indexedTables;
-                return true;
-            }
+            if (entry.identity == identity && entry.passwordCheck == passwordCheck)
+                return entry.contents;
         }
-        return false;
+        return nullptr;
     }
 
-    void remember(const StoreFile::Identity &identity, const QByteArray &passwordCheck, unsigned indexedTables)
+    void remember(const StoreFile::Identity &identity, const QByteArray &passwordCheck, std::shared_ptr<WordStore::Contents> contents)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_entries.size() >= MaxEntries)
             m_entries.erase(m_entries.begin());
-        m_entries.push_back(Entry{identity, passwordCheck, indexedTables});
+        m_entries.push_back(Entry{identity, passwordCheck, std::move(contents)});
     }
 
 private:
@@ -46,9 +65,10 @@ private:
     {
         StoreFile::Identity identity;
         QByteArray passwordCheck;
-        unsigned indexedTables;
+        std::shared_ptr<WordStore::Contents> contents;
     };
-    static constexpr std::size_t MaxEntries = 16;
+    // Each holds up to the whole of a store's words.
+    static constexpr std::size_t MaxEntries = 4;
     std::mutex m_mutex;
     std::vector<Entry> m_entries;
 };
@@ -109,10 +129,24 @@ void WordStore::open()
         openOnce(false);
 }
 
+HeldStore::HeldStore() = default;
+HeldStore::~HeldStore() = default;
+
 bool WordStore::openOnce(bool mayReadAgain)
 {
     const QString path = m_config.path;
-    auto file = std::make_unique<StoreFile>(path, shownPath(path));
+    {
+        HeldStore &held = heldStore();
+        std::lock_guard<std::mutex> lock(held.mutex);
+        if (held.file && held.path == path && held.password == m_config.password && held.file->unchangedAtPath()) {
+            m_file = held.file;
+            m_salt = held.salt;
+            m_contents = held.contents;
+            m_shownPath = held.shownPath;
+            return true;
+        }
+    }
+    auto file = std::make_shared<StoreFile>(path, shownPath(path));
     const QByteArray header = file->header(StoreKey::SaltSize);
     const qint64 size = file->size();
     if (size == 0)
@@ -123,110 +157,238 @@ bool WordStore::openOnce(bool mayReadAgain)
     if (size < StoreKey::PageSize || size % StoreKey::PageSize != 0)
         throw StoreError(damagedMessage(shownPath(path)));
 
-    sqlite3 *db = nullptr;
-    if (file->openEngine(&db) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être ouvert : %1").arg(shownPath(path)));
-    }
-    StoreKey::unlock(db, m_config.password, header);
-    // A table is read once from start to end: a few pages of cache suffice, and reusing them
-    // spares the engine fresh memory (and page faults) on every search.
-    sqlite3_exec(db, "PRAGMA query_only = 1; PRAGMA cache_size = 16;", nullptr, nullptr, nullptr);
     // A file this process already found sound (when the engine reads that very file) is not
-    // read again here: its first query reads the schema.
+    // read again: its tables are answered from what was read of them.
     const QByteArray passwordCheck = file->engineReadsThisFile() ? StoreKey::passwordCheck(m_config.password, header) : QByteArray();
-    unsigned indexedTables = 0;
-    if (passwordCheck.isEmpty() || !soundStores().find(file->identity(), passwordCheck, indexedTables)) {
+    m_shownPath = shownPath(path);
+    m_salt = header;
+    m_file = std::move(file);
+    if (!passwordCheck.isEmpty()) {
+        if (std::shared_ptr<Contents> known = soundStores().find(m_file->identity(), passwordCheck)) {
+            m_contents = std::move(known);
+            hold();
+            return true;
+        }
+    }
+    try {
+        startEngine();
         // Reading the schema proves the key: a wrong password or a foreign file fail here, and
         // so does a store cut at a page boundary (its header counts more pages than the file
         // holds).
-        StoreShape::Schema schema{};
-        try {
-            schema = StoreShape::check(db, shownPath(path));
-        } catch (...) {
-            sqlite3_close(db);
-            throw;
-        }
-        if (const int rc = schema.rc; rc != SQLITE_OK) {
-            sqlite3_close(db);
-            if (mayReadAgain && !file->stillAtPath())
-                return false;
-            switch (rc & 0xff) {
-            case SQLITE_NOTADB:
-                throw StoreError(QStringLiteral("Le dictionnaire refuse le mot de passe, ou ce fichier n'est pas un dictionnaire "
-                                                "d'Orlavi : %1").arg(shownPath(path)));
-            case SQLITE_CORRUPT:
-                throw StoreError(damagedMessage(shownPath(path)));
-            default:
-                throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shownPath(path)));
-            }
-        }
-        indexedTables = schema.indexedTables;
+        auto contents = std::make_shared<Contents>();
+        contents->indexedTables = StoreShape::check(m_db, m_shownPath).indexedTables;
         if (!passwordCheck.isEmpty())
-            soundStores().remember(file->identity(), passwordCheck, indexedTables);
+            soundStores().remember(m_file->identity(), passwordCheck, contents);
+        m_contents = std::move(contents);
+        hold();
+    } catch (const Sqlite::Error &error) {
+        const bool replaced = !m_file->stillAtPath();
+        close();
+        if (mayReadAgain && replaced)
+            return false;
+        switch (error.primary()) {
+        case SQLITE_NOTADB:
+            throw StoreError(QStringLiteral("Le dictionnaire refuse le mot de passe, ou ce fichier n'est pas un dictionnaire "
+                                            "d'Orlavi : %1").arg(shownPath(path)));
+        case SQLITE_CORRUPT:
+            throw StoreError(damagedMessage(shownPath(path)));
+        default:
+            throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être lu : %1").arg(shownPath(path)));
+        }
+    } catch (...) {
+        close();
+        throw;
     }
-    m_db = db;
-    m_file = std::move(file);
-    m_shownPath = shownPath(path);
-    m_indexedTables = indexedTables;
     return true;
+}
+
+HeldStore &WordStore::heldStore() const
+{
+    // Without a store held by the caller, the process holds the last one opened.
+    static HeldStore processWide;
+    return m_config.held ? *m_config.held : processWide;
+}
+
+void WordStore::hold()
+{
+    HeldStore &held = heldStore();
+    std::lock_guard<std::mutex> lock(held.mutex);
+    held.path = m_config.path;
+    held.password = m_config.password;
+    held.shownPath = m_shownPath;
+    held.file = m_file;
+    held.salt = m_salt;
+    held.contents = m_contents;
+}
+
+void WordStore::startEngine()
+{
+    if (m_db.isOpen())
+        return;
+    Sqlite::Connection db;
+    try {
+        db = m_file->openEngine();
+    } catch (const Sqlite::Error &) {
+        throw StoreError(QStringLiteral("Le dictionnaire ne peut pas être ouvert : %1").arg(m_shownPath));
+    }
+    StoreKey::unlock(db.handle(), m_config.password, m_salt);
+    // A table is read once from start to end: a few pages of cache suffice, and reusing them
+    // spares the engine fresh memory (and page faults).
+    try {
+        db.exec("PRAGMA query_only = 1; PRAGMA cache_size = 16;");
+    } catch (const Sqlite::Error &) {
+        // Only a faster reading is lost.
+    }
+    m_db = std::move(db);
+}
+
+std::shared_ptr<const StoreTable> WordStore::tableInMemory(int length, bool equality)
+{
+    if (!m_config.answerFromMemory)
+        return nullptr;
+    Contents &contents = *m_contents;
+    std::lock_guard<std::mutex> lock(contents.mutex);
+    const auto n = size_t(length);
+    if (contents.tables[n])
+        return contents.tables[n];
+    if (contents.readAtEachQuery[n])
+        return nullptr;
+    if (equality && (contents.indexedTables & (1u << length)) && ++contents.lookUps[n] <= LookUpsBeforeReading)
+        return nullptr;
+    startEngine();
+    contents.tables[n] = readTable(length);
+    contents.readAtEachQuery[n] = !contents.tables[n];
+    return contents.tables[n];
+}
+
+std::shared_ptr<const StoreTable> WordStore::readTable(int length)
+{
+    const QByteArray sql = "SELECT * FROM tab" + QByteArray::number(length);
+    auto table = std::make_shared<StoreTable>(length);
+    try {
+        Sqlite::Statement statement = m_db.prepare(std::string_view(sql.constData(), size_t(sql.size())));
+        StoreShape::checkColumns(statement, QStringLiteral("tab%1").arg(length), m_shownPath);
+        while (statement.step()) {
+            const int type = statement.columnType(0);
+            int size = 0;
+            const char *text = type == SQLITE_TEXT ? statement.columnText(0, size) : nullptr;
+            if (!text || (size > StoreShape::MaxWordCharacters && !StoreShape::rowFault(type, text, size).isEmpty()))
+                return nullptr;
+            table->append(text, size);
+        }
+    } catch (const Sqlite::Error &) {
+        return nullptr;
+    } catch (const StoreError &) {
+        return nullptr;
+    }
+    table->shrinkToFit();
+    return table;
+}
+
+std::size_t WordStore::memoryUsed() const
+{
+    if (!m_contents)
+        return 0;
+    std::lock_guard<std::mutex> lock(m_contents->mutex);
+    std::size_t bytes = 0;
+    for (const auto &table : m_contents->tables) {
+        if (table)
+            bytes += table->memoryUsed();
+    }
+    return bytes;
 }
 
 WordStore::Answer WordStore::query(const QString &text)
 {
-    if (!m_db)
+    if (!m_contents)
         throw StoreError(QStringLiteral("La recherche est impossible : le dictionnaire n'est pas ouvert."));
     std::unique_ptr<CompiledQuery> compiled = CompiledQuery::parse(text);
+    QString equal;
+    if (std::shared_ptr<const StoreTable> table = tableInMemory(compiled->wordLength(), compiled->isEquality(equal)))
+        return Answer(std::move(table), std::move(compiled));
+    return engineAnswer(std::move(compiled));
+}
+
+WordStore::Answer WordStore::engineAnswer(std::unique_ptr<CompiledQuery> compiled)
+{
+    startEngine();
     // The table name comes from the parsed length (2 to 9), never from the text itself. Every
     // column is asked for, so that the answer shows the table has the one column mots. An
     // equality on a table with the builder's index looks its rows up there (the word typed is
     // bound, never written into the text), and reads each from the table itself, in store
     // order; every row still passes the query's own test below.
     QString equal;
-    const bool lookUp = compiled->isEquality(equal) && (m_indexedTables & (1u << compiled->wordLength()));
+    const bool lookUp = compiled->isEquality(equal) && (m_contents->indexedTables & (1u << compiled->wordLength()));
     const QByteArray table = compiled->tableName().toLatin1();
     const QByteArray sql = lookUp ? "SELECT * FROM " + table + " WHERE rowid IN (SELECT rowid FROM " + table + " WHERE mots = ?1)"
                                   : "SELECT * FROM " + table;
-    sqlite3_stmt *statement = nullptr;
-    const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        if ((rc & 0xff) == SQLITE_ERROR)
-            throw StoreError(QStringLiteral("Le dictionnaire est incomplet (la table %1 manque) : %2").arg(compiled->tableName(), m_shownPath));
-        throw StoreError(readFailureMessage(rc, m_shownPath));
-    }
-    if (lookUp) {
-        const QByteArray word = equal.toUtf8();
-        sqlite3_bind_text(statement, 1, word.constData(), int(word.size()), SQLITE_TRANSIENT);
-    }
+    Sqlite::Statement statement;
     try {
-        StoreShape::checkColumns(statement, compiled->tableName(), m_shownPath);
-    } catch (...) {
-        sqlite3_finalize(statement);
-        throw;
+        statement = m_db.prepare(std::string_view(sql.constData(), size_t(sql.size())));
+        if (lookUp)
+            statement.bind(1, equal);
+    } catch (const Sqlite::Error &error) {
+        if (error.primary() == SQLITE_ERROR) {
+            // The engine's words say which fault it is; only they are not shown.
+            if (std::strstr(error.what(), "no such table"))
+                throw StoreError(QStringLiteral("Le dictionnaire est incomplet (la table %1 manque) : %2").arg(compiled->tableName(), m_shownPath));
+            throw StoreError(QStringLiteral("Le dictionnaire n'est pas un dictionnaire d'Orlavi (la table %1 ne peut pas être lue "
+                                            "comme une liste de mots) : %2")
+                                 .arg(compiled->tableName(), m_shownPath));
+        }
+        throw StoreError(readFailureMessage(error.code(), m_shownPath));
     }
-    return Answer(statement, std::move(compiled), m_shownPath);
+    StoreShape::checkColumns(statement, compiled->tableName(), m_shownPath);
+    return Answer(std::move(statement), std::move(compiled), m_shownPath);
+}
+
+QString WordStore::tableQuery(int length)
+{
+    return QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length);
+}
+
+QStringList WordStore::tableWords(int length)
+{
+    Answer answer = query(tableQuery(length));
+    QStringList words;
+    QString word;
+    while (answer.next(word))
+        words.append(word);
+    return words;
 }
 
 void WordStore::close()
 {
-    if (m_db) {
-        sqlite3_close_v2(m_db); // statements still open are finalised with their answers
-        m_db = nullptr;
-    }
+    m_db = Sqlite::Connection(); // statements still open are finalised with their answers
     m_file.reset();
-    m_indexedTables = 0;
+    m_contents.reset();
 }
 
-WordStore::Answer::Answer(sqlite3_stmt *statement, std::unique_ptr<CompiledQuery> query, QString shownPath)
-    : m_statement(statement)
+WordStore::Answer::Answer(Sqlite::Statement statement, std::unique_ptr<CompiledQuery> query, QString shownPath)
+    : m_statement(std::move(statement))
     , m_query(std::move(query))
     , m_shownPath(std::move(shownPath))
 {
 }
 
+WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_ptr<CompiledQuery> query)
+    : m_table(std::move(table))
+    , m_query(std::move(query))
+{
+    // Each key is a search of the index: past a sixteenth of the rows, reading them all is cheaper.
+    std::vector<std::uint64_t> keys;
+    if (m_query->letterKeys(keys, std::min(MaxLetterKeys, m_table->size() / 16)))
+        m_rows = m_table->rowsUnder(keys);
+    else
+        m_everyRow = true;
+}
+
 WordStore::Answer::Answer(Answer &&other) noexcept
-    : m_statement(std::exchange(other.m_statement, nullptr))
+    : m_statement(std::move(other.m_statement))
+    , m_table(std::move(other.m_table))
+    , m_rows(std::move(other.m_rows))
+    , m_everyRow(other.m_everyRow)
+    , m_at(other.m_at)
     , m_query(std::move(other.m_query))
     , m_shownPath(std::move(other.m_shownPath))
     , m_pending(std::move(other.m_pending))
@@ -238,7 +400,11 @@ WordStore::Answer &WordStore::Answer::operator=(Answer &&other) noexcept
 {
     if (this != &other) {
         close();
-        m_statement = std::exchange(other.m_statement, nullptr);
+        m_statement = std::move(other.m_statement);
+        m_table = std::move(other.m_table);
+        m_rows = std::move(other.m_rows);
+        m_everyRow = other.m_everyRow;
+        m_at = other.m_at;
         m_query = std::move(other.m_query);
         m_shownPath = std::move(other.m_shownPath);
         m_pending = std::move(other.m_pending);
@@ -254,10 +420,9 @@ WordStore::Answer::~Answer()
 
 void WordStore::Answer::close()
 {
-    if (m_statement) {
-        sqlite3_finalize(m_statement);
-        m_statement = nullptr;
-    }
+    m_statement.finalize();
+    m_table.reset();
+    m_rows.clear();
     m_hasPending = false;
 }
 
@@ -274,32 +439,50 @@ void WordStore::Answer::refuseRowThatIsNoWord(int type, const char *text, int si
     }
 }
 
+bool WordStore::Answer::advanceInMemory()
+{
+    const std::size_t end = m_everyRow ? m_table->size() : m_rows.size();
+    while (m_at < end) {
+        const std::string_view row = m_table->row(m_everyRow ? m_at : m_rows[m_at]);
+        ++m_at;
+        if (m_query->matches(row.data(), int(row.size()))) {
+            m_pending = QString::fromUtf8(row.data(), qsizetype(row.size()));
+            m_hasPending = true;
+            return true;
+        }
+    }
+    close();
+    return false;
+}
+
 bool WordStore::Answer::advance()
 {
-    while (m_statement) {
-        const int rc = sqlite3_step(m_statement);
-        if (rc == SQLITE_ROW) {
-            // The column's value is looked at once (its type, text and size): the connection is
-            // used by one thread only, so the unguarded value of the row is safe to read.
-            sqlite3_value *value = sqlite3_column_value(m_statement, 0);
-            const int type = sqlite3_value_type(value);
-            const char *text = type == SQLITE_TEXT ? reinterpret_cast<const char *>(sqlite3_value_text(value)) : nullptr;
-            const int size = text ? sqlite3_value_bytes(value) : 0;
-            // A word fits in 9 bytes; anything else is looked at closely.
-            if (!text || size > StoreShape::MaxWordCharacters)
-                refuseRowThatIsNoWord(type, text, size);
-            if (m_query->matches(text, size)) {
-                m_pending = QString::fromUtf8(text, size);
-                m_hasPending = true;
-                return true;
-            }
-            continue;
+    if (m_table)
+        return advanceInMemory();
+    while (m_statement.isOpen()) {
+        bool row = false;
+        try {
+            row = m_statement.step();
+        } catch (const Sqlite::Error &error) {
+            close();
+            // Never a shorter answer: a page that fails its check or cannot be read ends the search.
+            throw StoreError(readFailureMessage(error.code(), m_shownPath));
         }
-        close();
-        if (rc == SQLITE_DONE)
+        if (!row) {
+            close();
             return false;
-        // Never a shorter answer: a page that fails its check or cannot be read ends the search.
-        throw StoreError(readFailureMessage(rc, m_shownPath));
+        }
+        const int type = m_statement.columnType(0);
+        int size = 0;
+        const char *text = type == SQLITE_TEXT ? m_statement.columnText(0, size) : nullptr;
+        // A word fits in 9 bytes; anything else is looked at closely.
+        if (!text || size > StoreShape::MaxWordCharacters)
+            refuseRowThatIsNoWord(type, text, size);
+        if (m_query->matches(text, size)) {
+            m_pending = QString::fromUtf8(text, size);
+            m_hasPending = true;
+            return true;
+        }
     }
     return false;
 }

@@ -1,21 +1,30 @@
 #pragma once
 
+#include "dictionary/Sqlite.h"
 #include "dictionary/StoreConfig.h"
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <memory>
+#include <mutex>
+#include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
 class CompiledQuery;
 class StoreFile;
+class StoreTable;
 
-// The only way to the dictionary. A search opens its own connection, runs its queries one
-// after the other (each answer read to its end or closed before the next), and closes it.
+// The only way to the dictionary. A search opens its own store, runs its queries one after the
+// other (each answer read to its end or closed before the next), and closes it.
 // The store is opened read-only and never written; it is read as one file from its open to its
 // close, even when another store is renamed over it meanwhile. A store not of the shape the
 // builder writes is refused at its open, and a row that is no word ends the search that reads
 // it. Every failure is a StoreError.
+// A process reads each table of a sound store file whole once (per file identity and
+// password) and answers every later query on it from memory, through an index of its words by
+// sorted letters where the query bounds the letters of its words; the answers are exactly
+// those that reading the table again would give. A table that cannot be read whole is read
+// by the engine at each query, so that its failure comes where it always came.
 class WordStore
 {
 public:
@@ -41,13 +50,19 @@ public:
 
     private:
         friend class WordStore;
-        Answer(sqlite3_stmt *statement, std::unique_ptr<CompiledQuery> query, QString shownPath);
+        Answer(Sqlite::Statement statement, std::unique_ptr<CompiledQuery> query, QString shownPath);
+        Answer(std::shared_ptr<const StoreTable> table, std::unique_ptr<CompiledQuery> query);
         bool advance();
+        bool advanceInMemory();
         // Throws StoreError unless the row read is a word after all (a longer text of at most 9
         // characters).
         void refuseRowThatIsNoWord(int type, const char *text, int size);
 
-        sqlite3_stmt *m_statement = nullptr;
+        Sqlite::Statement m_statement;
+        std::shared_ptr<const StoreTable> m_table; // when answered from memory
+        std::vector<std::uint32_t> m_rows;         // the rows to test, unless every row is
+        bool m_everyRow = false;
+        std::size_t m_at = 0;
         std::unique_ptr<CompiledQuery> m_query;
         QString m_shownPath; // the store's path as the messages show it
         QString m_pending;
@@ -55,21 +70,67 @@ public:
     };
 
     void open();
-    bool isOpen() const { return m_db != nullptr; }
+    bool isOpen() const { return m_contents != nullptr; }
     // Parses the text (the query language of the searches only) and starts the answer.
     Answer query(const QString &text);
+    // Every word of tab<length>, in store order: the one reading of a whole table, through
+    // query() like any search.
+    QStringList tableWords(int length);
+    // The query text of that reading.
+    static QString tableQuery(int length);
     void close();
 
     const StoreConfig &config() const { return m_config; }
+    // The bytes that the tables read into memory so far, and their indexes, take.
+    std::size_t memoryUsed() const;
+
+    // What the process holds of one sound store file.
+    struct Contents;
 
 private:
     // One reading of the file at the path; false when the engine failed on a file that another
     // was renamed over meanwhile and `mayReadAgain`.
     bool openOnce(bool mayReadAgain);
+    // The store held for the next open: the configuration's, else the process's.
+    HeldStore &heldStore() const;
+    // Gives the open file and its contents to the held store.
+    void hold();
+    // The engine on the open file, keyed; opened when a query needs it.
+    void startEngine();
+    // The table of `length` words read whole, or nullptr when the engine is to answer the
+    // query (an equality is looked up in the builder's index a few times before the table
+    // is read; a table that cannot be read whole is read at each query).
+    std::shared_ptr<const StoreTable> tableInMemory(int length, bool equality);
+    std::shared_ptr<const StoreTable> readTable(int length);
+    Answer engineAnswer(std::unique_ptr<CompiledQuery> compiled);
 
     StoreConfig m_config;
     QString m_shownPath;
-    std::unique_ptr<StoreFile> m_file; // held while the engine reads it
-    sqlite3 *m_db = nullptr;
-    unsigned m_indexedTables = 0; // bit n: tabn has the builder's index of its words
+    std::shared_ptr<StoreFile> m_file; // held while the store is open
+    QByteArray m_salt;
+    Sqlite::Connection m_db;
+    std::shared_ptr<Contents> m_contents;
+};
+
+// The store file and what was read of it, kept from one search to the next (by the process
+// for the last store it opened, or by whoever makes one: the batch of orlavi-mots, for its
+// lines): a search reuses them while the path names the same file, unchanged since; the file is
+// opened and read afresh otherwise.
+class HeldStore
+{
+public:
+    HeldStore();
+    ~HeldStore();
+    HeldStore(const HeldStore &) = delete;
+    HeldStore &operator=(const HeldStore &) = delete;
+
+private:
+    friend class WordStore;
+    std::mutex mutex; // guards what follows
+    QString path;
+    QString password;
+    QString shownPath;
+    std::shared_ptr<StoreFile> file;
+    QByteArray salt;
+    std::shared_ptr<WordStore::Contents> contents;
 };

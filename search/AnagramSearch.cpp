@@ -15,6 +15,12 @@ QString upperInput(const QString &text)
 {
     return SearchText::capitals(text);
 }
+
+// A folded œ or æ can make the text longer than any word: no table to ask.
+bool hasTable(const QString &text)
+{
+    return upperInput(text).size() <= LongestWord;
+}
 } // namespace
 
 QString AnagramSearch::queryText(const QString &cleaned)
@@ -31,6 +37,35 @@ QString AnagramSearch::queryText(const QString &cleaned)
     return query;
 }
 
+QString AnagramSearch::refusal(const QString &text)
+{
+    return hasTable(text) ? typedListRefusal({queryText(text)}) : QString();
+}
+
+QStringList AnagramSearch::words(const QString &text) const
+{
+    if (!hasTable(text) || !refusal(text).isEmpty())
+        return {};
+    return sortedStoreWords(m_store, {queryText(text)});
+}
+
+WordLines::Listing AnagramSearch::listing(const QString &text, const QStringList &words)
+{
+    const QString upper = upperInput(text);
+    WordLines::Listing out;
+    if (words.isEmpty()) {
+        out.add(QStringLiteral("     ") + upper);
+        out.add(QStringLiteral("pas d'anagramme"));
+        out.add(QString());
+        return out;
+    }
+    out.add(upper + QStringLiteral(" ="));
+    out.add(QString());
+    for (qsizetype w = 0; w < words.size(); ++w)
+        out.add(words.at(w), w);
+    return out;
+}
+
 SearchOutcome AnagramSearch::run(const QString &input, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
@@ -43,34 +78,15 @@ SearchOutcome AnagramSearch::run(const QString &input, ResultPane &pane) const
     pane.clearBoth();
     pane.setFontSize(12);
 
-    const QString upper = upperInput(text);
-    // A folded œ or æ can make the text longer than any word: no table to ask.
-    if (upper.size() <= LongestWord) {
-        const QStringList queries{queryText(text)};
-        outcome.message = typedListRefusal(queries);
-        if (!outcome.message.isEmpty()) {
-            pane.hideBusy();
-            return outcome;
-        }
-        addWordsToWorkList(m_store, queries, pane);
-    }
-
-    const QStringList words = pane.workList();
-    if (!words.isEmpty()) {
-        const QStringList lines = QStringList{upper + QStringLiteral(" ="), QString()} + words;
-        const qsizetype kept = FullList::addUntilFull(pane, lines);
+    outcome.message = refusal(text);
+    if (!outcome.message.isEmpty()) {
         pane.hideBusy();
-        // The count is of the word lines the list holds: all of them unless it was full.
-        if (const qsizetype shown = qMax<qsizetype>(0, kept - 2); shown > 0)
-            pane.showCount(SearchText::countText(int(shown), QStringLiteral("anagrammes"), QStringLiteral("anagramme")));
-        if (kept < lines.size())
-            outcome.message = ResultPane::fullListMessage();
-    } else {
-        pane.hideBusy();
-        pane.clearVisible();
-        pane.addLine(QStringLiteral("     ") + upper);
-        pane.addLine(QStringLiteral("pas d'anagramme"));
-        pane.addLine(QString());
+        return outcome;
     }
+    const QStringList found = words(text);
+    // The work list keeps the words once the search is over.
+    for (const QString &word : found)
+        pane.addToWorkList(word);
+    outcome.message = FullList::showListing(pane, listing(text, found), QStringLiteral("anagrammes"), QStringLiteral("anagramme"));
     return outcome;
 }

@@ -2,6 +2,9 @@
 
 #include "dictionary/StoreConfig.h"
 #include "search/SearchOutcome.h"
+#include "search/WordLines.h"
+
+#include <QStringList>
 
 class ResultPane;
 
@@ -12,6 +15,16 @@ public:
     explicit AnagramSearch(StoreConfig store) : m_store(std::move(store)) {}
 
     SearchOutcome run(const QString &input, ResultPane &pane) const;
+
+    // Why the search text (the cleaned input, its accents folded) is refused before the store
+    // is read; empty when it is not.
+    static QString refusal(const QString &text);
+    // The anagrams of the search text, in the order of the work list; none for a refused text
+    // or one longer than any word.
+    QStringList words(const QString &text) const;
+    // The result lines for those words: a header and the words, or the no-answer lines.
+    static WordLines::Listing listing(const QString &text, const QStringList &words);
+    static QStringList lines(const QString &text, const QStringList &words) { return listing(text, words).lines; }
 
     // The query for an already cleaned input of 2 characters or more.
     static QString queryText(const QString &cleaned);

@@ -24,32 +24,54 @@ QStringList ExtensionSearch::queryTexts(const QString &cleaned)
     return queries;
 }
 
-WordLines::Listing ExtensionSearch::listing(const QString &upper, const QStringList &words)
+QString ExtensionSearch::refusal(const QString &text)
 {
+    const QString upper = SearchText::capitals(text);
+    if (upper.size() > LongestInput)
+        return QStringLiteral("La recherche de rallonges n'est disponible que pour les mots de 2 à 8 lettres");
+    if (upper.contains(QLatin1Char('?')))
+        return QStringLiteral("La recherche de rallonges est impossible avec un joker");
+    return typedListRefusal(queryTexts(text));
+}
+
+ExtensionSearch::Sections ExtensionSearch::sections(const QString &text) const
+{
+    Sections answer;
+    if (!refusal(text).isEmpty())
+        return answer;
+    const QString upper = SearchText::capitals(text);
     const int typed = int(upper.size());
-    WordLines::Listing out;
-    out.add(QStringLiteral("rallonges de"));
-    out.add(QStringLiteral("2 à ") + QString::number(LongestWord) + QStringLiteral(" lettres :"));
-    for (qsizetype w = 0; w < words.size(); ++w) {
-        if (WordLines::beginsWith(words.at(w), upper))
-            out.add(WordLines::behindLine(words.at(w), upper), w);
-    }
-    out.add(separator);
-    for (qsizetype w = 0; w < words.size(); ++w) {
-        if (WordLines::endsWith(words.at(w), upper))
-            out.add(WordLines::inFrontLine(words.at(w), upper), w);
-    }
-    out.add(separator);
-    for (qsizetype w = 0; w < words.size(); ++w) {
-        const QString &word = words.at(w);
+    for (const QString &word : sortedStoreWords(m_store, queryTexts(text))) {
+        if (WordLines::beginsWith(word, upper))
+            answer.behind.append(word);
+        if (WordLines::endsWith(word, upper))
+            answer.inFront.append(word);
         // Occurrences at the first position or ending on the last character belong to the
         // other two sections.
         for (int before = 1; before + typed < int(word.size()); ++before) {
             if (QStringView(word).mid(before, typed) == upper)
-                out.add(WordLines::insideLine(word, upper, before), w);
+                answer.inside.append({word, before});
         }
     }
-    if (out.wordsShown() == 0)
+    return answer;
+}
+
+WordLines::Listing ExtensionSearch::listing(const QString &text, const Sections &answer)
+{
+    const QString upper = SearchText::capitals(text);
+    WordLines::WordNumbers numbers;
+    WordLines::Listing out;
+    out.add(QStringLiteral("rallonges de"));
+    out.add(QStringLiteral("2 à ") + QString::number(LongestWord) + QStringLiteral(" lettres :"));
+    for (const QString &word : answer.behind)
+        out.add(WordLines::behindLine(word, upper), numbers.of(word));
+    out.add(separator);
+    for (const QString &word : answer.inFront)
+        out.add(WordLines::inFrontLine(word, upper), numbers.of(word));
+    out.add(separator);
+    for (const Inside &place : answer.inside)
+        out.add(WordLines::insideLine(place.word, upper, place.before), numbers.of(place.word));
+    if (answer.isEmpty())
         out.add(QStringLiteral("pas de ral. a/p"));
     return out;
 }
@@ -64,30 +86,15 @@ SearchOutcome ExtensionSearch::run(const QString &input, ResultPane &pane) const
     pane.hideBusy();
     pane.hideCount();
     pane.clearBoth();
-
-    const QString upper = SearchText::capitals(text);
     pane.showBusy();
     pane.setFontSize(12);
-    if (upper.size() > LongestInput) {
-        pane.hideBusy();
-        outcome.message = QStringLiteral("La recherche de rallonges n'est disponible que pour les mots de 2 à 8 lettres");
-        return outcome;
-    }
-    if (upper.contains(QLatin1Char('?'))) {
-        pane.hideBusy();
-        outcome.message = QStringLiteral("La recherche de rallonges est impossible avec un joker");
-        return outcome;
-    }
-    const QStringList queries = queryTexts(text);
-    outcome.message = typedListRefusal(queries);
+
+    outcome.message = refusal(text);
     if (!outcome.message.isEmpty()) {
         pane.hideBusy();
         return outcome;
     }
-
-    addWordsToWorkList(m_store, queries, pane);
-
-    outcome.message = FullList::showListing(pane, listing(upper, pane.workList()), QStringLiteral("rallonges"),
+    outcome.message = FullList::showListing(pane, listing(text, sections(text)), QStringLiteral("rallonges"),
                                             QStringLiteral("rallonge"));
     return outcome;
 }

@@ -4,6 +4,7 @@
 #include "search/SearchOutcome.h"
 #include "search/WordLines.h"
 
+#include <QList>
 #include <QStringList>
 
 class ResultPane;
@@ -16,16 +17,38 @@ class ExtensionSearch
 public:
     explicit ExtensionSearch(StoreConfig store) : m_store(std::move(store)) {}
 
+    // One place of the typed word inside a longer word, with letters on both sides.
+    struct Inside
+    {
+        QString word;
+        int before = 0; // the letters of the word in front of the typed word
+        bool operator==(const Inside &) const = default;
+    };
+    // The answer in its three sections, each in the order of the work list. A word that the
+    // store's wildcards let in ("%" or "_" typed) but that does not hold the typed text as it
+    // stands is in none.
+    struct Sections
+    {
+        QStringList behind;   // the typed word, then letters
+        QStringList inFront;  // letters, then the typed word
+        QList<Inside> inside; // a word appears once for each place
+        bool isEmpty() const { return behind.isEmpty() && inFront.isEmpty() && inside.isEmpty(); }
+    };
+
     SearchOutcome run(const QString &input, ResultPane &pane) const;
+
+    // Why the search text (the cleaned input, its accents folded) is refused before the store
+    // is read; empty when it is not.
+    static QString refusal(const QString &text);
+    // The rallonges of the search text; none for a refused text.
+    Sections sections(const QString &text) const;
+    // The result lines of an answer; when no word has a line, the no-answer line ends the list.
+    static WordLines::Listing listing(const QString &text, const Sections &answer);
+    static QStringList lines(const QString &text, const Sections &answer) { return listing(text, answer).lines; }
 
     // One query per length, from one letter longer than the input up to 9, shortest first,
     // for an already cleaned input of 2 to 8 characters.
     static QStringList queryTexts(const QString &cleaned);
-    // The result lines for the words found, given in alphabetical order. A word that the
-    // store's wildcards let in ("%" or "_" typed) but that does not hold the typed text as it
-    // stands gets no line; when no word has a line, the no-answer line ends the list.
-    static WordLines::Listing listing(const QString &upper, const QStringList &words);
-    static QStringList lines(const QString &upper, const QStringList &words) { return listing(upper, words).lines; }
 
 private:
     StoreConfig m_store;

@@ -23,7 +23,6 @@ QString showListing(ResultPane &pane, const WordLines::Listing &shown, const QSt
     pane.hideBusy();
     if (const int words = shown.wordsShown(kept); words > 0)
         pane.showCount(SearchText::countText(words, plural, singular));
-    pane.clearWorkList();
     return kept < shown.lines.size() ? ResultPane::fullListMessage() : QString();
 }
 

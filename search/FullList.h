@@ -16,10 +16,10 @@ namespace FullList {
 // Adds the lines in order until the list refuses one; gives how many it took.
 qsizetype addUntilFull(ResultPane &pane, const QStringList &lines);
 
-// The end of the searches that list words in sections (pivots, rallonges): the lines added
-// until the list is full, the busy label hidden, the count of the words the kept lines show
-// (each once, whatever its number of lines) when there is any, and the work list emptied.
-// Gives the full-list message when a line was refused, an empty text otherwise.
+// The end of every search that lists words: the lines added until the list is full, the busy
+// label hidden, and the count of the words the kept lines show (each once, whatever its number
+// of lines) when there is any. Gives the full-list message when a line was refused, an empty
+// text otherwise.
 QString showListing(ResultPane &pane, const WordLines::Listing &shown, const QString &plural, const QString &singular);
 
 } // namespace FullList

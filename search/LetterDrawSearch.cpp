@@ -39,7 +39,51 @@ QString LetterDrawSearch::queryText(const QString &cleaned, int n)
 
 namespace {
 constexpr int LongestWord = 9;
+
+// No word is longer than 9 letters: a longer draw has no table to ask.
+bool hasTable(const QString &text, int n)
+{
+    return n <= LongestWord && !listLetters(SearchText::capitals(text)).isEmpty();
+}
 } // namespace
+
+int LetterDrawSearch::wordLength(const QString &letterCount)
+{
+    return SearchText::roundHalfEven(SearchText::leadingNumber(letterCount));
+}
+
+QString LetterDrawSearch::refusal(const QString &text, const QString &letterCount)
+{
+    // The range is tested on the value as typed, before it is rounded.
+    const double v = SearchText::leadingNumber(letterCount);
+    if (v < 2 || v > double(text.size() - 1))
+        return QStringLiteral("nombre de lettres non valide");
+    if (text.contains(QLatin1Char('?')))
+        return QStringLiteral("Cette recherche est impossible avec un joker");
+    const int n = wordLength(letterCount);
+    return hasTable(text, n) ? typedListRefusal({queryText(text, n)}) : QString();
+}
+
+QStringList LetterDrawSearch::words(const QString &text, int n) const
+{
+    if (text.contains(QLatin1Char('?')) || !hasTable(text, n) || !typedListRefusal({queryText(text, n)}).isEmpty())
+        return {};
+    return sortedStoreWords(m_store, {queryText(text, n)});
+}
+
+WordLines::Listing LetterDrawSearch::listing(int n, const QStringList &words)
+{
+    WordLines::Listing out;
+    if (words.isEmpty()) {
+        out.add(QStringLiteral(" aucune solution "));
+        out.add(QStringLiteral(" en ") + QString::number(n) + QStringLiteral(" lettres"));
+        return out;
+    }
+    out.add(QStringLiteral("   ") + QString::number(n) + QStringLiteral(" lettres :"));
+    for (qsizetype w = 0; w < words.size(); ++w)
+        out.add(QStringLiteral("     ") + words.at(w), w);
+    return out;
+}
 
 SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterCount, ResultPane &pane) const
 {
@@ -53,50 +97,12 @@ SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterC
     pane.clearBoth();
     pane.setFontSize(12);
 
-    // The range is tested on the value as typed, before it is rounded.
-    const double v = SearchText::leadingNumber(letterCount);
-    if (v < 2 || v > double(text.size() - 1)) {
+    outcome.message = refusal(text, letterCount);
+    if (!outcome.message.isEmpty()) {
         pane.hideBusy();
-        outcome.message = QStringLiteral("nombre de lettres non valide");
         return outcome;
     }
-    const int n = SearchText::roundHalfEven(v);
-
-    const QString upper = SearchText::capitals(text);
-    if (upper.contains(QLatin1Char('?'))) {
-        pane.hideBusy();
-        outcome.message = QStringLiteral("Cette recherche est impossible avec un joker");
-        return outcome;
-    }
-
-    // No word is longer than 9 letters: a longer draw has no table to ask.
-    if (n <= LongestWord && !listLetters(upper).isEmpty()) {
-        const QStringList queries{queryText(text, n)};
-        outcome.message = typedListRefusal(queries);
-        if (!outcome.message.isEmpty()) {
-            pane.hideBusy();
-            return outcome;
-        }
-        addWordsToWorkList(m_store, queries, pane);
-    }
-
-    const QStringList words = pane.workList();
-    if (!words.isEmpty()) {
-        QStringList lines{QStringLiteral("   ") + QString::number(n) + QStringLiteral(" lettres :")};
-        for (const QString &found : words)
-            lines.append(QStringLiteral("     ") + found);
-        const qsizetype kept = FullList::addUntilFull(pane, lines);
-        // The count is of the word lines the list holds: all of them unless it was full.
-        if (kept > 1)
-            pane.showCount(SearchText::countText(int(kept - 1), QStringLiteral("mots"), QStringLiteral("mot")));
-        if (kept < lines.size())
-            outcome.message = ResultPane::fullListMessage();
-        pane.hideBusy();
-    } else {
-        pane.addLine(QStringLiteral(" aucune solution "));
-        pane.addLine(QStringLiteral(" en ") + QString::number(n) + QStringLiteral(" lettres"));
-        pane.hideBusy();
-    }
-    pane.clearWorkList();
+    const int n = wordLength(letterCount);
+    outcome.message = FullList::showListing(pane, listing(n, words(text, n)), QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }

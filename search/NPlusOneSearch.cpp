@@ -1,11 +1,15 @@
 #include "search/NPlusOneSearch.h"
 
 #include "dictionary/Letters.h"
-#include "dictionary/WordStore.h"
 #include "search/FullList.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
+#include "search/WorkListOrder.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -18,6 +22,11 @@ QString wildcardPattern(const QString &cleaned)
     pattern.replace(QLatin1Char('?'), QLatin1Char('_'));
     pattern.replace(QLatin1Char('*'), QLatin1Char('_'));
     return pattern;
+}
+
+QString line(const NPlusOneSearch::Found &found)
+{
+    return QLatin1Char('+') + found.added + QStringLiteral(" = ") + found.word;
 }
 
 } // namespace
@@ -57,6 +66,56 @@ int NPlusOneSearch::fontSizeFor(int length, int jokers)
     return 12;
 }
 
+QString NPlusOneSearch::refusal(const QString &text)
+{
+    if (wildcardPattern(text).size() > LongestInput)
+        return QStringLiteral("La recherche N+1 n'est disponible que pour les mots de 2 à 8 lettres");
+    return typedListRefusal({queryText(text)});
+}
+
+QList<NPlusOneSearch::Found> NPlusOneSearch::words(const QString &text) const
+{
+    if (!refusal(text).isEmpty())
+        return {};
+    const QString sorted = Letters::trie(wildcardPattern(text));
+    const QString typedLetters = sorted.left(sorted.size() - sorted.count(QLatin1Char('_')));
+
+    const QStringList stored = storeWords(m_store, {queryText(text)});
+    QList<Found> found;
+    QStringList keys;
+    found.reserve(stored.size());
+    keys.reserve(stored.size());
+    for (const QString &word : stored) {
+        found.append({addedLetters(word, typedLetters), word});
+        keys.append(line(found.last()));
+    }
+    // In the order of their lines in the work list, equal lines in store order.
+    std::vector<qsizetype> order(std::size_t(found.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    const WorkListOrder collation;
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return collation.less(keys.at(a), keys.at(b)); });
+    QList<Found> inOrder;
+    inOrder.reserve(found.size());
+    for (qsizetype i : order)
+        inOrder.append(found.at(i));
+    return inOrder;
+}
+
+WordLines::Listing NPlusOneSearch::listing(const QString &text, const QList<Found> &words)
+{
+    WordLines::Listing out;
+    if (words.isEmpty()) {
+        out.add(SearchText::capitals(text));
+        out.add(QStringLiteral("pas de ") + QString::number(wildcardPattern(text).size()) + QStringLiteral("+1"));
+        out.add(QString());
+        return out;
+    }
+    // Every line shows one word.
+    for (qsizetype w = 0; w < words.size(); ++w)
+        out.add(line(words.at(w)), w);
+    return out;
+}
+
 SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 1);
@@ -67,55 +126,27 @@ SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
     pane.clearBoth();
     pane.hideBusy();
     pane.hideCount();
-
-    const QString upper = SearchText::capitals(text);
-    const QString sorted = Letters::trie(wildcardPattern(text));
-    const int length = int(sorted.size());
-
     pane.showBusy();
     pane.setFontSize(12);
-    if (length > LongestInput) {
-        pane.hideBusy();
-        outcome.message = QStringLiteral("La recherche N+1 n'est disponible que pour les mots de 2 à 8 lettres");
-        return outcome;
-    }
 
-    const int jokers = int(sorted.count(QLatin1Char('_')));
-    const QString typedLetters = sorted.left(length - jokers);
-    const QString query = queryText(text);
-    outcome.message = typedListRefusal({query});
+    outcome.message = refusal(text);
     if (!outcome.message.isEmpty()) {
         pane.hideBusy();
         return outcome;
     }
+    const QList<Found> found = words(text);
+    const WordLines::Listing shown = listing(text, found);
+    // The work list keeps the lines of the words once the search is over.
+    if (!found.isEmpty()) {
+        for (const QString &l : shown.lines)
+            pane.addToWorkList(l);
+    }
 
-    WordStore store(m_store);
-    store.open();
-    WordStore::Answer answer = store.query(query);
-    QString word;
-    while (answer.next(word))
-        pane.addToWorkList(QLatin1Char('+') + addedLetters(word, typedLetters) + QStringLiteral(" = ") + word);
-
-    const int size = fontSizeFor(length, jokers);
+    const QString sorted = Letters::trie(wildcardPattern(text));
+    const int size = fontSizeFor(int(sorted.size()), int(sorted.count(QLatin1Char('_'))));
     if (size != 12)
         pane.setFontSize(size);
 
-    const QStringList lines = pane.workList();
-    if (!lines.isEmpty()) {
-        // Every line shows one word: the count is of the lines the list holds.
-        const qsizetype kept = FullList::addUntilFull(pane, lines);
-        pane.hideBusy();
-        if (kept > 0)
-            pane.showCount(SearchText::countText(int(kept), QStringLiteral("mots"), QStringLiteral("mot")));
-        if (kept < lines.size())
-            outcome.message = ResultPane::fullListMessage();
-    } else {
-        pane.addLine(upper);
-        pane.addLine(QStringLiteral("pas de ") + QString::number(length) + QStringLiteral("+1"));
-        pane.addLine(QString());
-        pane.hideBusy();
-    }
-    answer.close();
-    store.close();
+    outcome.message = FullList::showListing(pane, shown, QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }

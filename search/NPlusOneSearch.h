@@ -2,6 +2,10 @@
 
 #include "dictionary/StoreConfig.h"
 #include "search/SearchOutcome.h"
+#include "search/WordLines.h"
+
+#include <QList>
+#include <QStringList>
 
 class ResultPane;
 
@@ -12,7 +16,25 @@ class NPlusOneSearch
 public:
     explicit NPlusOneSearch(StoreConfig store) : m_store(std::move(store)) {}
 
+    // One word of the answer with the letters it adds to those typed.
+    struct Found
+    {
+        QString added; // in character order
+        QString word;
+        bool operator==(const Found &) const = default;
+    };
+
     SearchOutcome run(const QString &input, ResultPane &pane) const;
+
+    // Why the search text (the cleaned input, its accents folded) is refused before the store
+    // is read; empty when it is not.
+    static QString refusal(const QString &text);
+    // The words of the search text, in the order of their lines in the work list (by added
+    // letters, then word); none for a refused text.
+    QList<Found> words(const QString &text) const;
+    // The result lines: "+E = WORD" for each word, or the no-answer lines.
+    static WordLines::Listing listing(const QString &text, const QList<Found> &words);
+    static QStringList lines(const QString &text, const QList<Found> &words) { return listing(text, words).lines; }
 
     // The query for an already cleaned input of 1 to 8 characters.
     static QString queryText(const QString &cleaned);

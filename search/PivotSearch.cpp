@@ -17,21 +17,44 @@ QString PivotSearch::queryText(const QString &cleaned)
         + upper + QStringLiteral("') or (mots Like '") + upper + QStringLiteral("_')");
 }
 
-WordLines::Listing PivotSearch::listing(const QString &upper, const QStringList &words)
+QString PivotSearch::refusal(const QString &text)
 {
+    const QString upper = SearchText::capitals(text);
+    if (upper.size() > LongestInput)
+        return QStringLiteral("La recherche de pivots n'est disponible que pour les mots de 2 à 8 lettres");
+    if (upper.contains(QLatin1Char('?')))
+        return QStringLiteral("La recherche de pivots n'est pas possible avec un jocker");
+    return typedListRefusal({queryText(text)});
+}
+
+PivotSearch::Sections PivotSearch::sections(const QString &text) const
+{
+    Sections answer;
+    if (!refusal(text).isEmpty())
+        return answer;
+    const QString upper = SearchText::capitals(text);
+    for (const QString &word : sortedStoreWords(m_store, {queryText(text)})) {
+        if (WordLines::beginsWith(word, upper))
+            answer.behind.append(word);
+        if (WordLines::endsWith(word, upper))
+            answer.inFront.append(word);
+    }
+    return answer;
+}
+
+WordLines::Listing PivotSearch::listing(const QString &text, const Sections &answer)
+{
+    const QString upper = SearchText::capitals(text);
+    WordLines::WordNumbers numbers;
     WordLines::Listing out;
     out.add(QStringLiteral("    pivots "));
     out.add(QStringLiteral("---(derriere)---"));
-    for (qsizetype w = 0; w < words.size(); ++w) {
-        if (WordLines::beginsWith(words.at(w), upper))
-            out.add(WordLines::behindLine(words.at(w), upper), w);
-    }
+    for (const QString &word : answer.behind)
+        out.add(WordLines::behindLine(word, upper), numbers.of(word));
     out.add(QStringLiteral("----(devant)----"));
-    for (qsizetype w = 0; w < words.size(); ++w) {
-        if (WordLines::endsWith(words.at(w), upper))
-            out.add(WordLines::inFrontLine(words.at(w), upper), w);
-    }
-    if (out.wordsShown() == 0)
+    for (const QString &word : answer.inFront)
+        out.add(WordLines::inFrontLine(word, upper), numbers.of(word));
+    if (answer.isEmpty())
         out.add(QStringLiteral("(aucune solution)"));
     return out;
 }
@@ -46,28 +69,13 @@ SearchOutcome PivotSearch::run(const QString &input, ResultPane &pane) const
     pane.showBusy();
     pane.hideCount();
     pane.clearBoth();
-
-    const QString upper = SearchText::capitals(text);
     pane.setFontSize(12);
-    if (upper.size() > LongestInput) {
-        pane.hideBusy();
-        outcome.message = QStringLiteral("La recherche de pivots n'est disponible que pour les mots de 2 à 8 lettres");
-        return outcome;
-    }
-    if (upper.contains(QLatin1Char('?'))) {
-        pane.hideBusy();
-        outcome.message = QStringLiteral("La recherche de pivots n'est pas possible avec un jocker");
-        return outcome;
-    }
-    const QStringList queries{queryText(text)};
-    outcome.message = typedListRefusal(queries);
+
+    outcome.message = refusal(text);
     if (!outcome.message.isEmpty()) {
         pane.hideBusy();
         return outcome;
     }
-
-    addWordsToWorkList(m_store, queries, pane);
-
-    outcome.message = FullList::showListing(pane, listing(upper, pane.workList()), QStringLiteral("mots"), QStringLiteral("mot"));
+    outcome.message = FullList::showListing(pane, listing(text, sections(text)), QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }

@@ -1,20 +1,29 @@
 #include "search/StoreWords.h"
 
 #include "dictionary/WordStore.h"
-#include "search/ResultPane.h"
+#include "search/WorkListOrder.h"
 
-void addWordsToWorkList(const StoreConfig &config, const QStringList &queries, ResultPane &pane)
+QStringList storeWords(const StoreConfig &config, const QStringList &queries)
 {
     WordStore store(config);
     store.open();
+    QStringList words;
     for (const QString &query : queries) {
         WordStore::Answer answer = store.query(query);
         QString word;
         while (answer.next(word))
-            pane.addToWorkList(word);
+            words.append(word);
         answer.close();
     }
     store.close();
+    return words;
+}
+
+QStringList sortedStoreWords(const StoreConfig &config, const QStringList &queries)
+{
+    QStringList words = storeWords(config, queries);
+    WorkListOrder().sortStable(words);
+    return words;
 }
 
 namespace {

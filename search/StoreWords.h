@@ -2,13 +2,14 @@
 
 #include <QStringList>
 
-class ResultPane;
 struct StoreConfig;
 
-// The reading most searches share: open the store, run the queries one after the other (each
-// answer read to its end and closed before the next), put every word they yield into the work
-// list, close the store. A failure of the store is a StoreError.
-void addWordsToWorkList(const StoreConfig &store, const QStringList &queries, ResultPane &pane);
+// The reading every search shares: open the store, run the queries one after the other (each
+// answer read to its end and closed before the next), close the store. Gives every word they
+// yield, in store order. A failure of the store is a StoreError.
+QStringList storeWords(const StoreConfig &store, const QStringList &queries);
+// The same words in the order of the work list (WorkListOrder), equal words in store order.
+QStringList sortedStoreWords(const StoreConfig &store, const QStringList &queries);
 
 // A typed "[" opens a list of letters in a pattern, which must hold a letter and end at the
 // next "]". When the typed text leaves such a list open in one of the queries (anagrams and

@@ -2,9 +2,10 @@
 
 #include "dictionary/Letters.h"
 #include "dictionary/StoreError.h"
-#include "dictionary/WordStore.h"
+#include "search/FullList.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
+#include "search/StoreWords.h"
 
 #include <algorithm>
 
@@ -106,6 +107,47 @@ QStringList StructureSearch::queryTexts(const Reading &reading)
     return queries;
 }
 
+StructureSearch::Reading StructureSearch::searchedReading(StructureInputs inputs, bool *starWritten)
+{
+    Reading reading = read(inputs);
+    if (reading.pattern.isEmpty() && !reading.required.isEmpty()) {
+        // Required letters alone: the first position box takes the joker, which gives any word
+        // of the range holding those letters.
+        inputs.positions[0] = QStringLiteral("*");
+        reading = read(inputs);
+        if (starWritten)
+            *starWritten = true;
+    }
+    return reading;
+}
+
+QString StructureSearch::refusal(const Reading &reading)
+{
+    // The store has the lengths 2 to 9 only: any other length is refused before it is read.
+    if (!isStoredLength(reading.mini) || !isStoredLength(reading.maxi))
+        return QStringLiteral("Les longueurs Mini et Maxi doivent être comprises entre 2 et 9 : "
+                              "le dictionnaire ne contient que des mots de 2 à 9 lettres");
+    return QString();
+}
+
+QStringList StructureSearch::words(const StructureInputs &inputs) const
+{
+    const Reading reading = searchedReading(inputs);
+    if (reading.pattern.isEmpty() || !refusal(reading).isEmpty())
+        return {};
+    return storeWords(m_store, queryTexts(reading));
+}
+
+WordLines::Listing StructureSearch::listing(const QStringList &words)
+{
+    WordLines::Listing out;
+    if (words.isEmpty())
+        out.add(QStringLiteral("Aucune solution"));
+    for (qsizetype w = 0; w < words.size(); ++w)
+        out.add(words.at(w), w);
+    return out;
+}
+
 SearchOutcome StructureSearch::run(StructureInputs inputs, ResultPane &pane) const
 {
     SearchOutcome outcome;
@@ -115,53 +157,19 @@ SearchOutcome StructureSearch::run(StructureInputs inputs, ResultPane &pane) con
     pane.clearBoth();
     pane.setFontSize(12);
 
-    Reading reading = read(inputs);
+    bool starWritten = false;
+    const Reading reading = searchedReading(inputs, &starWritten);
     if (reading.pattern.isEmpty()) {
-        if (reading.required.isEmpty()) {
-            pane.hideBusy();
-            return outcome;
-        }
-        // Required letters alone: the first position box takes the joker, then the boxes
-        // are read again, which gives any word of the range holding those letters.
-        inputs.positions[0] = QStringLiteral("*");
-        if (inputs.writeStarIntoFirstPosition)
-            inputs.writeStarIntoFirstPosition();
-        reading = read(inputs);
-    }
-    // The store has the lengths 2 to 9 only: any other length is refused before it is read.
-    if (!isStoredLength(reading.mini) || !isStoredLength(reading.maxi)) {
         pane.hideBusy();
-        outcome.message = QStringLiteral("Les longueurs Mini et Maxi doivent être comprises entre 2 et 9 : "
-                                         "le dictionnaire ne contient que des mots de 2 à 9 lettres");
         return outcome;
     }
-    const QStringList queries = queryTexts(reading);
-
-    WordStore store(m_store);
-    store.open();
-    int lines = 0;
-    for (const QString &query : queries) {
-        WordStore::Answer answer = store.query(query);
-        QString word;
-        while (answer.next(word)) {
-            if (!pane.addLine(word)) {
-                pane.hideBusy();
-                pane.showCount(SearchText::countText(lines, QStringLiteral("mots"), QStringLiteral("mot")));
-                outcome.message = ResultPane::fullListMessage();
-                answer.close();
-                store.close();
-                return outcome;
-            }
-            ++lines;
-        }
-        answer.close();
+    if (starWritten && inputs.writeStarIntoFirstPosition)
+        inputs.writeStarIntoFirstPosition();
+    outcome.message = refusal(reading);
+    if (!outcome.message.isEmpty()) {
+        pane.hideBusy();
+        return outcome;
     }
-    store.close();
-
-    if (lines == 0)
-        pane.addLine(QStringLiteral("Aucune solution"));
-    else
-        pane.showCount(SearchText::countText(lines, QStringLiteral("mots"), QStringLiteral("mot")));
-    pane.hideBusy();
+    outcome.message = FullList::showListing(pane, listing(words(inputs)), QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }

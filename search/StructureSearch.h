@@ -2,6 +2,7 @@
 
 #include "dictionary/StoreConfig.h"
 #include "search/SearchOutcome.h"
+#include "search/WordLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,8 +26,8 @@ struct StructureInputs
 };
 
 // The words that fit a pattern of letters at positions, hold the required letters, avoid the
-// forbidden ones and have a length within the range; straight into the visible list, grouped
-// by ascending length, each length in store order.
+// forbidden ones and have a length within the range; grouped by ascending length, each length
+// in store order.
 class StructureSearch
 {
 public:
@@ -52,6 +53,17 @@ public:
     // Throws StoreError when the range spans more than ten lengths.
     static QStringList queryTexts(const Reading &reading);
 
+    // The reading the search goes by: with only required letters given, the boxes are read
+    // again as if the first position box held "*". Sets `starWritten` when that happened.
+    static Reading searchedReading(StructureInputs inputs, bool *starWritten = nullptr);
+    // Why a reading is refused before the store is read; empty when it is not.
+    static QString refusal(const Reading &reading);
+    // The words the boxes ask for, by ascending length, each length in store order; none when
+    // no box asks for anything or the reading is refused.
+    QStringList words(const StructureInputs &inputs) const;
+    // The result lines: the words, or the no-answer line.
+    static WordLines::Listing listing(const QStringList &words);
+    static QStringList lines(const QStringList &words) { return listing(words).lines; }
 
 private:
     StoreConfig m_store;

@@ -3,15 +3,41 @@
 #include "dictionary/WordStore.h"
 #include "search/ResultPane.h"
 
+namespace {
+constexpr int LongestWord = 9;
+} // namespace
+
 QString WordCheck::queryText(const QString &cleaned)
 {
     return QStringLiteral("Select * FROM tab") + QString::number(cleaned.size()) + QStringLiteral(" WHERE mots = '") + cleaned
         + QLatin1Char('\'');
 }
 
-namespace {
-constexpr int LongestWord = 9;
-} // namespace
+QString WordCheck::refusal(const QString &text)
+{
+    if (text.contains(QLatin1Char('?')))
+        return QStringLiteral("La vérification de mot est impossible avec un joker");
+    return QString();
+}
+
+bool WordCheck::isWord(const QString &text) const
+{
+    // A folded œ or æ can make the text longer than any word: no table to ask.
+    if (!refusal(text).isEmpty() || text.size() > LongestWord)
+        return false;
+    WordStore store(m_store);
+    store.open();
+    WordStore::Answer answer = store.query(queryText(text));
+    const bool found = answer.hasRow(); // no row is read
+    answer.close();
+    store.close();
+    return found;
+}
+
+QStringList WordCheck::lines(const QString &, bool isWord)
+{
+    return {isWord ? QStringLiteral("   mot valable") : QStringLiteral("mot non valide")};
+}
 
 SearchOutcome WordCheck::run(const QString &input, ResultPane &pane) const
 {
@@ -22,23 +48,10 @@ SearchOutcome WordCheck::run(const QString &input, ResultPane &pane) const
 
     pane.clearVisible();
     pane.setFontSize(12);
-    if (text.contains(QLatin1Char('?'))) {
-        outcome.message = QStringLiteral("La vérification de mot est impossible avec un joker");
+    outcome.message = refusal(text);
+    if (!outcome.message.isEmpty())
         return outcome;
-    }
-
-    // A folded œ or æ can make the text longer than any word: no table to ask.
-    if (text.size() > LongestWord) {
-        pane.addLine(QStringLiteral("mot non valide"));
-        return outcome;
-    }
-
-    WordStore store(m_store);
-    store.open();
-    WordStore::Answer answer = store.query(queryText(text));
-    const bool found = answer.hasRow(); // no row is read
-    pane.addLine(found ? QStringLiteral("   mot valable") : QStringLiteral("mot non valide"));
-    answer.close();
-    store.close();
+    for (const QString &line : lines(text, isWord(text)))
+        pane.addLine(line);
     return outcome;
 }

@@ -27,6 +27,14 @@ int Listing::wordsShown(qsizetype kept) const
     return int(shown.size());
 }
 
+qsizetype WordNumbers::of(const QString &word)
+{
+    auto found = m_numbers.constFind(word);
+    if (found == m_numbers.cend())
+        found = m_numbers.insert(word, m_numbers.size());
+    return found.value();
+}
+
 bool beginsWith(const QString &word, const QString &typed)
 {
     return word.startsWith(typed, Qt::CaseSensitive);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,17 @@ struct Listing
     // sections, or two lines in one, counts once.
     int wordsShown(qsizetype kept) const;
     int wordsShown() const { return wordsShown(lines.size()); }
+};
+
+// The number that stands for each different word of a listing in sections, so that a word
+// with a line in two sections counts once: its place among the words already given one.
+class WordNumbers
+{
+public:
+    qsizetype of(const QString &word);
+
+private:
+    QHash<QString, qsizetype> m_numbers;
 };
 
 bool beginsWith(const QString &word, const QString &typed);

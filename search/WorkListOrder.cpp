@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QCollatorSortKey>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -45,36 +46,50 @@ bool collatesCapitalsInCodeOrder(const QCollator &collator)
 }
 
 // The probe, once per process for each collation locale: every work list of a search sets up
-// its order, and the answer never changes while the process runs.
-bool capitalsInCodeOrderFor(const QCollator &collator)
+// its order, and the answer never changes while the process runs. `collator` is asked for
+// only when the locale was not probed yet.
+bool capitalsInCodeOrderFor(const QLocale &locale, const std::function<const QCollator &()> &collator)
 {
     static std::mutex mutex;
     static std::map<QString, bool> known;
-    const QLocale locale = collator.locale();
     const QString name = locale.name() + QLatin1Char(' ') + locale.bcp47Name();
     std::lock_guard<std::mutex> lock(mutex);
     const auto found = known.find(name);
     if (found != known.end())
         return found->second;
-    return known.emplace(name, collatesCapitalsInCodeOrder(collator)).first->second;
+    return known.emplace(name, collatesCapitalsInCodeOrder(collator())).first->second;
 }
 
 } // namespace
 
 WorkListOrder::WorkListOrder()
-    : m_collator(collationLocale())
+    : m_locale(collationLocale())
 {
-    m_collator.setCaseSensitivity(Qt::CaseSensitive);
-    m_collator.setNumericMode(false);
-    m_collator.setIgnorePunctuation(false);
-    m_capitalsInCodeOrder = capitalsInCodeOrderFor(m_collator);
+}
+
+const QCollator &WorkListOrder::collator() const
+{
+    if (!m_collator) {
+        m_collator.emplace(m_locale);
+        m_collator->setCaseSensitivity(Qt::CaseSensitive);
+        m_collator->setNumericMode(false);
+        m_collator->setIgnorePunctuation(false);
+    }
+    return *m_collator;
+}
+
+bool WorkListOrder::capitalsInCodeOrder() const
+{
+    if (!m_capitalsInCodeOrder)
+        m_capitalsInCodeOrder = capitalsInCodeOrderFor(m_locale, [this]() -> const QCollator & { return collator(); });
+    return *m_capitalsInCodeOrder;
 }
 
 bool WorkListOrder::less(const QString &a, const QString &b) const
 {
-    if (m_capitalsInCodeOrder && capitalsOnly(a) && capitalsOnly(b))
+    if (capitalsOnly(a) && capitalsOnly(b) && capitalsInCodeOrder())
         return a < b;
-    const int c = m_collator.compare(a, b);
+    const int c = collator().compare(a, b);
     if (c != 0)
         return c < 0;
     return false;
@@ -89,7 +104,9 @@ qsizetype WorkListOrder::insertionIndex(const QStringList &lines, const QString 
 
 void WorkListOrder::sortStable(QStringList &lines) const
 {
-    if (m_capitalsInCodeOrder && std::all_of(lines.cbegin(), lines.cend(), capitalsOnly)) {
+    if (lines.size() < 2)
+        return;
+    if (std::all_of(lines.cbegin(), lines.cend(), capitalsOnly) && capitalsInCodeOrder()) {
         std::stable_sort(lines.begin(), lines.end());
         return;
     }
@@ -98,7 +115,7 @@ void WorkListOrder::sortStable(QStringList &lines) const
     std::vector<QCollatorSortKey> keys;
     keys.reserve(size_t(lines.size()));
     for (const QString &line : lines)
-        keys.push_back(m_collator.sortKey(line));
+        keys.push_back(collator().sortKey(line));
     std::vector<qsizetype> order(size_t(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i)
         order[size_t(i)] = i;

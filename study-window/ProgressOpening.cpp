@@ -26,11 +26,14 @@ std::unique_ptr<ProgressDatabase> openProgress(const QString &path, const QDateT
     } catch (const ProgressError &e) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Orlavi"), e.message(), QMessageBox::NoButton, parent);
         box.setObjectName(QStringLiteral("progressRefusedBox"));
-        box.setInformativeText(QStringLiteral("Vous pouvez mettre ce fichier de côté (il est renommé avec la date et l'heure) et "
-                                              "recommencer avec une progression vide, ou continuer sans enregistrer cette séance."));
-        QPushButton *aside = e.reason() == ProgressError::Reason::Unusable
-            ? nullptr
-            : box.addButton(QStringLiteral("Mettre de côté et recommencer"), QMessageBox::AcceptRole);
+        // The box offers what its buttons do, and nothing else.
+        const bool canSaveAside = e.reason() != ProgressError::Reason::Unusable;
+        box.setInformativeText(canSaveAside ? QStringLiteral("Vous pouvez mettre ce fichier de côté (il est renommé avec la date et "
+                                                             "l'heure) et recommencer avec une progression vide, ou continuer sans "
+                                                             "enregistrer cette séance.")
+                                            : QStringLiteral("Vous pouvez continuer sans enregistrer cette séance."));
+        QPushButton *aside = canSaveAside ? box.addButton(QStringLiteral("Mettre de côté et recommencer"), QMessageBox::AcceptRole)
+                                          : nullptr;
         QPushButton *without = box.addButton(QStringLiteral("Continuer sans enregistrer"), QMessageBox::RejectRole);
         box.setDefaultButton(without);
         box.exec();

@@ -1,4 +1,5 @@
 // orlavi-entrainement: quizzes and a card box over the dictionary of Orlavi.
+#include "dictionary/ProgramArguments.h"
 #include "dictionary/StoreConfig.h"
 #include "extras/Launcher.h"
 #include "study-window/ProgressOpening.h"
@@ -9,9 +10,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    if (const QString bad = ProgramArguments::firstNotUtf8(argc, argv); !bad.isEmpty()) {
+        std::fprintf(stderr, "orlavi-entrainement : %s\n", ProgramArguments::notUtf8Message(bad).toUtf8().constData());
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Orlavi"));
@@ -24,6 +30,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption dico(QStringLiteral("dico"), QStringLiteral("Le dictionnaire à utiliser."), QStringLiteral("FICHIER"));
     parser.addOption(dico);
     parser.process(app);
+    if (parser.isSet(dico) && parser.value(dico).isEmpty()) {
+        std::fprintf(stderr, "orlavi-entrainement : --dico attend un fichier\n");
+        return 2;
+    }
 
     const StoreConfig store = StoreConfig::located(parser.value(dico), QCoreApplication::applicationDirPath());
     SystemClock clock;

@@ -1,16 +1,16 @@
 #include "study/AlphagramIndex.h"
 
 #include "dictionary/Letters.h"
-#include "search/StoreWords.h"
-#include "study/CollectingPane.h"
+#include "dictionary/WordStore.h"
 
 #include <algorithm>
 
 AlphagramIndex::AlphagramIndex(const StoreConfig &store, int length) : m_length(length)
 {
-    TableReadingPane pane;
-    addWordsToWorkList(store, {wholeTableQuery(length)}, pane);
-    m_words = pane.lines();
+    WordStore reader(store);
+    reader.open();
+    m_words = reader.tableWords(length);
+    reader.close();
     m_entries.reserve(std::size_t(m_words.size()));
     for (qsizetype i = 0; i < m_words.size(); ++i)
         m_entries.push_back({Letters::trie(m_words.at(i)), i});
@@ -40,9 +40,4 @@ QStringList AlphagramIndex::wordsOf(const QString &alphagramme) const
 bool AlphagramIndex::contains(const QString &word) const
 {
     return wordsOf(Letters::trie(word)).contains(word);
-}
-
-QString AlphagramIndex::wholeTableQuery(int length)
-{
-    return QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length);
 }

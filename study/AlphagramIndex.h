@@ -7,7 +7,7 @@
 struct StoreConfig;
 
 // The words of one table of the dictionary grouped by their alphagramme (their letters sorted
-// as the searches sort them). Read once, through the searches' own reading of the store.
+// as the searches sort them). Read once, as the searches read the store.
 class AlphagramIndex
 {
 public:
@@ -21,9 +21,6 @@ public:
     // The words of an alphagramme, in store order; empty when it makes none.
     QStringList wordsOf(const QString &alphagramme) const;
     bool contains(const QString &word) const;
-
-    // The query that reads a whole table.
-    static QString wholeTableQuery(int length);
 
 private:
     int m_length;

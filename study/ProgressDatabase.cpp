@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <sqlite3.h>
 
 #include <iterator>
@@ -13,6 +14,10 @@
 namespace {
 
 constexpr char DateFormat[] = "yyyy-MM-dd";
+
+// What may stand beside the file: its write-ahead log and the log's shared memory, or the
+// journal of a transaction that did not end.
+const QStringList Companions{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
 
 QString shown(const QString &path)
 {
@@ -26,55 +31,106 @@ ProgressError damaged(const QString &path)
                                         "Il n'a pas été modifié.").arg(shown(path)));
 }
 
-// One prepared statement, finalised when it goes.
-class Statement
+ProgressError unusable(const QString &what, const QString &path)
 {
-public:
-    Statement(sqlite3 *db, const char *sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
-            m_stmt = nullptr;
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
+    return ProgressError(ProgressError::Reason::Unusable, QStringLiteral("%1 :\n%2").arg(what, shown(path)));
+}
 
-    bool ok() const { return m_stmt != nullptr; }
-    Statement &bind(int i, const QString &text)
-    {
-        const QByteArray utf8 = text.toUtf8();
-        sqlite3_bind_text(m_stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        return *this;
+// The French words for an engine failure on the open file.
+ProgressError failure(const Sqlite::Error &error, const QString &path)
+{
+    switch (error.primary()) {
+    case SQLITE_FULL:
+        return unusable(QStringLiteral("Le fichier de progression ne peut pas être écrit (le disque est plein)"), path);
+    case SQLITE_READONLY:
+        return unusable(QStringLiteral("Le fichier de progression ne peut pas être écrit (il est en lecture seule)"), path);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return unusable(QStringLiteral("Le fichier de progression ne peut pas être écrit (un autre programme s'en sert)"), path);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return unusable(QStringLiteral("Le fichier de progression est endommagé et ne peut plus être lu"), path);
+    case SQLITE_IOERR:
+        return unusable(QStringLiteral("Le fichier de progression ne peut pas être lu ou écrit (erreur du disque)"), path);
+    default:
+        return unusable(QStringLiteral("Le fichier de progression ne peut pas être écrit (erreur d'écriture)"), path);
     }
-    Statement &bind(int i, qint64 value)
-    {
-        sqlite3_bind_int64(m_stmt, i, value);
-        return *this;
-    }
-    int step() { return sqlite3_step(m_stmt); }
-    // The next row: true on a row, false at the end; any other outcome is an error, never taken
-    // for the end of the rows.
-    bool row(const QString &path)
-    {
-        const int rc = m_stmt ? sqlite3_step(m_stmt) : SQLITE_ERROR;
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc == SQLITE_DONE)
-            return false;
-        throw ProgressError(ProgressError::Reason::Unusable,
-                            QStringLiteral("Le fichier de progression ne peut pas être lu :\n%1").arg(shown(path)));
-    }
-    QString text(int column) const { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column))); }
-    qint64 integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
+}
 
-private:
-    sqlite3_stmt *m_stmt = nullptr;
-};
-
-Card cardFrom(const Statement &s)
+Card cardFrom(const Sqlite::Statement &s)
 {
     return Card{s.text(0), int(s.integer(1)), QDate::fromString(s.text(2), QLatin1String(DateFormat)),
                 QDateTime::fromString(s.text(3), Qt::ISODateWithMs)};
+}
+
+qint64 userVersion(Sqlite::Connection &db)
+{
+    Sqlite::Statement version = db.prepare("PRAGMA user_version");
+    return version.step() ? version.integer(0) : 0;
+}
+
+void writeCard(Sqlite::Connection &db, const Card &card)
+{
+    db.prepare("INSERT OR REPLACE INTO cards(key, box, due, added) VALUES(?, ?, ?, ?)")
+        .bind(1, card.key)
+        .bind(2, qint64(card.box))
+        .bind(3, card.due.toString(QLatin1String(DateFormat)))
+        .bind(4, card.added.toString(Qt::ISODateWithMs))
+        .run();
+}
+
+// The size and last change of the file and of what stands beside it: what tells a copy taken
+// while another program wrote to it.
+QList<qint64> stateOf(const QString &path)
+{
+    QList<qint64> state;
+    for (const QString &suffix : QStringList{QString()} + Companions) {
+        const QFileInfo info(path + suffix);
+        state << (info.exists() ? info.size() : -1) << info.lastModified().toMSecsSinceEpoch();
+    }
+    return state;
+}
+
+void checkOneCopy(const QString &path, void (*validate)(Sqlite::Connection &, const QString &));
+
+// Opens a copy of the file, with its log or journal, in a folder of its own: the engine may
+// recover the copy (replay the log, roll the journal back) while nothing of the player's
+// changes. Throws ProgressError when what the copy shows is not a progress file of ours. A
+// copy refused while the file changed under it (another program answering) is taken again.
+void checkOnACopy(const QString &path, void (*validate)(Sqlite::Connection &, const QString &))
+{
+    for (int attempt = 1;; ++attempt) {
+        const QList<qint64> before = stateOf(path);
+        try {
+            checkOneCopy(path, validate);
+            return;
+        } catch (const ProgressError &) {
+            if (attempt == 3 || stateOf(path) == before)
+                throw;
+        }
+    }
+}
+
+void checkOneCopy(const QString &path, void (*validate)(Sqlite::Connection &, const QString &))
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw unusable(QStringLiteral("Le fichier de progression ne peut pas être vérifié (pas de dossier temporaire)"), path);
+    const QString copy = folder.filePath(QStringLiteral("progression.db"));
+    for (const QString &suffix : QStringList{QString(), QStringLiteral("-wal"), QStringLiteral("-journal")}) {
+        if (!suffix.isEmpty() && !QFileInfo::exists(path + suffix))
+            continue;
+        if (!QFile::copy(path + suffix, copy + suffix)
+            || !QFile::setPermissions(copy + suffix, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw unusable(QStringLiteral("Le fichier de progression ne peut pas être lu"), path + suffix);
+    }
+    Sqlite::Connection db;
+    try {
+        db = Sqlite::Connection::open(QFile::encodeName(copy), SQLITE_OPEN_READWRITE);
+    } catch (const Sqlite::Error &) {
+        throw damaged(path);
+    }
+    validate(db, path);
 }
 
 } // namespace
@@ -86,95 +142,79 @@ ProgressDatabase::~ProgressDatabase()
     close();
 }
 
-void ProgressDatabase::check(int rc) const
+template<typename Work>
+auto ProgressDatabase::guarded(Work &&work) const
 {
-    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW)
-        return;
-    const QString reason = rc == SQLITE_FULL ? QStringLiteral("le disque est plein")
-        : rc == SQLITE_READONLY              ? QStringLiteral("il est en lecture seule")
-        : rc == SQLITE_BUSY                  ? QStringLiteral("un autre programme s'en sert")
-                                             : QStringLiteral("erreur d'écriture");
-    throw ProgressError(ProgressError::Reason::Unusable,
-                        QStringLiteral("Le fichier de progression ne peut pas être écrit (%1) :\n%2").arg(reason, shown(m_path)));
-}
-
-void ProgressDatabase::exec(const char *sql) const
-{
-    check(sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr));
+    try {
+        return work();
+    } catch (const Sqlite::Error &error) {
+        throw failure(error, m_path);
+    }
 }
 
 void ProgressDatabase::open()
 {
-    if (m_db)
+    if (m_db.isOpen())
         return;
     const QFileInfo info(m_path);
     const bool existed = info.exists() && info.size() > 0;
     if (existed) {
-        // Only a real SQLite file is ever handed to the engine.
+        // Only a real SQLite file is ever handed to the engine, and a copy of it first.
         QFile file(m_path);
         if (!file.open(QIODevice::ReadOnly) || file.read(16) != QByteArray("SQLite format 3\0", 16))
             throw damaged(m_path);
+        checkOnACopy(m_path, &ProgressDatabase::validate);
     } else if (!QDir().mkpath(info.absolutePath())) {
-        throw ProgressError(ProgressError::Reason::Unusable,
-                            QStringLiteral("Le dossier du fichier de progression ne peut pas être créé :\n%1").arg(shown(info.absolutePath())));
+        throw unusable(QStringLiteral("Le dossier du fichier de progression ne peut pas être créé"), info.absolutePath());
     }
 
-    const QByteArray name = QFile::encodeName(m_path);
-    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        throw ProgressError(ProgressError::Reason::Unusable,
-                            QStringLiteral("Le fichier de progression ne peut pas être ouvert :\n%1").arg(shown(m_path)));
-    }
-    sqlite3_busy_timeout(m_db, 2000);
     try {
-        if (existed)
-            validateExisting();
-        exec("PRAGMA journal_mode=WAL");
-        exec("PRAGMA synchronous=FULL");
-        exec("PRAGMA foreign_keys=ON");
-        int version = 0;
-        if (existed) {
-            Statement found(m_db, "PRAGMA user_version");
-            if (!found.ok() || found.step() != SQLITE_ROW)
-                throw damaged(m_path);
-            version = int(found.integer(0));
-        }
-        upgradeSchema(version);
+        m_db = Sqlite::Connection::open(QFile::encodeName(m_path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    } catch (const Sqlite::Error &) {
+        throw unusable(QStringLiteral("Le fichier de progression ne peut pas être ouvert"), m_path);
+    }
+    try {
+        guarded([this, existed] {
+            m_db.setBusyTimeout(2000);
+            m_db.exec("PRAGMA journal_mode=WAL");
+            m_db.exec("PRAGMA synchronous=FULL");
+            m_db.exec("PRAGMA foreign_keys=ON");
+            upgradeSchema(existed ? userVersion(m_db) : 0);
+        });
     } catch (...) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
+        m_db = Sqlite::Connection();
         throw;
     }
 }
 
 // Reads only: the version, a quick check of every page, and our tables.
-void ProgressDatabase::validateExisting()
+void ProgressDatabase::validate(Sqlite::Connection &db, const QString &path)
 {
-    Statement version(m_db, "PRAGMA user_version");
-    if (!version.ok() || version.step() != SQLITE_ROW)
-        throw damaged(m_path);
-    const qint64 found = version.integer(0);
-    if (found > SchemaVersion) {
-        throw ProgressError(ProgressError::Reason::NewerVersion,
-                            QStringLiteral("Le fichier de progression vient d'une version plus récente d'Orlavi "
-                                           "(schéma %1, cette version lit le schéma %2) :\n%3\nIl n'a pas été modifié.")
-                                .arg(found).arg(SchemaVersion).arg(shown(m_path)));
+    try {
+        const qint64 found = userVersion(db);
+        if (found > SchemaVersion) {
+            throw ProgressError(ProgressError::Reason::NewerVersion,
+                                QStringLiteral("Le fichier de progression vient d'une version plus récente d'Orlavi "
+                                               "(schéma %1, cette version lit le schéma %2) :\n%3\nIl n'a pas été modifié.")
+                                    .arg(found)
+                                    .arg(SchemaVersion)
+                                    .arg(shown(path)));
+        }
+        Sqlite::Statement quick = db.prepare("PRAGMA quick_check");
+        if (!quick.step() || quick.text(0) != QLatin1String("ok"))
+            throw damaged(path);
+        Sqlite::Statement tables = db.prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+        QStringList names;
+        while (tables.step())
+            names.append(tables.text(0));
+        names.sort();
+        // An unversioned file is ours only while it is empty; a versioned one has all the tables
+        // of its version.
+        if (names != tablesOf(int(found)))
+            throw damaged(path);
+    } catch (const Sqlite::Error &) {
+        throw damaged(path);
     }
-    Statement quick(m_db, "PRAGMA quick_check");
-    if (!quick.ok() || quick.step() != SQLITE_ROW || quick.text(0) != QLatin1String("ok"))
-        throw damaged(m_path);
-    Statement tables(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'");
-    if (!tables.ok())
-        throw damaged(m_path);
-    QStringList names;
-    while (tables.step() == SQLITE_ROW)
-        names.append(tables.text(0));
-    names.sort();
-    // An unversioned file is ours only while it is empty; a versioned one has all the tables of
-    // its version.
-    if (names != tablesOf(int(found)))
-        throw damaged(m_path);
 }
 
 // The schema, one step per version: step n turns a file of version n - 1 into version n, in one
@@ -214,116 +254,94 @@ QStringList ProgressDatabase::tablesOf(int version)
     return names;
 }
 
-void ProgressDatabase::upgradeSchema(int from)
+void ProgressDatabase::upgradeSchema(qint64 from)
 {
-    for (int version = from + 1; version <= SchemaVersion; ++version) {
-        exec("BEGIN IMMEDIATE");
-        try {
-            exec(schemaSteps[version - 1]);
-            exec(QByteArrayLiteral("PRAGMA user_version = ").append(QByteArray::number(version)).constData());
-            exec("COMMIT");
-        } catch (...) {
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
+    for (qint64 version = from + 1; version <= SchemaVersion; ++version) {
+        Sqlite::Transaction transaction(m_db, Sqlite::Transaction::Kind::Immediate);
+        m_db.exec(schemaSteps[version - 1]);
+        m_db.exec(QByteArrayLiteral("PRAGMA user_version = ").append(QByteArray::number(version)).constData());
+        transaction.commit();
     }
 }
 
 void ProgressDatabase::close()
 {
-    if (m_db) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-    }
+    m_db = Sqlite::Connection();
 }
 
 QList<Card> ProgressDatabase::cards() const
 {
-    QList<Card> out;
-    Statement s(m_db, "SELECT key, box, due, added FROM cards ORDER BY added, key");
-    while (s.ok() && s.step() == SQLITE_ROW)
-        out.append(cardFrom(s));
-    return out;
+    return guarded([this] {
+        QList<Card> out;
+        Sqlite::Statement s = m_db.prepare("SELECT key, box, due, added FROM cards ORDER BY added, key");
+        while (s.step())
+            out.append(cardFrom(s));
+        return out;
+    });
 }
 
 std::optional<Card> ProgressDatabase::card(const QString &key) const
 {
-    Statement s(m_db, "SELECT key, box, due, added FROM cards WHERE key = ?");
-    s.bind(1, key);
-    if (s.ok() && s.step() == SQLITE_ROW)
-        return cardFrom(s);
-    return std::nullopt;
+    return guarded([&]() -> std::optional<Card> {
+        Sqlite::Statement s = m_db.prepare("SELECT key, box, due, added FROM cards WHERE key = ?");
+        s.bind(1, key);
+        if (s.step())
+            return cardFrom(s);
+        return std::nullopt;
+    });
 }
-
-namespace {
-void writeCard(sqlite3 *db, const Card &card, int &rc)
-{
-    Statement s(db, "INSERT OR REPLACE INTO cards(key, box, due, added) VALUES(?, ?, ?, ?)");
-    s.bind(1, card.key).bind(2, qint64(card.box)).bind(3, card.due.toString(QLatin1String(DateFormat)))
-        .bind(4, card.added.toString(Qt::ISODateWithMs));
-    rc = s.ok() ? s.step() : SQLITE_ERROR;
-}
-} // namespace
 
 void ProgressDatabase::putCard(const Card &card)
 {
-    int rc = SQLITE_OK;
-    writeCard(m_db, card, rc);
-    check(rc);
+    guarded([&] { writeCard(m_db, card); });
 }
 
 void ProgressDatabase::removeCard(const QString &key)
 {
-    Statement s(m_db, "DELETE FROM cards WHERE key = ?");
-    s.bind(1, key);
-    check(s.ok() ? s.step() : SQLITE_ERROR);
+    guarded([&] { m_db.prepare("DELETE FROM cards WHERE key = ?").bind(1, key).run(); });
 }
 
 qint64 ProgressDatabase::recordAnswer(const QString &key, const QDateTime &at, bool full, const std::optional<Card> &cardAfter)
 {
-    exec("BEGIN IMMEDIATE");
-    try {
-        Statement s(m_db, "INSERT INTO answers(key, answered_at, full) VALUES(?, ?, ?)");
-        s.bind(1, key).bind(2, at.toString(Qt::ISODateWithMs)).bind(3, qint64(full ? 1 : 0));
-        check(s.ok() ? s.step() : SQLITE_ERROR);
-        const qint64 id = sqlite3_last_insert_rowid(m_db);
+    return guarded([&] {
+        Sqlite::Transaction transaction(m_db, Sqlite::Transaction::Kind::Immediate);
+        m_db.prepare("INSERT INTO answers(key, answered_at, full) VALUES(?, ?, ?)")
+            .bind(1, key)
+            .bind(2, at.toString(Qt::ISODateWithMs))
+            .bind(3, qint64(full ? 1 : 0))
+            .run();
+        const qint64 id = m_db.lastInsertRowid();
         if (cardAfter)
-            putCard(*cardAfter);
-        exec("COMMIT");
+            writeCard(m_db, *cardAfter);
+        transaction.commit();
         return id;
-    } catch (...) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
 }
 
 void ProgressDatabase::correctAnswer(qint64 id, bool full, const std::optional<Card> &cardAfter)
 {
-    exec("BEGIN IMMEDIATE");
-    try {
-        Statement s(m_db, "UPDATE answers SET full = ? WHERE id = ?");
-        s.bind(1, qint64(full ? 1 : 0)).bind(2, id);
-        check(s.ok() ? s.step() : SQLITE_ERROR);
+    guarded([&] {
+        Sqlite::Transaction transaction(m_db, Sqlite::Transaction::Kind::Immediate);
+        m_db.prepare("UPDATE answers SET full = ? WHERE id = ?").bind(1, qint64(full ? 1 : 0)).bind(2, id).run();
         if (cardAfter)
-            putCard(*cardAfter);
-        exec("COMMIT");
-    } catch (...) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+            writeCard(m_db, *cardAfter);
+        transaction.commit();
+    });
 }
 
 QList<int> ProgressDatabase::intervals() const
 {
-    Statement s(m_db, "SELECT value FROM settings WHERE name = 'intervals'");
-    if (s.ok() && s.step() == SQLITE_ROW) {
-        QList<int> out;
-        for (const QString &part : s.text(0).split(QLatin1Char(',')))
-            out.append(part.toInt());
-        if (CardBox::validIntervals(out))
-            return out;
-    }
-    return CardBox::defaultIntervals();
+    return guarded([this] {
+        Sqlite::Statement s = m_db.prepare("SELECT value FROM settings WHERE name = 'intervals'");
+        if (s.step()) {
+            QList<int> out;
+            for (const QString &part : s.text(0).split(QLatin1Char(',')))
+                out.append(part.toInt());
+            if (CardBox::validIntervals(out))
+                return out;
+        }
+        return CardBox::defaultIntervals();
+    });
 }
 
 void ProgressDatabase::setIntervals(const QList<int> &intervals)
@@ -331,161 +349,193 @@ void ProgressDatabase::setIntervals(const QList<int> &intervals)
     QStringList parts;
     for (int days : intervals)
         parts.append(QString::number(days));
-    Statement s(m_db, "INSERT OR REPLACE INTO settings(name, value) VALUES('intervals', ?)");
-    s.bind(1, parts.join(QLatin1Char(',')));
-    check(s.ok() ? s.step() : SQLITE_ERROR);
+    guarded([&] {
+        m_db.prepare("INSERT OR REPLACE INTO settings(name, value) VALUES('intervals', ?)").bind(1, parts.join(QLatin1Char(','))).run();
+    });
 }
 
 QList<ProgressDatabase::Day> ProgressDatabase::answersPerDay() const
 {
-    QList<Day> out;
-    Statement s(m_db, "SELECT substr(answered_at, 1, 10) AS day, count(*), sum(full) FROM answers GROUP BY day ORDER BY day");
-    while (s.ok() && s.step() == SQLITE_ROW)
-        out.append(Day{QDate::fromString(s.text(0), QLatin1String(DateFormat)), int(s.integer(1)), int(s.integer(2))});
-    return out;
+    return guarded([this] {
+        QList<Day> out;
+        Sqlite::Statement s =
+            m_db.prepare("SELECT substr(answered_at, 1, 10) AS day, count(*), sum(full) FROM answers GROUP BY day ORDER BY day");
+        while (s.step())
+            out.append(Day{QDate::fromString(s.text(0), QLatin1String(DateFormat)), int(s.integer(1)), int(s.integer(2))});
+        return out;
+    });
 }
 
 QMap<int, int> ProgressDatabase::cardsPerBox() const
 {
-    QMap<int, int> out;
-    Statement s(m_db, "SELECT box, count(*) FROM cards GROUP BY box");
-    while (s.ok() && s.step() == SQLITE_ROW)
-        out[int(s.integer(0))] = int(s.integer(1));
-    return out;
+    return guarded([this] {
+        QMap<int, int> out;
+        Sqlite::Statement s = m_db.prepare("SELECT box, count(*) FROM cards GROUP BY box");
+        while (s.step())
+            out[int(s.integer(0))] = int(s.integer(1));
+        return out;
+    });
+}
+
+int ProgressDatabase::resumeRank(const QString &kind, int length, int firstRank, int lastRank) const
+{
+    return guarded([&] {
+        Sqlite::Statement s =
+            m_db.prepare("SELECT done_rank FROM resume_points WHERE kind = ? AND length = ? AND first_rank = ? AND last_rank = ?");
+        s.bind(1, kind).bind(2, qint64(length)).bind(3, qint64(firstRank)).bind(4, qint64(lastRank));
+        return s.step() ? int(s.integer(0)) : 0;
+    });
+}
+
+void ProgressDatabase::setResumeRank(const QString &kind, int length, int firstRank, int lastRank, int doneRank)
+{
+    guarded([&] {
+        m_db.prepare("INSERT OR REPLACE INTO resume_points(kind, length, first_rank, last_rank, done_rank) VALUES(?, ?, ?, ?, ?)")
+            .bind(1, kind)
+            .bind(2, qint64(length))
+            .bind(3, qint64(firstRank))
+            .bind(4, qint64(lastRank))
+            .bind(5, qint64(doneRank))
+            .run();
+    });
+}
+
+QString ProgressDatabase::setting(const QString &name) const
+{
+    return guarded([&] {
+        Sqlite::Statement s = m_db.prepare("SELECT value FROM settings WHERE name = ?");
+        s.bind(1, name);
+        return s.step() ? s.text(0) : QString();
+    });
+}
+
+void ProgressDatabase::setSetting(const QString &name, const QString &value)
+{
+    guarded([&] { m_db.prepare("INSERT OR REPLACE INTO settings(name, value) VALUES(?, ?)").bind(1, name).bind(2, value).run(); });
+}
+
+QList<ProgressDatabase::OwnList> ProgressDatabase::ownLists() const
+{
+    return guarded([this] {
+        QList<OwnList> out;
+        Sqlite::Statement s =
+            m_db.prepare("SELECT id, name, (SELECT count(*) FROM own_list_entries WHERE list = id) FROM own_lists ORDER BY name");
+        while (s.step())
+            out.append(OwnList{s.integer(0), s.text(1), int(s.integer(2))});
+        return out;
+    });
+}
+
+QStringList ProgressDatabase::ownListEntries(qint64 id) const
+{
+    return guarded([&] {
+        QStringList out;
+        Sqlite::Statement s = m_db.prepare("SELECT entry FROM own_list_entries WHERE list = ? ORDER BY position");
+        s.bind(1, id);
+        while (s.step())
+            out.append(s.text(0));
+        return out;
+    });
+}
+
+qint64 ProgressDatabase::putOwnList(const QString &name, const QStringList &entries, const QDateTime &added)
+{
+    return guarded([&] {
+        Sqlite::Transaction transaction(m_db, Sqlite::Transaction::Kind::Immediate);
+        m_db.prepare("DELETE FROM own_lists WHERE name = ?").bind(1, name).run();
+        m_db.prepare("INSERT INTO own_lists(name, added) VALUES(?, ?)").bind(1, name).bind(2, added.toString(Qt::ISODateWithMs)).run();
+        const qint64 id = m_db.lastInsertRowid();
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            m_db.prepare("INSERT INTO own_list_entries(list, position, entry) VALUES(?, ?, ?)").bind(1, id).bind(2, qint64(i)).bind(3, entries.at(i)).run();
+        transaction.commit();
+        return id;
+    });
+}
+
+void ProgressDatabase::removeOwnList(qint64 id)
+{
+    guarded([&] { m_db.prepare("DELETE FROM own_lists WHERE id = ?").bind(1, id).run(); });
+}
+
+qint64 ProgressDatabase::putGame(const SavedGame &summary, const QByteArray &record)
+{
+    return guarded([&] {
+        m_db.prepare("INSERT INTO duplicate_games(played_at, seed, turns, player_total, top_total, record) VALUES(?, ?, ?, ?, ?, ?)")
+            .bind(1, summary.playedAt.toString(Qt::ISODateWithMs))
+            .bind(2, summary.seed)
+            .bind(3, qint64(summary.turns))
+            .bind(4, qint64(summary.playerTotal))
+            .bind(5, qint64(summary.topTotal))
+            .bind(6, QString::fromUtf8(record))
+            .run();
+        return m_db.lastInsertRowid();
+    });
+}
+
+QList<ProgressDatabase::SavedGame> ProgressDatabase::games() const
+{
+    return guarded([this] {
+        QList<SavedGame> out;
+        Sqlite::Statement s = m_db.prepare(
+            "SELECT id, played_at, seed, turns, player_total, top_total FROM duplicate_games ORDER BY played_at DESC, id DESC");
+        while (s.step())
+            out.append(SavedGame{s.integer(0), QDateTime::fromString(s.text(1), Qt::ISODateWithMs), s.text(2), int(s.integer(3)),
+                                 int(s.integer(4)), int(s.integer(5))});
+        return out;
+    });
+}
+
+QByteArray ProgressDatabase::gameRecord(qint64 id) const
+{
+    return guarded([&] {
+        Sqlite::Statement s = m_db.prepare("SELECT record FROM duplicate_games WHERE id = ?");
+        s.bind(1, id);
+        return s.step() ? s.text(0).toUtf8() : QByteArray();
+    });
+}
+
+void ProgressDatabase::removeGame(qint64 id)
+{
+    guarded([&] { m_db.prepare("DELETE FROM duplicate_games WHERE id = ?").bind(1, id).run(); });
 }
 
 QString ProgressDatabase::saveAside(const QString &path, const QDateTime &now)
 {
     const QFileInfo info(path);
     QString aside;
-    for (int n = 0; aside.isEmpty() || QFileInfo::exists(aside); ++n) {
+    const auto taken = [&aside] {
+        if (aside.isEmpty() || QFileInfo::exists(aside))
+            return true;
+        for (const QString &extra : Companions) {
+            if (QFileInfo::exists(aside + extra))
+                return true;
+        }
+        return false;
+    };
+    for (int n = 0; taken(); ++n) {
         aside = info.dir().filePath(info.completeBaseName() + now.toString(QStringLiteral("-yyyyMMdd-HHmmss"))
                                     + (n > 0 ? QStringLiteral("-%1").arg(n) : QString()) + QLatin1Char('.') + info.suffix());
     }
-    if (!QFile::rename(path, aside)) {
-        throw ProgressError(ProgressError::Reason::Unusable,
-                            QStringLiteral("Le fichier de progression ne peut pas être mis de côté :\n%1").arg(shown(path)));
+    // The companions go first and come back when the file cannot follow them: a log left
+    // behind would be replayed into the fresh file, and a file without its log would read as
+    // an older state of itself.
+    QStringList moved;
+    const auto putBack = [&] {
+        for (const QString &extra : moved)
+            QFile::rename(aside + extra, path + extra);
+    };
+    for (const QString &extra : Companions) {
+        if (!QFileInfo::exists(path + extra))
+            continue;
+        if (!QFile::rename(path + extra, aside + extra)) {
+            putBack();
+            throw unusable(QStringLiteral("Le fichier de progression ne peut pas être mis de côté"), path + extra);
+        }
+        moved.append(extra);
     }
-    for (const QString &extra : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        if (QFileInfo::exists(path + extra))
-            QFile::rename(path + extra, aside + extra);
+    if (!QFile::rename(path, aside)) {
+        putBack();
+        throw unusable(QStringLiteral("Le fichier de progression ne peut pas être mis de côté"), path);
     }
     return aside;
-}
-
-int ProgressDatabase::resumeRank(const QString &kind, int length, int firstRank, int lastRank) const
-{
-    Statement s(m_db, "SELECT done_rank FROM resume_points WHERE kind = ? AND length = ? AND first_rank = ? AND last_rank = ?");
-    s.bind(1, kind).bind(2, qint64(length)).bind(3, qint64(firstRank)).bind(4, qint64(lastRank));
-    return s.row(m_path) ? int(s.integer(0)) : 0;
-}
-
-void ProgressDatabase::setResumeRank(const QString &kind, int length, int firstRank, int lastRank, int doneRank)
-{
-    Statement s(m_db, "INSERT OR REPLACE INTO resume_points(kind, length, first_rank, last_rank, done_rank) VALUES(?, ?, ?, ?, ?)");
-    s.bind(1, kind).bind(2, qint64(length)).bind(3, qint64(firstRank)).bind(4, qint64(lastRank)).bind(5, qint64(doneRank));
-    check(s.ok() ? s.step() : SQLITE_ERROR);
-}
-
-QString ProgressDatabase::setting(const QString &name) const
-{
-    Statement s(m_db, "SELECT value FROM settings WHERE name = ?");
-    s.bind(1, name);
-    return s.row(m_path) ? s.text(0) : QString();
-}
-
-void ProgressDatabase::setSetting(const QString &name, const QString &value)
-{
-    Statement s(m_db, "INSERT OR REPLACE INTO settings(name, value) VALUES(?, ?)");
-    s.bind(1, name).bind(2, value);
-    check(s.ok() ? s.step() : SQLITE_ERROR);
-}
-
-QList<ProgressDatabase::OwnList> ProgressDatabase::ownLists() const
-{
-    QList<OwnList> out;
-    Statement s(m_db, "SELECT id, name, (SELECT count(*) FROM own_list_entries WHERE list = id) FROM own_lists ORDER BY name");
-    while (s.row(m_path))
-        out.append(OwnList{s.integer(0), s.text(1), int(s.integer(2))});
-    return out;
-}
-
-QStringList ProgressDatabase::ownListEntries(qint64 id) const
-{
-    QStringList out;
-    Statement s(m_db, "SELECT entry FROM own_list_entries WHERE list = ? ORDER BY position");
-    s.bind(1, id);
-    while (s.row(m_path))
-        out.append(s.text(0));
-    return out;
-}
-
-qint64 ProgressDatabase::putOwnList(const QString &name, const QStringList &entries, const QDateTime &added)
-{
-    exec("BEGIN IMMEDIATE");
-    try {
-        Statement old(m_db, "DELETE FROM own_lists WHERE name = ?");
-        old.bind(1, name);
-        check(old.ok() ? old.step() : SQLITE_ERROR);
-        Statement list(m_db, "INSERT INTO own_lists(name, added) VALUES(?, ?)");
-        list.bind(1, name).bind(2, added.toString(Qt::ISODateWithMs));
-        check(list.ok() ? list.step() : SQLITE_ERROR);
-        const qint64 id = sqlite3_last_insert_rowid(m_db);
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            Statement entry(m_db, "INSERT INTO own_list_entries(list, position, entry) VALUES(?, ?, ?)");
-            entry.bind(1, id).bind(2, qint64(i)).bind(3, entries.at(i));
-            check(entry.ok() ? entry.step() : SQLITE_ERROR);
-        }
-        exec("COMMIT");
-        return id;
-    } catch (...) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-}
-
-void ProgressDatabase::removeOwnList(qint64 id)
-{
-    Statement s(m_db, "DELETE FROM own_lists WHERE id = ?");
-    s.bind(1, id);
-    check(s.ok() ? s.step() : SQLITE_ERROR);
-}
-
-qint64 ProgressDatabase::putGame(const SavedGame &summary, const QByteArray &record)
-{
-    Statement s(m_db, "INSERT INTO duplicate_games(played_at, seed, turns, player_total, top_total, record)"
-                      " VALUES(?, ?, ?, ?, ?, ?)");
-    s.bind(1, summary.playedAt.toString(Qt::ISODateWithMs))
-        .bind(2, summary.seed)
-        .bind(3, qint64(summary.turns))
-        .bind(4, qint64(summary.playerTotal))
-        .bind(5, qint64(summary.topTotal))
-        .bind(6, QString::fromUtf8(record));
-    check(s.ok() ? s.step() : SQLITE_ERROR);
-    return sqlite3_last_insert_rowid(m_db);
-}
-
-QList<ProgressDatabase::SavedGame> ProgressDatabase::games() const
-{
-    QList<SavedGame> out;
-    Statement s(m_db, "SELECT id, played_at, seed, turns, player_total, top_total FROM duplicate_games"
-                      " ORDER BY played_at DESC, id DESC");
-    while (s.row(m_path))
-        out.append(SavedGame{s.integer(0), QDateTime::fromString(s.text(1), Qt::ISODateWithMs), s.text(2), int(s.integer(3)),
-                             int(s.integer(4)), int(s.integer(5))});
-    return out;
-}
-
-QByteArray ProgressDatabase::gameRecord(qint64 id) const
-{
-    Statement s(m_db, "SELECT record FROM duplicate_games WHERE id = ?");
-    s.bind(1, id);
-    return s.row(m_path) ? s.text(0).toUtf8() : QByteArray();
-}
-
-void ProgressDatabase::removeGame(qint64 id)
-{
-    Statement s(m_db, "DELETE FROM duplicate_games WHERE id = ?");
-    s.bind(1, id);
-    check(s.ok() ? s.step() : SQLITE_ERROR);
 }

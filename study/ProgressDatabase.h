@@ -1,26 +1,25 @@
 #pragma once
 
+#include "dictionary/Sqlite.h"
 #include "study/CardBox.h"
 
 #include <QDate>
 #include <QList>
 #include <QMap>
 #include <QString>
-#include <QStringList>
 #include <optional>
-
-struct sqlite3;
 
 // The player's progress: the card box, every answer given, the box intervals. A plain SQLite
 // file (written through the SQLCipher library, without a key) in WAL mode; each change is one
 // transaction, so a program killed at any moment loses at most the answer being given. A file
 // from a newer version, or one that is not a sound progress file, is refused with a
-// ProgressError and never written to.
+// ProgressError and never written to: it is checked on a copy (with its write-ahead log or
+// rollback journal), so that neither the file nor anything beside it changes before it is
+// known to be ours. A read or a write that fails midway is a ProgressError too, never a
+// shorter answer.
 class ProgressDatabase
 {
 public:
-    // The version this program writes; older files are brought up to it when opened (see
-    // upgradeSchema() for where a new version's step goes).
     static constexpr int SchemaVersion = 3;
     // The tables a file of that version holds, sorted.
     static QStringList tablesOf(int version);
@@ -33,7 +32,7 @@ public:
     // Opens the file, creating it (and its folder) when missing. Throws ProgressError.
     void open();
     void close();
-    bool isOpen() const { return m_db != nullptr; }
+    bool isOpen() const { return m_db.isOpen(); }
     const QString &path() const { return m_path; }
 
     QList<Card> cards() const;
@@ -97,16 +96,18 @@ public:
     QByteArray gameRecord(qint64 id) const;                            // empty when there is none
     void removeGame(qint64 id);
 
-    // Renames the file (and its WAL files) aside with the date and time, so that a fresh one
-    // can be started; returns the new name. The file is not opened.
+    // Renames the file (and its write-ahead log, shared memory and journal) aside with the date
+    // and time, so that a fresh one can be started; returns the new name. The file is not opened.
     static QString saveAside(const QString &path, const QDateTime &now);
 
 private:
-    void check(int rc) const; // a failed write is a ProgressError
-    void exec(const char *sql) const;
-    void validateExisting();
-    void upgradeSchema(int from);
+    // Runs `work` on the open file; an engine failure becomes a ProgressError that names the file.
+    template<typename Work>
+    auto guarded(Work &&work) const;
+    static void validate(Sqlite::Connection &db, const QString &path);
+    // Brings a file of version `from` (0: empty) up to SchemaVersion, one step per version.
+    void upgradeSchema(qint64 from);
 
     QString m_path;
-    sqlite3 *m_db = nullptr;
+    mutable Sqlite::Connection m_db; // reading prepares statements too
 };

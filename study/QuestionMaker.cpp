@@ -4,8 +4,6 @@
 #include "search/LetterDrawSearch.h"
 #include "search/NPlusOneSearch.h"
 #include "search/PivotSearch.h"
-#include "search/WordLines.h"
-#include "study/CollectingPane.h"
 
 #include <algorithm>
 
@@ -41,9 +39,7 @@ Question QuestionMaker::anagrams(const QString &alphagramme) const
     Question q;
     q.kind = QuizKind::Anagrams;
     q.prompt = alphagramme;
-    CollectingPane pane;
-    AnagramSearch(m_store).run(alphagramme, pane);
-    q.words = sortedWords(pane.collected());
+    q.words = sortedWords(AnagramSearch(m_store).words(alphagramme));
     return q;
 }
 
@@ -52,15 +48,9 @@ Question QuestionMaker::nPlusOne(const QString &draw) const
     Question q;
     q.kind = QuizKind::NPlusOne;
     q.prompt = draw;
-    CollectingPane pane;
-    NPlusOneSearch(m_store).run(draw, pane);
-    // The search's lines read "+E = WORD".
-    for (const QString &line : pane.collected()) {
-        const qsizetype equals = line.indexOf(QStringLiteral(" = "));
-        if (!line.startsWith(QLatin1Char('+')) || equals < 0)
-            continue;
-        q.addedLetters += line.mid(1, equals - 1);
-        q.words.append(line.mid(equals + 3));
+    for (const NPlusOneSearch::Found &found : NPlusOneSearch(m_store).words(draw)) {
+        q.addedLetters += found.added;
+        q.words.append(found.word);
     }
     q.addedLetters = sortedUnique(q.addedLetters);
     q.words = sortedWords(q.words);
@@ -72,17 +62,14 @@ Question QuestionMaker::pivots(const QString &word) const
     Question q;
     q.kind = QuizKind::Pivots;
     q.prompt = word;
-    CollectingPane pane;
-    PivotSearch(m_store).run(word, pane);
-    for (const QString &found : pane.collected()) {
-        if (WordLines::beginsWith(found, word))
-            q.behindLetters += found.right(found.size() - word.size());
-        if (WordLines::endsWith(found, word))
-            q.frontLetters += found.left(found.size() - word.size());
-    }
+    const PivotSearch::Sections found = PivotSearch(m_store).sections(word);
+    for (const QString &w : found.behind)
+        q.behindLetters += w.right(w.size() - word.size());
+    for (const QString &w : found.inFront)
+        q.frontLetters += w.left(w.size() - word.size());
     q.frontLetters = sortedUnique(q.frontLetters);
     q.behindLetters = sortedUnique(q.behindLetters);
-    q.words = sortedWords(pane.collected());
+    q.words = sortedWords(found.behind + found.inFront);
     return q;
 }
 
@@ -93,16 +80,9 @@ Question QuestionMaker::longestWord(const QString &draw) const
     q.prompt = draw;
     // Words of every letter of the draw are its anagrams; shorter ones come from the letter draw,
     // longest first.
-    {
-        CollectingPane pane;
-        AnagramSearch(m_store).run(draw, pane);
-        q.words = sortedWords(pane.collected());
-    }
-    for (int n = int(draw.size()) - 1; q.words.isEmpty() && n >= 2; --n) {
-        CollectingPane pane;
-        LetterDrawSearch(m_store).run(draw, QString::number(n), pane);
-        q.words = sortedWords(pane.collected());
-    }
+    q.words = sortedWords(AnagramSearch(m_store).words(draw));
+    for (int n = int(draw.size()) - 1; q.words.isEmpty() && n >= 2; --n)
+        q.words = sortedWords(LetterDrawSearch(m_store).words(draw, n));
     q.bestLength = q.words.isEmpty() ? 0 : int(q.words.first().size());
     return q;
 }

@@ -1,5 +1,5 @@
 #include "extras/AboutTexts.h"
-#include "extras/Form1.h"
+#include "extras/AboutWindow.h"
 #include "extras/ProgramInfo.h"
 #include "tests/support/RecordingLauncher.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 // Runs the check once the modal loop of the dialog is running, then closes it with "Fermer".
-void whileModal(Form1 &form, const std::function<void()> &check)
+void whileModal(AboutWindow &form, const std::function<void()> &check)
 {
     QTimer::singleShot(0, &form, [&form, check] {
         check();
@@ -19,7 +19,7 @@ void whileModal(Form1 &form, const std::function<void()> &check)
     });
 }
 
-QLabel *label(Form1 &form, const char *name)
+QLabel *label(AboutWindow &form, const char *name)
 {
     auto *found = form.findChild<QLabel *>(name);
     Q_ASSERT(found);
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(AboutTexts::yearText(year), shown);
 
         RecordingLauncher launcher;
-        Form1 form("5.00", launcher);
+        AboutWindow form("5.00", launcher);
         form.setClock([year] { return QDate(year, 6, 15); });
         form.show();
         QCOMPARE(label(form, "Label8")->text(), shown);
@@ -60,7 +60,7 @@ private slots:
     void textsBeforeAndAfterOpening()
     {
         RecordingLauncher launcher;
-        Form1 form(ProgramInfo::VERSION_COURANTE, launcher);
+        AboutWindow form("5.00", launcher);
         QCOMPARE(form.windowTitle(), QStringLiteral("A propos..."));
         QCOMPARE(label(form, "Label9")->text(), QStringLiteral("v x.xx"));
         QCOMPARE(label(form, "Label8")->text(), QStringLiteral("2020"));
@@ -104,7 +104,7 @@ private slots:
         QFETCH(bool, underlined);
         QFETCH(QColor, colour);
         RecordingLauncher launcher;
-        Form1 form("5.00", launcher);
+        AboutWindow form("5.00", launcher);
         QLabel *l = label(form, qPrintable(name));
         QCOMPARE(l->geometry(), place);
         QCOMPARE(l->font().families().value(0), QStringLiteral("Verdana"));
@@ -120,7 +120,7 @@ private slots:
     void windowAndPictures()
     {
         RecordingLauncher launcher;
-        Form1 form("5.00", launcher);
+        AboutWindow form("5.00", launcher);
         QCOMPARE(form.size(), QSize(271, 263));
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QCOMPARE(form.palette().color(QPalette::Window), QColor(234, 223, 202));
@@ -158,7 +158,7 @@ private slots:
         owner.setGeometry(200, 150, 600, 500);
         owner.show();
         RecordingLauncher launcher;
-        Form1 form("5.00", launcher, &owner);
+        AboutWindow form("5.00", launcher, &owner);
         bool checked = false;
         whileModal(form, [&] {
             QCOMPARE(QApplication::activeModalWidget(), &form);
@@ -177,7 +177,7 @@ private slots:
     void closeBoxClosesLikeFermerButEscapeDoesNot()
     {
         RecordingLauncher launcher;
-        Form1 form("5.00", launcher);
+        AboutWindow form("5.00", launcher);
         QTimer::singleShot(0, &form, [&form] {
             QTest::keyClick(&form, Qt::Key_Escape);
             QVERIFY(form.isVisible());
@@ -190,7 +190,7 @@ private slots:
     void linksStartMailAndSiteAndLeaveTheWindowOpen()
     {
         RecordingLauncher launcher;
-        Form1 form("5.00", launcher);
+        AboutWindow form("5.00", launcher);
         whileModal(form, [&] {
             QTest::mouseClick(label(form, "Label4"), Qt::LeftButton);
             QTest::mouseClick(label(form, "Label5"), Qt::LeftButton);

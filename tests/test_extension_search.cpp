@@ -110,6 +110,17 @@ private slots:
         // Refused before the file is even opened.
         const SearchOutcome outcome = ExtensionSearch(SearchTest::missingStore()).run(input, pane);
         SearchTest::checkCleared(outcome, pane, message);
+        QVERIFY(ExtensionSearch(SearchTest::missingStore()).sections(outcome.text).isEmpty());
+    }
+
+    void sectionsPlaceTheTypedWord()
+    {
+        const ExtensionSearch::Sections answer = ExtensionSearch(m_fixture->config()).sections("an");
+        QCOMPARE(answer.behind, (QStringList{"ANAN", "ANE"}));
+        QCOMPARE(answer.inFront, (QStringList{"ANAN", "CHARLATAN", "PAN"}));
+        // Each place with letters on both sides, once per place.
+        const QList<ExtensionSearch::Inside> inside{{"ABANDONNE", 2}, {"BANANES", 1}, {"BANANES", 3}, {"CANARD", 1}};
+        QCOMPARE(answer.inside, inside);
     }
 
     void fullListCountsTheWordsShown_data()

@@ -136,6 +136,31 @@ private slots:
         QCOMPARE(pane.fontSize(), 12);
     }
 
+    void wordsCarryTheirAddedLetters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("one letter added") << "abr" << QStringList{"I", "S"} << QStringList{"ABRI", "BRAS"};
+        QTest::newRow("a joker adds a letter of its own")
+            << "ab?" << QStringList{"AB", "IR", "RS"} << QStringList{"BABA", "ABRI", "BRAS"};
+        QTest::newRow("refused: nine characters") << "abcdefghi" << QStringList{} << QStringList{};
+    }
+    void wordsCarryTheirAddedLetters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, added);
+        QFETCH(QStringList, words);
+        QStringList gotAdded;
+        QStringList gotWords;
+        for (const NPlusOneSearch::Found &found : NPlusOneSearch(m_fixture->config()).words(text)) {
+            gotAdded.append(found.added);
+            gotWords.append(found.word);
+        }
+        QCOMPARE(gotAdded, added);
+        QCOMPARE(gotWords, words);
+    }
+
     void typedOpenListIsRefusedBeforeReading()
     {
         MemoryResultPane pane;

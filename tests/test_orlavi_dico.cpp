@@ -1,5 +1,6 @@
 #include "tests/support/FixtureStore.h"
 #include "tools/StoreBuilder.h"
+#include "Version.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -122,11 +123,14 @@ private slots:
     {
         QTemporaryDir dir;
         // Latin-1: "été", "café" twice (once in capitals), a long word, a hyphenated one, one letter.
-        const QString list = writeList(dir, "\xe9t\xe9\ncaf\xe9\nCAF\xc9\nanticonstitution\nporte-cl\xe9\na\n\nmaison\n");
+        // A line of 5,000 bytes, too long to hold a word, skipped but counted.
+        const QByteArray bytes = "\xe9t\xe9\ncaf\xe9\nCAF\xc9\nanticonstitution\nporte-cl\xe9\na\n\n" + QByteArray(5000, 'z') + "\nmaison\n";
+        const QString list = writeList(dir, bytes);
         const QString store = dir.filePath("mon-dico.db");
         const Run run = dico({list, store});
         QCOMPARE(run.status, 0);
-        QVERIFY(run.out.contains("Liste lue en Latin-1"));
+        QVERIFY2(run.out.contains(QString("Liste lue en Latin-1 : %1 octets, 9 lignes\n").arg(bytes.size())), qPrintable(run.out));
+        QVERIFY(run.out.contains(", 1 de plus de 1024 octets (passées sans être lues)\n"));
         QVERIFY(run.out.contains("  3 lettres : 1\n"));
         QVERIFY(run.out.contains("  4 lettres : 1\n"));
         QVERIFY(run.out.contains("  6 lettres : 1\n"));
@@ -341,6 +345,13 @@ private slots:
         QVERIFY(built.out.contains("  en tout : 2\n"));
         QVERIFY(built.out.contains("votre dictionnaire personnel"));
         QCOMPARE(dico({"--stats", own}).out, statsText(own, {0, 0, 0, 0, 0, 1, 1, 0, 0, 0}));
+        // The shipped dictionary's salt: the key linked into the programs opens it as well.
+        const auto salt = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.read(16) : QByteArray();
+        };
+        QCOMPARE(salt(own).size(), 16);
+        QCOMPARE(salt(own), salt(realDictionary().path));
 
         const QString before = nodeState(own);
         const Run refused = dico({"--utilisateur", writeList(home, "a\n")}, environment);
@@ -360,6 +371,166 @@ private slots:
         QCOMPARE(dico({"--retirer"}, environment).status, 2);
         QCOMPARE(dico({"--utilisateur"}, environment).status, 2);
         QCOMPARE(dico({"--utilisateur", "--retirer", "liste.txt"}, environment).status, 2);
+    }
+
+    // Whatever the list, the builder's peak memory stays bounded: a line too long to hold a word
+    // is passed over as it is read, a pipe is copied to a file rather than kept, and the words
+    // kept are bounded in number.
+    void boundedMemoryOnHostileLists_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("message"); // on standard error
+        QTest::newRow("one line of 300 MB") << "line" << false << "aucun mot de 2 à 9 lettres";
+        QTest::newRow("one line of 300 MB, from a pipe") << "line" << true << "aucun mot de 2 à 9 lettres";
+        QTest::newRow("1 GiB of NUL bytes, a sparse file") << "nul" << false << "aucun mot de 2 à 9 lettres";
+        QTest::newRow("ten million distinct words of nine letters") << "words" << false << "plus de 2000000 mots différents";
+    }
+    void boundedMemoryOnHostileLists()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, pipe);
+        QFETCH(QString, message);
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer's shadow memory and quarantine are no part of the builder's own");
+#endif
+        if (!QFile::exists("/usr/bin/time"))
+            QSKIP("/usr/bin/time is needed to measure the peak memory");
+        QTemporaryDir dir;
+        const QString list = dir.filePath("liste.txt");
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == "nul") {
+            QVERIFY(file.resize(qint64(1) << 30));
+        } else if (kind == "line") {
+            const QByteArray chunk(1 << 20, 'a');
+            for (int i = 0; i < 300; ++i)
+                file.write(chunk);
+        } else {
+            QByteArray chunk;
+            char word[10] = {'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', '\n'};
+            for (int n = 0; n < 10000000; ++n) {
+                chunk.append(word, 10);
+                for (int i = 8; i >= 0 && ++word[i] > 'Z'; --i)
+                    word[i] = 'A';
+                if (chunk.size() >= (1 << 20)) {
+                    file.write(chunk);
+                    chunk.clear();
+                }
+            }
+            file.write(chunk);
+        }
+        file.close();
+        const QString output = dir.filePath("sortie.db");
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        const QString script = pipe ? QStringLiteral("cat liste.txt | /usr/bin/time -v \"$0\" /dev/stdin sortie.db")
+                                    : QStringLiteral("/usr/bin/time -v \"$0\" liste.txt sortie.db");
+        process.start("/bin/sh", {"-c", script, buildProgram("orlavi-dico")});
+        QVERIFY(process.waitForFinished(300000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(err.contains(message), qPrintable(err.left(2000)));
+        const qsizetype at = err.indexOf("Maximum resident set size (kbytes): ");
+        QVERIFY2(at >= 0, qPrintable(err.left(2000)));
+        const qint64 peakKb = err.mid(at + 36).section('\n', 0, 0).trimmed().toLongLong();
+        QVERIFY2(peakKb > 0 && peakKb < 200 * 1024, qPrintable(QString("peak %1 kB").arg(peakKb)));
+        QVERIFY(!QFile::exists(output));
+    }
+
+    // --utilisateur --retirer takes away a dictionary, or a link without its target; anything
+    // else standing at the per-user name stays exactly as it is, with a message.
+    void removeOnlyADictionary_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message"); // on standard error; empty: removed
+        QTest::newRow("a dictionary") << "dictionary" << 0 << "";
+        QTest::newRow("a link to a dictionary") << "link" << 0 << "";
+        QTest::newRow("a link to a text file") << "link-text" << 0 << "";
+        QTest::newRow("a dangling link") << "dangling" << 0 << "";
+        QTest::newRow("a text file") << "text" << 1 << "n'est pas un dictionnaire d'Orlavi : rien n'a été retiré";
+        QTest::newRow("an empty file") << "empty" << 1 << "n'est pas un dictionnaire d'Orlavi : rien n'a été retiré";
+        QTest::newRow("a FIFO") << "fifo" << 1 << "est un tube nommé (FIFO), pas un fichier ordinaire : rien n'a été retiré";
+        QTest::newRow("a folder") << "folder" << 1 << "est un dossier, pas un fichier ordinaire : rien n'a été retiré";
+        QTest::newRow("a read-only dictionary") << "read-only" << 1 << "est en lecture seule ou ne vous appartient pas : rien n'a été retiré";
+    }
+    void removeOnlyADictionary()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", home.path());
+        QVERIFY(QDir().mkpath(home.filePath("Orlavi")));
+        const QString own = home.filePath("Orlavi/bd2pass4.db");
+        const QByteArray native = QFile::encodeName(own);
+        const FixtureStore dictionary({"MAISON"});
+        const QString text = writeList(home, "mes notes\nà garder\n");
+        if (what == "dictionary")
+            QVERIFY(QFile::copy(dictionary.path(), own));
+        else if (what == "link")
+            QVERIFY(QFile::link(dictionary.path(), own));
+        else if (what == "link-text")
+            QVERIFY(QFile::link(text, own));
+        else if (what == "dangling")
+            QVERIFY(QFile::link(home.filePath("nulle-part.db"), own));
+        else if (what == "text")
+            QVERIFY(QFile::copy(text, own));
+        else if (what == "empty")
+            QVERIFY(QFile(own).open(QIODevice::WriteOnly));
+        else if (what == "fifo")
+            QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+        else if (what == "folder")
+            QVERIFY(QDir().mkpath(own));
+        else if (what == "read-only") {
+            QVERIFY(QFile::copy(dictionary.path(), own));
+            QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        const QString ownBefore = nodeState(own);
+        const QString textBefore = nodeState(text);
+        const QString dictionaryBefore = nodeState(dictionary.path());
+        const Run run = dico({"--utilisateur", "--retirer"}, environment);
+        QCOMPARE(run.status, status);
+        QCOMPARE(nodeState(text), textBefore);
+        QCOMPARE(nodeState(dictionary.path()), dictionaryBefore);
+        if (message.isEmpty()) {
+            QVERIFY2(run.out.startsWith("Dictionnaire personnel retiré : " + own + "\n"), qPrintable(run.out + run.err));
+            QCOMPARE(nodeState(own), QStringLiteral("absent"));
+        } else {
+            QCOMPARE(run.out, QString());
+            QVERIFY2(run.err.startsWith("orlavi-dico : " + own + " ") && run.err.contains(message), qPrintable(run.err));
+            QCOMPARE(nodeState(own), ownBefore);
+        }
+    }
+
+    // A name that is not UTF-8 is refused as such: nothing read, nothing written under another name.
+    void namesNotInUtf8_data()
+    {
+        QTest::addColumn<QString>("script"); // "$0" is orlavi-dico, run in a folder that holds liste.txt
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the dictionary") << R"sh("$0" liste.txt "$(printf 'caf\351.db')")sh" << "caf\\xE9.db";
+        QTest::newRow("the list") << R"sh(name=$(printf 'liste-\351.txt'); cp liste.txt "$name"; "$0" "$name" sortie.db; status=$?; rm "$name"; exit $status)sh"
+                                  << "liste-\\xE9.txt";
+        QTest::newRow("--stats") << R"sh("$0" --stats "$(printf 'bad\377.db')")sh" << "bad\\xFF.db";
+    }
+    void namesNotInUtf8()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        writeList(dir, "chien\nniche\n");
+        const QStringList before = entries(dir.path());
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start("/bin/sh", {"-c", script, buildProgram("orlavi-dico")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.startsWith("orlavi-dico : l'argument « " + shown + " » n'est pas du texte UTF-8 valide"), qPrintable(err));
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QCOMPARE(entries(dir.path()), before); // no dictionary under any name
     }
 
     // A long list is read in pieces of 1 MiB: a character cut by the end of a piece is still one
@@ -394,7 +565,7 @@ private slots:
         QCOMPARE(dico({"--inconnue", "a", "b"}).status, 2);
         const Run version = dico({"--version"});
         QCOMPARE(version.status, 0);
-        QVERIFY(version.out.startsWith("orlavi-dico 5.00"));
+        QVERIFY(version.out.startsWith(QStringLiteral("orlavi-dico ") + QLatin1String(Version::Text) + QLatin1Char('\n')));
         const QString help = dico({"--help"}).out;
         for (const char *option : {"--latin1", "--remplacer", "--utilisateur", "--retirer", "--stats"})
             QVERIFY2(help.contains(QLatin1String(option)), option);

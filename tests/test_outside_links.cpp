@@ -1,7 +1,8 @@
-#include "extras/Module1.h"
+#include "extras/MailLink.h"
 #include "extras/ProgramInfo.h"
 #include "extras/WebBrowser.h"
 #include "tests/support/RecordingLauncher.h"
+#include "Version.h"
 
 #include <QtTest>
 
@@ -27,13 +28,13 @@ private slots:
     {
         QFETCH(QStringList, texts);
         QFETCH(QString, address);
-        QCOMPARE(Module1::mailAddress("ami@exemple.fr", texts[0], texts[1], texts[2], texts[3]), address);
+        QCOMPARE(MailLink::mailAddress("ami@exemple.fr", texts[0], texts[1], texts[2], texts[3]), address);
     }
 
     void aboutWindowMailGoesToTheGenericOpener()
     {
         RecordingLauncher launcher;
-        Module1(launcher).SendMail(ProgramInfo::ADRESSE_CONTACT, "", "", "Orlavi", "");
+        MailLink(launcher).SendMail(ProgramInfo::ADRESSE_CONTACT, "", "", "Orlavi", "");
         QCOMPARE(launcher.calls, QStringList{"xdg-open mailto:" + ProgramInfo::ADRESSE_CONTACT + "?Subject=Orlavi"});
     }
 
@@ -41,7 +42,7 @@ private slots:
     {
         RecordingLauncher launcher;
         launcher.refused = {"xdg-open"};
-        Module1(launcher).SendMail("ami@exemple.fr", "", "", "", "");
+        MailLink(launcher).SendMail("ami@exemple.fr", "", "", "", "");
         QCOMPARE(launcher.calls, QStringList{"xdg-open mailto:ami@exemple.fr"});
     }
 
@@ -88,7 +89,13 @@ private slots:
     {
         QCOMPARE(homePageAddress("http"), "http://" + ProgramInfo::ADRESSE_SITE);
         QCOMPARE(homePageAddress("https"), "https://" + ProgramInfo::ADRESSE_SITE);
-        QCOMPARE(ProgramInfo::VERSION_COURANTE, QStringLiteral("5.00"));
+    }
+
+    void versionIsMajorDotMinorAndPatch()
+    {
+        // 5.0.0 reads "5.00"; a template left unfilled or an empty part would not match.
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]{2,}$")).match(QLatin1String(Version::Text)).hasMatch(),
+                 Version::Text);
     }
 };
 

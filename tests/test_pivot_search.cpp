@@ -102,6 +102,35 @@ private slots:
         // Refused before the file is even opened.
         const SearchOutcome outcome = PivotSearch(SearchTest::missingStore()).run(input, pane);
         SearchTest::checkCleared(outcome, pane, message);
+        QVERIFY(PivotSearch(SearchTest::missingStore()).sections(outcome.text).isEmpty());
+    }
+
+    void sectionsHoldTheHookedWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("behind");
+        QTest::addColumn<QStringList>("inFront");
+        QTest::newRow("both sections, alphabetical") << "an" << QStringList{"ANE", "ANS"} << QStringList{"BAN", "PAN"};
+        QTest::newRow("one word in both") << "AA" << QStringList{"AAA"} << QStringList{"AAA"};
+        QTest::newRow("wildcard words outside both") << "a_" << QStringList{} << QStringList{};
+    }
+    void sectionsHoldTheHookedWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, behind);
+        QFETCH(QStringList, inFront);
+        const PivotSearch::Sections answer = PivotSearch(m_fixture->config()).sections(text);
+        QCOMPARE(answer.behind, behind);
+        QCOMPARE(answer.inFront, inFront);
+    }
+
+    // The lines come from the answer alone, without a store.
+    void listingCountsEachWordOnce()
+    {
+        const WordLines::Listing listing = PivotSearch::listing("aa", {{"AAA", "AAB"}, {"AAA"}});
+        QCOMPARE(listing.lines, (QStringList{"    pivots ", "---(derriere)---", "    AA-A", "    AA-B", "----(devant)----", "  A-AA"}));
+        QCOMPARE(listing.wordsShown(), 2);
+        QCOMPARE(listing.wordsShown(3), 1);
     }
 
     void fullListCountsTheWordsShown_data()

@@ -1,11 +1,14 @@
+#include "dictionary/Sqlite.h"
 #include "study/ProgressDatabase.h"
 #include "study/ProgressError.h"
 #include "tests/support/FixtureStore.h"
 
+#include <QCryptographicHash>
 #include <QProcess>
 #include <sqlite3.h>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 namespace {
 QByteArray contents(const QString &path)
@@ -32,6 +35,47 @@ void makeProgress(const QString &path)
     db.putCard(card);
     db.recordAnswer(card.key, morning, true, Card{card.key, 1, morning.date().addDays(2), morning});
     db.recordAnswer("pivots:ARBRE", morning.addDays(1), false, std::nullopt);
+}
+const QStringList companions{"-wal", "-shm", "-journal"};
+
+// The bytes of the file and of whatever stands beside it ("absent" for what does not).
+QStringList filesAt(const QString &path)
+{
+    QStringList state;
+    for (const QString &suffix : QStringList{QString()} + companions) {
+        const QString file = path + suffix;
+        state.append(suffix + ": " + (QFile::exists(file) ? QString::fromLatin1(QCryptographicHash::hash(contents(file), QCryptographicHash::Sha256).toHex()) : QStringLiteral("absent")));
+    }
+    return state;
+}
+
+const char ourSchema[] = "CREATE TABLE cards(key TEXT PRIMARY KEY, box INTEGER NOT NULL, due TEXT NOT NULL, added TEXT NOT NULL);"
+                         "CREATE TABLE answers(id INTEGER PRIMARY KEY, key TEXT NOT NULL, answered_at TEXT NOT NULL, full INTEGER NOT NULL);"
+                         "CREATE TABLE settings(name TEXT PRIMARY KEY, value TEXT NOT NULL); PRAGMA user_version = 1;";
+const char aLateCard[] = "INSERT INTO cards VALUES('anagrammes:CEHIN', 2, '2026-03-03', '2026-03-01T09:15:00.000');";
+
+// A file written as a program would have left it when it stopped: `first` in the file itself,
+// then `last` either in an uncheckpointed write-ahead log (with its shared memory) or, for a
+// file in rollback mode, half written with the hot journal of that transaction beside it.
+void writeInterrupted(const QString &path, const QByteArray &first, const QByteArray &last, bool journal)
+{
+    QTemporaryDir scratch;
+    const QString live = scratch.filePath("live.db");
+    Sqlite::Connection db = Sqlite::Connection::open(QFile::encodeName(live), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!journal)
+        db.exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;");
+    db.exec(first.constData());
+    if (!journal)
+        db.exec("PRAGMA wal_checkpoint(TRUNCATE);");
+    else
+        db.exec("PRAGMA cache_size=5; BEGIN;"); // small: the new pages go to the file before the end
+    db.exec(last.constData());
+    for (const QString &suffix : QStringList{QString()} + companions) {
+        if (QFile::exists(live + suffix))
+            QVERIFY(QFile::copy(live + suffix, path + suffix));
+    }
+    if (journal)
+        db.exec("ROLLBACK;");
 }
 } // namespace
 
@@ -227,6 +271,111 @@ private slots:
         QVERIFY(!db.isOpen());
         QCOMPARE(contents(path), bytes);
         QVERIFY(!QFile::exists(path + "-wal"));
+    }
+
+    // What stands beside a file changes nothing until the file is known to be ours: the file
+    // and its log or journal keep their bytes when it is refused, and go aside together.
+    void interruptedFilesAreCheckedWithoutRecovery_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("last");
+        QTest::addColumn<bool>("journal");
+        QTest::addColumn<QString>("damage"); // "" or "pages": the file's pages after the first overwritten
+        QTest::addColumn<int>("refusal");    // -1: opened; else the ProgressError::Reason
+        const QByteArray ours(ourSchema);
+        QTest::newRow("ours, the last card only in the log") << ours << QByteArray(aLateCard) << false << "" << -1;
+        QTest::newRow("a newer schema, with a log") << ours << "PRAGMA user_version = " + QByteArray::number(ProgressDatabase::SchemaVersion + 1) + ";" << false << ""
+                                                    << int(ProgressError::Reason::NewerVersion);
+        QTest::newRow("damaged, with a log") << ours << QByteArray(aLateCard) << false << "pages" << int(ProgressError::Reason::Damaged);
+        QTest::newRow("foreign tables, with a log")
+            << ours + "CREATE TABLE notes(t TEXT);" << QByteArray("INSERT INTO notes VALUES('à garder');") << false << ""
+            << int(ProgressError::Reason::Damaged);
+        QTest::newRow("foreign, with a hot journal") << QByteArray("CREATE TABLE notes(t BLOB);")
+                                                     << QByteArray("INSERT INTO notes VALUES(zeroblob(1000000));") << true << ""
+                                                     << int(ProgressError::Reason::Damaged);
+    }
+    void interruptedFilesAreCheckedWithoutRecovery()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, last);
+        QFETCH(bool, journal);
+        QFETCH(QString, damage);
+        QFETCH(int, refusal);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("entrainement.db");
+        writeInterrupted(path, first, last, journal);
+        QVERIFY(QFile::exists(path + (journal ? "-journal" : "-wal")));
+        if (damage == "pages") {
+            QByteArray bytes = contents(path);
+            for (qsizetype i = 4096 + 8; i < bytes.size(); ++i)
+                bytes[i] = char(0x5a ^ (i & 0xff));
+            write(path, bytes);
+        }
+        const QStringList before = filesAt(path);
+        ProgressDatabase db(path);
+        if (refusal < 0) {
+            db.open();
+            QCOMPARE(db.card("anagrammes:CEHIN")->box, 2);
+            return;
+        }
+        try {
+            db.open();
+            QFAIL("opened");
+        } catch (const ProgressError &e) {
+            QCOMPARE(int(e.reason()), refusal);
+            QVERIFY2(e.message().endsWith("Il n'a pas été modifié."), qPrintable(e.message()));
+        }
+        QCOMPARE(filesAt(path), before);
+
+        const QString aside = ProgressDatabase::saveAside(path, morning);
+        QCOMPARE(filesAt(aside), before);
+        QCOMPARE(filesAt(path), QStringList({": absent", "-wal: absent", "-shm: absent", "-journal: absent"}));
+    }
+
+    // A read that fails midway is told, never taken for fewer cards or answers.
+    void aFailedReadIsNoShorterAnswer_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::newRow("one card") << "card";
+        QTest::newRow("every card") << "cards";
+        QTest::newRow("cards per box") << "cardsPerBox";
+        QTest::newRow("answers per day") << "answersPerDay";
+    }
+    void aFailedReadIsNoShorterAnswer()
+    {
+        QFETCH(QString, read);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("entrainement.db");
+        {
+            ProgressDatabase db(path);
+            db.open();
+            for (int i = 0; i < 2000; ++i) {
+                const Card card{QString("anagrammes:%1").arg(i, 6, 10, QChar('0')), i % 7, morning.date(), morning};
+                db.recordAnswer(card.key, morning, true, card);
+            }
+        }
+        ProgressDatabase db(path);
+        db.open();
+        // Every page after the first overwritten under the open file, as a failing disk would.
+        QByteArray bytes = contents(path);
+        QVERIFY(bytes.size() > 20 * 4096);
+        for (qsizetype i = 4096; i < bytes.size(); ++i)
+            bytes[i] = char(0x5a ^ (i & 0xff));
+        write(path, bytes);
+        try {
+            if (read == "card")
+                db.card("anagrammes:001999");
+            else if (read == "cards")
+                db.cards();
+            else if (read == "cardsPerBox")
+                db.cardsPerBox();
+            else
+                db.answersPerDay();
+            QFAIL("read");
+        } catch (const ProgressError &e) {
+            QCOMPARE(e.reason(), ProgressError::Reason::Unusable);
+            QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), qPrintable(e.message()));
+        }
     }
 
     void aRefusedFileCanBeSavedAsideForAFreshStart()

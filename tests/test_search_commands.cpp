@@ -2,11 +2,16 @@
 // their plain and JSON forms, one query a line of standard input, the per-user dictionary.
 #include "tests/support/FixtureStore.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
+#include <csignal>
+#include <openssl/evp.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 // One line of a batch and the arguments of the single call it stands for; none for a line
 // that cannot be a query.
@@ -36,13 +41,14 @@ QTemporaryDir &dataHome()
     return dir;
 }
 
-Run orlaviMots(const QStringList &arguments, const QByteArray &input = QByteArray(), const QString &xdgDataHome = dataHome().path())
+// `program` run with the data folder `xdgDataHome`, fed `input`, to its end.
+Run runWithData(const QString &program, const QStringList &arguments, const QByteArray &input, const QString &xdgDataHome)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", xdgDataHome);
     process.setProcessEnvironment(environment);
-    process.start(buildProgram("orlavi-mots"), arguments);
+    process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
     Run run;
@@ -52,6 +58,56 @@ Run orlaviMots(const QStringList &arguments, const QByteArray &input = QByteArra
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+Run orlaviMots(const QStringList &arguments, const QByteArray &input = QByteArray(), const QString &xdgDataHome = dataHome().path())
+{
+    return runWithData(buildProgram("orlavi-mots"), arguments, input, xdgDataHome);
+}
+
+// orlavi-mots started by the shell with `script`, where "$0" is the program: for arguments
+// that are bytes rather than text, and for a standard input that is no pipe.
+Run orlaviMotsFromShell(const QString &script, const QString &xdgDataHome = dataHome().path())
+{
+    return runWithData("/bin/sh", {"-c", script, buildProgram("orlavi-mots")}, QByteArray(), xdgDataHome);
+}
+
+// Every form in which the dictionary's password or key could be found in a process's memory:
+// the password as UTF-8 and UTF-16, the key raw and in hex (both cases), and the page
+// authentication key the engine derives from it (the salt with each byte XOR 0x3a, 2 rounds).
+QList<QPair<QString, QByteArray>> secretForms(const StoreConfig &store)
+{
+    QFile file(store.path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray salt = file.read(16);
+    const QByteArray password = store.password.toUtf8();
+    QByteArray key(32, '\0');
+    PKCS5_PBKDF2_HMAC_SHA1(password.constData(), int(password.size()), reinterpret_cast<const unsigned char *>(salt.constData()),
+                           int(salt.size()), 64000, int(key.size()), reinterpret_cast<unsigned char *>(key.data()));
+    QByteArray hmacSalt = salt;
+    for (char &byte : hmacSalt)
+        byte = char(byte ^ 0x3a);
+    QByteArray hmacKey(32, '\0');
+    PKCS5_PBKDF2_HMAC_SHA1(key.constData(), int(key.size()), reinterpret_cast<const unsigned char *>(hmacSalt.constData()),
+                           int(hmacSalt.size()), 2, int(hmacKey.size()), reinterpret_cast<unsigned char *>(hmacKey.data()));
+    const QByteArray utf16(reinterpret_cast<const char *>(store.password.utf16()), store.password.size() * 2);
+    return {{"password as UTF-8", password}, {"password as UTF-16", utf16}, {"raw key", key},
+            {"key in hex", key.toHex().toUpper()}, {"key in small hex", key.toHex()}, {"page authentication key", hmacKey}};
+}
+
+// A process started in `folder` that may leave a core file of any size there.
+void allowCoreFile(QProcess &process, const QString &folder)
+{
+    process.setWorkingDirectory(folder);
+    process.setChildProcessModifier([] {
+        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+        setrlimit(RLIMIT_CORE, &unlimited);
+    });
+}
+
+QStringList coreFiles(const QString &folder)
+{
+    return QDir(folder).entryList({"core*"}, QDir::Files);
 }
 
 QJsonObject json(const Run &run)
@@ -196,6 +252,7 @@ private slots:
         QTest::newRow("length 1 has no table") << QStringList{"structure", "--positions", "A*", "--mini", "1"} << 1;
         QTest::newRow("missing dictionary") << QStringList{"--dico", "/nonexistent/x.db", "pivots", "arbre"} << 3;
         QTest::newRow("a typed [ left open") << QStringList{"tirage", "ra[e", "3"} << 1;
+        QTest::newRow("an empty --dico") << QStringList{"--dico", "", "verifier", "chien"} << 2;
     }
     void failures()
     {
@@ -322,6 +379,128 @@ private slots:
         }
         QCOMPARE(plain.out, out);
         QCOMPARE(plain.err, err);
+    }
+
+    // The limit of a line is the README's 1 MiB, wherever the line's end falls in what is read.
+    void batchLineLimit_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QByteArray>("end");
+        QTest::addColumn<int>("status");
+        QTest::newRow("1 MiB") << (1 << 20) << QByteArray("\n") << 0;
+        QTest::newRow("1 MiB and a CR") << (1 << 20) << QByteArray("\r\n") << 0;
+        QTest::newRow("1 MiB and a byte") << (1 << 20) + 1 << QByteArray("\n") << 2;
+        QTest::newRow("one byte short of 1 MiB and 64 KiB") << (1 << 20) + (1 << 16) - 1 << QByteArray("\n") << 2;
+        QTest::newRow("1 MiB and a byte, last line without newline") << (1 << 20) + 1 << QByteArray() << 2;
+    }
+    void batchLineLimit()
+    {
+        QFETCH(int, length);
+        QFETCH(QByteArray, end);
+        QFETCH(int, status);
+        const Run run = orlaviMots({"--json", "verifier", "-"}, "chien\n" + QByteArray(length, 'a') + end);
+        QCOMPARE(run.status, status);
+        const QStringList objects = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(objects.size(), 2);
+        QCOMPARE(QJsonDocument::fromJson(objects.at(0).toUtf8()).object().value("lignes").toArray(), QJsonArray{"   mot valable"});
+        const QJsonObject last = QJsonDocument::fromJson(objects.at(1).toUtf8()).object();
+        QCOMPARE(last.value("statut").toInt(), status);
+        if (status == 2)
+            QCOMPARE(last.value("erreur").toString(), QString("orlavi-mots verifier : la ligne dépasse 1048576 octets"));
+    }
+
+    // Usage errors only the shell can make: standard input that cannot be read is no empty
+    // batch, and an argument that is not UTF-8 is refused as such, never read as another name.
+    void usageErrorsFromTheShell_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("reason"); // how standard error starts after "orlavi-mots : "
+        QTest::newRow("input a folder") << R"("$0" verifier - < /)" << "l'entrée standard est un dossier, pas une suite de requêtes\n";
+        QTest::newRow("input closed") << R"("$0" verifier - <&-)" << "l'entrée standard est fermée\n";
+        const QString notUtf8 = QStringLiteral(" » n'est pas du texte UTF-8 valide");
+        QTest::newRow("--dico not UTF-8") << R"sh("$0" --dico "$(printf 'bad\377.db')" verifier chien)sh"
+                                          << "l'argument « bad\\xFF.db" + notUtf8;
+        QTest::newRow("a Latin-1 text") << R"sh("$0" verifier "$(printf 'caf\351')")sh" << "l'argument « caf\\xE9" + notUtf8;
+        QTest::newRow("a cut character") << R"sh("$0" verifier "$(printf 'caf\303')")sh" << "l'argument « caf\\xC3" + notUtf8;
+    }
+    void usageErrorsFromTheShell()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, reason);
+        const Run run = orlaviMotsFromShell(script);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.startsWith("orlavi-mots : " + reason), qPrintable(run.err));
+    }
+
+    // A per-user dictionary, or its folder, that stands there but cannot be read is named, and
+    // no other dictionary answers in its place; run as a user that root's rights do not cover.
+    void unreadablePerUserDictionary_data()
+    {
+        QTest::addColumn<QString>("unreadable"); // under the data folder
+        QTest::newRow("the folder") << "Orlavi";
+        QTest::newRow("the file") << "Orlavi/bd2pass4.db";
+    }
+    void unreadablePerUserDictionary()
+    {
+        QFETCH(QString, unreadable);
+        QTemporaryDir home;
+        const QString own = home.filePath("Orlavi/bd2pass4.db");
+        QVERIFY(QDir().mkpath(home.filePath("Orlavi")));
+        QVERIFY(QFile::copy(FixtureStore({"ZAKOU", "AI"}).path(), own));
+        const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(home.path(), everyone));
+        QVERIFY(QFile::setPermissions(home.filePath("Orlavi"), everyone));
+        QVERIFY(QFile::setPermissions(home.filePath(unreadable), QFileDevice::Permissions()));
+        const QString user = geteuid() == 0 ? QStringLiteral("setpriv --reuid=65534 --regid=65534 --clear-groups -- ") : QString();
+        for (const QString &arguments : {QStringLiteral("verifier maison"), QStringLiteral("--version"), QStringLiteral("verifier -")}) {
+            const Run run = orlaviMotsFromShell("printf 'maison\\n' | " + user + "\"$0\" " + arguments, home.path());
+            QVERIFY2(run.status == 3, qPrintable(arguments + ": " + QString::number(run.status) + " " + run.out + run.err));
+            QVERIFY2(!run.out.contains("mot valable") && !run.out.contains("lettres :"), qPrintable(run.out));
+            if (arguments != QLatin1String("verifier -"))
+                QVERIFY2(run.err.contains("Le dictionnaire ne peut pas être lu : " + own), qPrintable(run.err));
+        }
+        QFile::setPermissions(home.filePath(unreadable), everyone);
+    }
+
+    // A crash after a search gives none of the dictionary's secrets away: the process leaves no
+    // core file, or one without any form of the password or the key.
+    void crashLeavesNoSecret()
+    {
+        QTemporaryDir folder;
+        {
+            QProcess control;
+            allowCoreFile(control, folder.path());
+            control.start("/bin/sleep", {"30"});
+            QVERIFY(control.waitForStarted());
+            ::kill(pid_t(control.processId()), SIGSEGV);
+            control.waitForFinished();
+            const QStringList cores = coreFiles(folder.path());
+            if (cores.isEmpty())
+                QSKIP("this system writes no core file into the working folder (see /proc/sys/kernel/core_pattern)");
+            for (const QString &core : cores)
+                QFile::remove(folder.filePath(core));
+        }
+        QProcess mots;
+        allowCoreFile(mots, folder.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", dataHome().path());
+        mots.setProcessEnvironment(environment);
+        mots.start(buildProgram("orlavi-mots"), {"--dico", realDictionary().path, "anagrammes", "-"});
+        mots.write("chien\n");
+        QByteArray answer;
+        while (!answer.endsWith("\n\n") && mots.waitForReadyRead(60000))
+            answer += mots.readAllStandardOutput();
+        QVERIFY2(answer.contains("NICHE"), answer.constData());
+        ::kill(pid_t(mots.processId()), SIGSEGV);
+        QVERIFY(mots.waitForFinished()); // killed, or ended by a sanitizer's own handler
+        const auto forms = secretForms(realDictionary());
+        for (const QString &core : coreFiles(folder.path())) {
+            const QByteArray bytes = [&] { QFile f(folder.filePath(core)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+            for (const auto &[name, form] : forms)
+                QVERIFY2(!bytes.contains(form), qPrintable(name + " in the core file"));
+        }
     }
 
     void batchOfNothing()

@@ -1,4 +1,5 @@
 #include "extras/HelpViewer.h"
+#include "study-window/ProgressOpening.h"
 #include "study-window/QuizPage.h"
 #include "study-window/StatisticsView.h"
 #include "study-window/StudyWindow.h"
@@ -6,6 +7,7 @@
 #include "study/ProgressDatabase.h"
 #include "tests/support/FixtureStore.h"
 #include "tests/support/RecordingLauncher.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QBarSeries>
@@ -75,6 +77,35 @@ class TestStudyWindow : public QObject
     ManualClock m_clock{QDateTime(QDate(2026, 3, 1), QTime(10, 0))};
 
 private slots:
+    // A progress file refused at the start: the box offers what its buttons do. One that cannot
+    // be used at all has no "save aside", and no word of it.
+    void refusedProgressBoxOffersItsButtons_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // of the file; empty: a file stands where its folder should be
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("damaged") << QByteArray("cartes: CEHIN 1\n")
+                                 << QStringList{"Mettre de côté et recommencer", "Continuer sans enregistrer"};
+        QTest::newRow("unusable") << QByteArray() << QStringList{"Continuer sans enregistrer"};
+    }
+    void refusedProgressBoxOffersItsButtons()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, buttons);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(content.isEmpty() ? "dossier" : "entrainement.db"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content.isEmpty() ? QByteArray("pas un dossier") : content);
+        file.close();
+        const QString path = content.isEmpty() ? dir.filePath("dossier/entrainement.db") : file.fileName();
+        ModalBoxCatcher box;
+        const std::unique_ptr<ProgressDatabase> progress = openProgress(path, QDateTime(QDate(2026, 3, 1), QTime(9, 0)), nullptr);
+        QVERIFY(box.caught());
+        QCOMPARE(box.buttons(), buttons);
+        QCOMPARE(box.informativeText().contains("de côté"), buttons.size() > 1);
+        QVERIFY(progress->isOpen());
+        QCOMPARE(progress->path(), QStringLiteral(":memory:"));
+    }
+
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

@@ -1,6 +1,6 @@
 // The main window as it is built and started: controls, tab order, menus, size, focus,
 // colour themes and their storage, an anagram search from the button, store failures.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 #include "tests/support/FixtureStore.h"
 #include "tests/support/WindowTestSupport.h"
 
@@ -45,7 +45,7 @@ class TestWindow : public QObject
 
     QTemporaryDir m_settings;
     std::optional<FixtureStore> m_fixture;
-    std::unique_ptr<Frmain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     template <class T = QWidget>
     T *child(const QString &name) const
@@ -60,7 +60,7 @@ class TestWindow : public QObject
     void restart(const StoreConfig &store)
     {
         m_window.reset();
-        m_window = std::make_unique<Frmain>(store);
+        m_window = std::make_unique<MainWindow>(store);
         QVERIFY(WindowTest::showActive(*m_window));
     }
 
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(m_window->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Orlavi"));
-        QVERIFY(!m_window->windowIcon().availableSizes().isEmpty());
+        QTRY_VERIFY(!m_window->windowIcon().availableSizes().isEmpty()); // set once the window is painted
         const QRect client = m_window->rect();
         for (const char *name : {"Label7", "Combo1", "Combo2", "_txtNumber_0", "_interdit_5", "RCommand2", "RCommand3",
                                  "PictureAide", "saisie", "Button1"})
@@ -602,7 +602,7 @@ private slots:
         m_window.reset();
         QTemporaryDir empty;
         ModalBoxCatcher box;
-        m_window = std::make_unique<Frmain>(StoreConfig::inDirectory(empty.path()));
+        m_window = std::make_unique<MainWindow>(StoreConfig::inDirectory(empty.path()));
         m_window->show();
         QVERIFY(box.wait());
         QCOMPARE(box.caption(), QStringLiteral("Orlavi"));

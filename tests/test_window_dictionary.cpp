@@ -1,7 +1,7 @@
 // Which dictionary the window reads: `orlavi --dico FICHIER`, else the player's own in
 // $XDG_DATA_HOME/Orlavi, else the one beside the program; looked up again before each search,
 // and named with its words per length in the About window.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 #include "app/StartOptions.h"
 #include "tests/support/FixtureStore.h"
 #include "tests/support/WindowTestSupport.h"
@@ -22,7 +22,7 @@ class TestWindowDictionary : public QObject
 
     QTemporaryDir m_settings;
     QTemporaryDir m_dataHome;
-    std::unique_ptr<Frmain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     QString ownDictionary() const { return m_dataHome.filePath(QStringLiteral("Orlavi/bd2pass4.db")); }
 

@@ -1,11 +1,12 @@
 // The main window's links to the help, the web site and the About window.
-#include "app/Frmain.h"
-#include "extras/Form1.h"
+#include "app/MainWindow.h"
+#include "extras/AboutWindow.h"
 #include "extras/HelpViewer.h"
 #include "extras/ProgramInfo.h"
 #include "tests/support/FixtureStore.h"
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/WindowTestSupport.h"
+#include "Version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +22,7 @@ class TestWindowExtras : public QObject
 
     QTemporaryDir m_settings;
     RecordingLauncher m_launcher;
-    std::unique_ptr<Frmain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     template <class T = QWidget>
     T *child(const QString &name) const
@@ -41,7 +42,7 @@ private slots:
     {
         m_launcher.calls.clear();
         // The shipped dictionary: the compiled help lies beside it in the build folder.
-        m_window = std::make_unique<Frmain>(realDictionary(), m_launcher);
+        m_window = std::make_unique<MainWindow>(realDictionary(), m_launcher);
         QVERIFY(WindowTest::showActive(*m_window));
     }
     void cleanup() { m_window.reset(); }
@@ -83,14 +84,14 @@ private slots:
         for (int opening = 0; opening < 2; ++opening) {
             bool seen = false;
             QTimer::singleShot(0, m_window.get(), [&] {
-                auto *about = qobject_cast<Form1 *>(QApplication::activeModalWidget());
+                auto *about = qobject_cast<AboutWindow *>(QApplication::activeModalWidget());
                 QVERIFY(about);
                 seen = true;
                 QCOMPARE(about->parentWidget(), m_window.get());
                 QVERIFY(about->windowFlags() & Qt::WindowStaysOnTopHint);
                 const QPoint offset = about->frameGeometry().center() - m_window->frameGeometry().center();
                 QVERIFY2(offset.manhattanLength() <= 24, qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
-                QCOMPARE(about->findChild<QLabel *>("Label9")->text(), QStringLiteral("v 5.00"));
+                QCOMPARE(about->findChild<QLabel *>("Label9")->text(), QStringLiteral("v ") + QLatin1String(Version::Text));
                 QTest::mouseClick(about->findChild<QLabel *>("Label5"), Qt::LeftButton);
                 QVERIFY(about->isVisible());
                 QTest::mouseClick(about->findChild<QPushButton *>("Command1"), Qt::LeftButton);
@@ -99,7 +100,7 @@ private slots:
             QVERIFY(seen);
             QCOMPARE(QApplication::activeModalWidget(), nullptr);
         }
-        QCOMPARE(m_window->findChildren<Form1 *>().size(), 1);
+        QCOMPARE(m_window->findChildren<AboutWindow *>().size(), 1);
         const QString site = "openUrl https://" + ProgramInfo::ADRESSE_SITE;
         QCOMPARE(m_launcher.calls, (QStringList{site, site}));
     }
@@ -107,7 +108,7 @@ private slots:
     void missingHelpFileIsToldInABox()
     {
         FixtureStore elsewhere({"AI", "CHIEN"}); // a folder without the help file
-        m_window = std::make_unique<Frmain>(elsewhere.config(), m_launcher);
+        m_window = std::make_unique<MainWindow>(elsewhere.config(), m_launcher);
         QVERIFY(WindowTest::showActive(*m_window));
         ModalBoxCatcher box;
         child<QAction>("aide")->trigger();

@@ -1,7 +1,7 @@
 // The input controls of the main window driven from the keyboard and the mouse: the letter
 // boxes, the input history, the N+1 caption and the letter-count box, the panel toggle and
 // the clearing.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 #include "search/InputRules.h"
 #include "tests/support/FixtureStore.h"
 #include "tests/support/WindowTestSupport.h"
@@ -25,7 +25,7 @@ class TestWindowInputs : public QObject
 
     QTemporaryDir m_settings;
     std::optional<FixtureStore> m_fixture;
-    std::unique_ptr<Frmain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     template <class T = QWidget>
     T *child(const QString &name) const
@@ -60,7 +60,7 @@ private slots:
 
     void init()
     {
-        m_window = std::make_unique<Frmain>(m_fixture->config());
+        m_window = std::make_unique<MainWindow>(m_fixture->config());
         QVERIFY(WindowTest::showActive(*m_window));
     }
 

@@ -2,7 +2,7 @@
 // "Orlavi" says what is wrong, at start-up and on a search; the window goes on working; the
 // dictionary is never written; a bad theme setting gives the grey theme and is left as it is
 // until the player picks a theme.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 #include "tests/support/BadStores.h"
 #include "tests/support/FixtureStore.h"
 #include "tests/support/WindowTestSupport.h"
@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QtTest>
 #include <memory>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 using BadStores::Damage;
@@ -36,7 +37,7 @@ class TestWindowRobustness : public QObject
     std::unique_ptr<QTemporaryDir> m_settings; // a new one for each test: the settings read stay apart
     QTemporaryDir m_dir;
     QByteArray m_realBytes;
-    std::unique_ptr<Frmain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     template<typename T = QWidget>
     T *child(const QString &name) const
@@ -110,7 +111,7 @@ private slots:
         // Start-up: the window opens, and tells of a dictionary it cannot open.
         {
             ModalBoxCatcher box;
-            m_window = std::make_unique<Frmain>(config);
+            m_window = std::make_unique<MainWindow>(config);
             m_window->show();
             if (failsAtOpen) {
                 QVERIFY(box.wait());
@@ -192,7 +193,7 @@ private slots:
         const QString copy = dir.filePath(StoreConfig::fileName());
         QVERIFY(QFile::copy(realDictionary().path, copy));
         const QByteArray before = BadStores::checksum(copy);
-        m_window = std::make_unique<Frmain>(StoreConfig{copy, StoreConfig::configuredPassword()});
+        m_window = std::make_unique<MainWindow>(StoreConfig{copy, StoreConfig::configuredPassword()});
         QVERIFY(WindowTest::showActive(*m_window));
         QCOMPARE(BadStores::checksum(copy), before); // the start-up check
 
@@ -243,7 +244,7 @@ private slots:
             f.write(content);
         }
         FixtureStore store({"CHIEN", "CHINE", "NICHE", "AI"});
-        m_window = std::make_unique<Frmain>(store.config());
+        m_window = std::make_unique<MainWindow>(store.config());
         QVERIFY(WindowTest::showActive(*m_window));
         QVERIFY(child<QAction>("_aaa_3")->isChecked());
         for (int i : {0, 1, 2, 4})
@@ -261,12 +262,68 @@ private slots:
             QCOMPARE(BadStores::readAll(settingsFile()), content);
 
         // Picking a theme applies it (and stores it where the file can be written).
-        m_window = std::make_unique<Frmain>(store.config());
+        m_window = std::make_unique<MainWindow>(store.config());
         QVERIFY(WindowTest::showActive(*m_window));
         child<QAction>("_aaa_2")->trigger();
         QVERIFY(child<QAction>("_aaa_2")->isChecked());
         QVERIFY(!child<QAction>("_aaa_3")->isChecked());
         QCOMPARE(m_window->palette().color(QPalette::Window), QColor(210, 180, 140));
+    }
+
+    // A settings file (or the file a link there points to) that does not read as one is the
+    // player's, not ours: kept byte for byte, the theme applied for the session, and a box says
+    // why, once.
+    void settingsFileThatIsNot_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a link to a text file") << true;
+        QTest::newRow("a text file") << false;
+    }
+    void settingsFileThatIsNot()
+    {
+        QFETCH(bool, link);
+        const QByteArray text("Liste de courses\npain\nlait\nbeurre\n");
+        QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).absolutePath()));
+        const QString target = link ? m_settings->filePath("notes.txt") : settingsFile();
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        if (link)
+            QVERIFY(QFile::link(target, settingsFile()));
+        FixtureStore store({"CHIEN", "AI"});
+        m_window = std::make_unique<MainWindow>(store.config());
+        QVERIFY(WindowTest::showActive(*m_window));
+        {
+            ModalBoxCatcher box;
+            child<QAction>("_aaa_2")->trigger();
+            QVERIFY(box.caught());
+            QVERIFY2(box.text().contains(QStringLiteral("n'est pas un fichier de réglages d'Orlavi : il est laissé tel quel")),
+                     qPrintable(box.text()));
+        }
+        QCOMPARE(m_window->palette().color(QPalette::Window), QColor(210, 180, 140));
+        {
+            ModalBoxCatcher none;
+            child<QAction>("_aaa_4")->trigger();
+            QVERIFY(!none.caught());
+        }
+        QCOMPARE(m_window->palette().color(QPalette::Window), QColor(134, 153, 142));
+        m_window.reset();
+        QCOMPARE(BadStores::readAll(target), text);
+        QCOMPARE(QFileInfo(settingsFile()).isSymLink(), link);
+    }
+
+    // A process that has held the dictionary's password and key is not dumpable: a crash
+    // writes no core file with them, and no other process of the user reads its memory.
+    void windowAfterASearchIsNotDumpable()
+    {
+        FixtureStore store({"CHIEN", "CHINE", "NICHE", "AI"});
+        m_window = std::make_unique<MainWindow>(store.config());
+        QVERIFY(WindowTest::showActive(*m_window));
+        ModalBoxCatcher none;
+        searchChien();
+        QCOMPARE(lines(child<QListView>("result")), chienLines);
+        QCOMPARE(prctl(PR_GET_DUMPABLE), 0);
     }
 
     // A settings file that cannot be read: grey theme, no crash, and picking a theme is harmless
@@ -299,7 +356,7 @@ private slots:
             QVERIFY(f.setPermissions(QFileDevice::WriteOwner));
         }
         FixtureStore store({"CHIEN", "CHINE", "NICHE", "AI"});
-        m_window = std::make_unique<Frmain>(store.config());
+        m_window = std::make_unique<MainWindow>(store.config());
         QVERIFY(WindowTest::showActive(*m_window));
         QVERIFY(child<QAction>("_aaa_3")->isChecked());
         QCOMPARE(m_window->palette().color(QPalette::Window), QColor(234, 234, 234));

@@ -1,7 +1,7 @@
 // Every search from its button in a real window on the shipped dictionary, compared with what
 // orlavi-mots prints for the same input: the same lines, the same count, the same message.
 // Then printing from the window into a PDF file.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 #include "printing/PrintJob.h"
 #include "printing/ResultListDocument.h"
 #include "tests/support/FixtureStore.h"
@@ -38,7 +38,7 @@ class TestWindowSearches : public QObject
     Q_OBJECT
 
     QTemporaryDir m_settings;
-    std::unique_ptr<Frmain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     template <class T = QWidget>
     T *child(const QString &name) const
@@ -64,7 +64,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         WindowTest::useTemporarySettings(m_settings.path());
-        m_window = std::make_unique<Frmain>(realDictionary());
+        m_window = std::make_unique<MainWindow>(realDictionary());
         QVERIFY(WindowTest::showActive(*m_window));
     }
     void cleanupTestCase() { m_window.reset(); }

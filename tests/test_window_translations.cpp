@@ -1,6 +1,6 @@
 // The toolkit's own texts in French once its translations are installed: the context menu
 // of the input fields and the file dialog that saves the list as a PDF file.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 #include "app/QtTranslations.h"
 #include "printing/PrintCommand.h"
 #include "tests/support/FixtureStore.h"
@@ -37,7 +37,7 @@ class TestWindowTranslations : public QObject
 
     QTemporaryDir m_settings;
     std::unique_ptr<FixtureStore> m_fixture;
-    std::unique_ptr<Frmain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
 private slots:
     void initTestCase()
@@ -47,7 +47,7 @@ private slots:
         QVERIFY2(QtTranslations::installFrench(*QCoreApplication::instance()),
                  "the toolkit's French translations are missing (Debian package qt6-translations-l10n)");
         m_fixture = std::make_unique<FixtureStore>(QStringList{"AI", "CHIEN"});
-        m_window = std::make_unique<Frmain>(m_fixture->config());
+        m_window = std::make_unique<MainWindow>(m_fixture->config());
         QVERIFY(WindowTest::showActive(*m_window));
     }
 

@@ -1,4 +1,6 @@
+#include "dictionary/Sqlite.h"
 #include "dictionary/StoreError.h"
+#include "dictionary/StoreKey.h"
 #include "dictionary/WordStore.h"
 #include "tests/support/FixtureStore.h"
 #include "tools/StoreBuilder.h"
@@ -323,6 +325,70 @@ private slots:
         }
         qInfo("%d searches on the first store, %d on the second, %d replacements", firstCount, secondCount, int(replacements));
         QVERIFY(firstCount > 0 && secondCount > 0);
+    }
+
+    // A batch holds its store open: a file renamed over it, or written anew in place, is read
+    // again at the next search.
+    void aHeldStoreReadsAChangedFileAgain()
+    {
+        const FixtureStore first({"AI", "CHIEN", "NICHE"});
+        const FixtureStore second({"BA", "LA", "ARBRE"});
+        QTemporaryDir dir;
+        const QString target = dir.filePath(StoreConfig::fileName());
+        QVERIFY(QFile::copy(first.path(), target));
+        StoreConfig config{target, StoreConfig::configuredPassword()};
+        config.held = std::make_shared<HeldStore>();
+        const QString query = QStringLiteral("Select mots FROM tab2 WHERE mots like '%'");
+        QCOMPARE(answer(config, query), QStringList{"AI"});
+        QCOMPARE(answer(config, query), QStringList{"AI"});
+
+        const QString staged = dir.filePath("staged.db");
+        QVERIFY(QFile::copy(second.path(), staged));
+        QVERIFY(std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) == 0);
+        QCOMPARE(answer(config, query), QStringList({"BA", "LA"}));
+
+        // The same inode, rewritten with the first store's bytes.
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QFile source(first.path());
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        file.write(source.readAll());
+        file.close();
+        QCOMPARE(answer(config, query), QStringList{"AI"});
+    }
+
+    // Rows in small letters, with an accent, or of another length than their table's are
+    // found from memory as the engine finds them, whatever the index files them under.
+    void rowsOutsideTheIndexAreAnsweredFromMemoryToo_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("anagram") << "Select mots FROM tab5 WHERE mots like '%C%' and mots like '%H%' and mots like '%I%' "
+                                    "and mots like '%E%' and mots like '%N%'";
+        QTest::newRow("equality") << "Select * FROM tab5 WHERE mots = 'CHIEN'";
+        QTest::newRow("equality with an accent") << "Select * FROM tab5 WHERE mots = 'chièn'";
+        QTest::newRow("n+1 of CHIE") << "Select mots FROM tab5 WHERE mots like '%C%' and mots like '%H%' and mots like '%I%' "
+                                        "and mots like '%E%'";
+        QTest::newRow("draw") << "Select mots FROM tab5 WHERE mots like '[CHIENS][CHIENS][CHIENS][CHIENS][CHIENS]'"
+                                 " and not(mots like '%C%C%') and not(mots like '%E%E%')";
+        QTest::newRow("three letters") << "Select mots FROM tab5 WHERE mots like '%I%' and mots like '%H%' and not(mots like '%E%')";
+    }
+    void rowsOutsideTheIndexAreAnsweredFromMemoryToo()
+    {
+        QFETCH(QString, query);
+        static QTemporaryDir dir;
+        const QString path = dir.filePath("lignes.db");
+        if (!QFile::exists(path)) {
+            Sqlite::Connection db = Sqlite::Connection::open(QFile::encodeName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            QCOMPARE(StoreKey::keyNewStore(db.handle(), StoreConfig::configuredPassword()), SQLITE_OK);
+            for (int length = 2; length <= 9; ++length)
+                db.exec(QByteArray("CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)").constData());
+            for (const char *row : {"NICHE", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "HIC", "CHIEN"})
+                db.prepare("INSERT INTO tab5 VALUES (?)").bind(1, QString::fromUtf8(row)).run();
+        }
+        StoreConfig engine{path, StoreConfig::configuredPassword()};
+        engine.answerFromMemory = false;
+        const QStringList expected = answer(engine, query);
+        QCOMPARE(answer(StoreConfig{path, StoreConfig::configuredPassword()}, query), expected);
     }
 
     void builderRefusesAnEmptyListAndLeavesNothing()

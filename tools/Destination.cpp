@@ -40,7 +40,7 @@ QString whyNotADictionary(const QString &path, const QString &password)
         WordStore store(StoreConfig{path, password});
         store.open();
         for (int length = 2; length <= 9; ++length)
-            store.query(QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length)).close();
+            store.query(WordStore::tableQuery(length)).close();
         return QString();
     } catch (const StoreError &error) {
         return error.message();
@@ -73,21 +73,33 @@ Destination Destination::check(const QString &path, const QFile &list, const QSt
         throw BuildError(QStringLiteral("%1 est un lien symbolique (vers %2) : orlavi-dico ne suit pas les liens et ne les "
                                         "remplace pas. Rien n'a été écrit ; donnez le chemin du fichier lui-même.")
                              .arg(shown(path), shown(QFileInfo(path).symLinkTarget())));
+    checkChangeable(path, own, password, Change::Replace, replaceForeign);
+    return destination;
+}
+
+void checkChangeable(const QString &path, const struct stat &own, const QString &password, Change change, bool foreignToo)
+{
+    const bool replacing = change == Change::Replace;
+    const QString nothingDone = replacing ? QStringLiteral("rien n'a été écrit") : QStringLiteral("rien n'a été retiré");
     if (!S_ISREG(own.st_mode))
-        throw BuildError(QStringLiteral("%1 est %2, pas un fichier ordinaire : rien n'a été écrit.").arg(shown(path), kindOf(own.st_mode)));
+        throw BuildError(QStringLiteral("%1 est %2, pas un fichier ordinaire : %3.").arg(shown(path), kindOf(own.st_mode), nothingDone));
+    const QByteArray native = QFile::encodeName(path);
     // A file without any write permission stays as it is, even for the superuser.
     if (::access(native.constData(), W_OK) != 0 || (own.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        throw BuildError(QStringLiteral("%1 est en lecture seule ou ne vous appartient pas : il n'a pas été remplacé, "
-                                        "rien n'a été écrit.")
-                             .arg(shown(path)));
-    if (!replaceForeign) {
-        const QString why = whyNotADictionary(path, password);
-        if (!why.isEmpty())
-            throw BuildError(QStringLiteral("%1 existe et n'est pas un dictionnaire d'Orlavi : il n'a pas été remplacé, rien "
-                                            "n'a été écrit. Ajoutez --remplacer pour l'écraser quand même.\n(%2)")
-                                 .arg(shown(path), why));
-    }
-    return destination;
+        throw BuildError(QStringLiteral("%1 est en lecture seule ou ne vous appartient pas : %2.")
+                             .arg(shown(path), replacing ? QStringLiteral("il n'a pas été remplacé, rien n'a été écrit") : nothingDone));
+    if (foreignToo)
+        return;
+    const QString why = whyNotADictionary(path, password);
+    if (why.isEmpty())
+        return;
+    if (replacing)
+        throw BuildError(QStringLiteral("%1 existe et n'est pas un dictionnaire d'Orlavi : il n'a pas été remplacé, rien "
+                                        "n'a été écrit. Ajoutez --remplacer pour l'écraser quand même.\n(%2)")
+                             .arg(shown(path), why));
+    throw BuildError(QStringLiteral("%1 n'est pas un dictionnaire d'Orlavi : rien n'a été retiré. S'il est à vous, déplacez-le "
+                                    "ou supprimez-le vous-même.\n(%2)")
+                         .arg(shown(path), why));
 }
 
 void Destination::checkUnchanged() const

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 class QFile;
+struct stat;
 
 namespace StoreBuilder {
 
@@ -28,5 +29,14 @@ private:
     dev_t m_device = 0;
     ino_t m_inode = 0;
 };
+
+// What is about to happen to an existing file that is not a link: replaced by a new dictionary,
+// or removed as the player's own dictionary.
+enum class Change { Replace, Remove };
+
+// Throws BuildError (French message) unless the existing entry at `path`, described by `own`
+// (lstat) and not a link, is a regular file that may be changed: not a folder, a device, a
+// FIFO or a read-only file, and an Orlavi dictionary for `password` unless `foreignToo`.
+void checkChangeable(const QString &path, const struct stat &own, const QString &password, Change change, bool foreignToo);
 
 } // namespace StoreBuilder

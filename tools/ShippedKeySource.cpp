@@ -62,9 +62,7 @@ int main(int argc, char *argv[])
     try {
         WordStore reader(store);
         reader.open();
-        WordStore::Answer answer = reader.query(QStringLiteral("Select mots FROM tab2 WHERE mots like '%'"));
-        QString word;
-        answer.next(word);
+        reader.tableWords(2);
     } catch (const StoreError &error) {
         return fail(error.message());
     }

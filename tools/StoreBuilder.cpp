@@ -1,5 +1,6 @@
 #include "tools/StoreBuilder.h"
 
+#include "dictionary/Sqlite.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/StoreKey.h"
 #include "dictionary/WordCounts.h"
@@ -201,6 +202,10 @@ public:
         case WordNormaliser::Verdict::Kept:
             break;
         }
+        if (m_list.report.totalKept() >= MaxWords)
+            throw BuildError(QStringLiteral("La liste contient plus de %1 mots différents de 2 à 9 lettres, plus qu'un dictionnaire "
+                                            "n'en tient : aucun dictionnaire n'a été écrit.")
+                                 .arg(MaxWords));
         if (!m_kept.add(letters, length)) {
             ++m_list.report.duplicates;
             return;
@@ -264,33 +269,59 @@ private:
 };
 
 // Reads the whole list once in the given encoding. False when it is read as UTF-8 and is not
-// valid UTF-8; the list then holds what was read before the fault.
+// valid UTF-8; the list then holds what was read before the fault. What is held at any time is
+// one piece and the start of a line, at most MaxLineBytes: the rest of a longer line is passed
+// over as it comes.
 bool readAs(QIODevice &input, Encoding encoding, WordList &list)
 {
     LineReader reader(list);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QByteArray pending;
-    for (;;) {
-        const QByteArray piece = readPiece(input);
-        const bool atEnd = piece.isEmpty();
-        pending += piece;
-        // Decode whole lines only, so that no character is cut between two pieces.
-        const qsizetype cut = atEnd ? pending.size() : pending.lastIndexOf('\n') + 1;
-        if (cut == 0 && !atEnd)
-            continue;
-        const QByteArrayView bytes(pending.constData(), cut);
+    Report &report = list.report;
+    QByteArray pending;     // the start of a line that goes on in the next piece
+    bool skipping = false;  // within a line already counted as overlong
+    // One line, its end excluded; false when it cannot be read in the encoding.
+    const auto readLine = [&](QByteArrayView bytes, bool terminated) {
+        ++report.linesRead;
+        if (bytes.size() > MaxLineBytes) {
+            ++report.overlongLines;
+            return true;
+        }
         const QString text = encoding == Encoding::Latin1 ? QString::fromLatin1(bytes) : decoder.decode(bytes);
         if (encoding != Encoding::Latin1 && decoder.hasError())
             return false;
-        pending.remove(0, cut);
+        reader.read(text, terminated);
+        return true;
+    };
+    for (;;) {
+        const QByteArray piece = readPiece(input);
+        report.bytesRead += piece.size();
+        if (piece.isEmpty()) {
+            return skipping || pending.isEmpty() || readLine(pending, false);
+        }
         qsizetype from = 0;
-        for (qsizetype end = text.indexOf(QLatin1Char('\n')); end >= 0; end = text.indexOf(QLatin1Char('\n'), from)) {
-            reader.read(QStringView(text).sliced(from, end - from), true);
+        for (qsizetype end = piece.indexOf('\n'); end >= 0; end = piece.indexOf('\n', from)) {
+            if (skipping) {
+                skipping = false;
+            } else if (pending.isEmpty()) {
+                if (!readLine(QByteArrayView(piece).sliced(from, end - from), true))
+                    return false;
+            } else {
+                pending += QByteArrayView(piece).sliced(from, end - from);
+                if (!readLine(pending, true))
+                    return false;
+                pending.clear();
+            }
             from = end + 1;
         }
-        if (atEnd) {
-            reader.read(QStringView(text).sliced(from), false);
-            return true;
+        if (!skipping) {
+            pending += QByteArrayView(piece).sliced(from);
+            if (pending.size() > MaxLineBytes) {
+                // Counted now, and read no further than its end.
+                ++report.linesRead;
+                ++report.overlongLines;
+                pending.clear();
+                skipping = true;
+            }
         }
     }
 }
@@ -328,43 +359,36 @@ WordList readWordList(const QByteArray &bytes, Encoding encoding)
 
 namespace {
 
-void check(int rc, sqlite3 *db, const char *what)
+BuildError writeFailure(const Sqlite::Error &error)
 {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE)
-        throw BuildError(QStringLiteral("L'écriture du dictionnaire a échoué (%1 : %2).")
-                             .arg(QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(db))));
+    return BuildError(QStringLiteral("L'écriture du dictionnaire a échoué (%1).").arg(QString::fromUtf8(error.what())));
 }
 
-void writeTables(sqlite3 *db, const WordList &words, const QString &password)
+void writeTables(Sqlite::Connection &db, const WordList &words, const QString &password, const QByteArray &salt)
 {
     // The engine gets the derived key and its salt, never the password, so that no copy of the
     // password stays in memory while the tables are written.
-    check(StoreKey::keyNewStore(db, password), db, "clé");
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "transaction");
+    if (const int rc = StoreKey::keyNewStore(db.handle(), password, salt); rc != SQLITE_OK)
+        throw writeFailure(Sqlite::Error(rc, "clé"));
+    Sqlite::Transaction transaction(db);
     for (int length = 2; length <= 9; ++length) {
         const QByteArray create = "CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)";
-        check(sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr), db, "table");
+        db.exec(create.constData());
         const QByteArray insert = "INSERT INTO tab" + QByteArray::number(length) + " (mots) VALUES (?)";
-        sqlite3_stmt *statement = nullptr;
-        check(sqlite3_prepare_v2(db, insert.constData(), -1, &statement, nullptr), db, "insertion");
+        Sqlite::Statement statement = db.prepare(std::string_view(insert.constData(), std::size_t(insert.size())));
         const WordTable &table = words.byLength[length];
         for (qsizetype i = 0; i < table.size(); ++i) {
-            const std::string_view word = table.at(i);
-            sqlite3_bind_text(statement, 1, word.data(), int(word.size()), SQLITE_STATIC);
-            const int rc = sqlite3_step(statement);
-            if (rc != SQLITE_DONE) {
-                sqlite3_finalize(statement);
-                check(rc, db, "insertion");
-            }
-            sqlite3_reset(statement);
+            statement.bind(1, table.at(i));
+            statement.run();
+            statement.reset();
         }
-        sqlite3_finalize(statement);
+        statement.finalize();
         // The word check looks its word up in this index rather than reading the whole table.
         // Searches that read the whole table read the table itself, in the order of insertion.
         const QByteArray index = "CREATE INDEX tab" + QByteArray::number(length) + "_mots ON tab" + QByteArray::number(length) + "(mots)";
-        check(sqlite3_exec(db, index.constData(), nullptr, nullptr, nullptr), db, "index");
+        db.exec(index.constData());
     }
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "validation");
+    transaction.commit();
 }
 
 // Reads every table back through the program's own store access.
@@ -379,6 +403,18 @@ void verify(const QString &path, const QString &password, const WordList &words)
 
 } // namespace
 
+QByteArray shippedSalt(const QString &programDirectory)
+{
+    QFile shipped(StoreConfig::inDirectory(programDirectory).path);
+    if (!shipped.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray salt = shipped.read(StoreKey::SaltSize);
+    // A plain database has no salt: its header is text.
+    if (salt.size() != StoreKey::SaltSize || salt.startsWith("SQLite format 3"))
+        return QByteArray();
+    return salt;
+}
+
 std::array<int, 10> countWords(const StoreConfig &store)
 {
     return WordCounts::of(store).byLength;
@@ -390,7 +426,7 @@ QString temporaryPath(const QString &destination)
 }
 
 void writeStore(const WordList &words, const QString &destination, const QString &password,
-                const std::function<void()> &beforeRename)
+                const std::function<void()> &beforeRename, const QByteArray &salt)
 {
     if (words.report.totalKept() == 0)
         throw BuildError(QStringLiteral("La liste ne contient aucun mot de 2 à 9 lettres : aucun dictionnaire n'a été écrit."));
@@ -403,22 +439,23 @@ void writeStore(const WordList &words, const QString &destination, const QString
     };
     removeTemporary();
     try {
-        sqlite3 *db = nullptr;
-        const QByteArray nativeTemporary = QFile::encodeName(temporary);
-        const int rc = sqlite3_open_v2(nativeTemporary.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_close(db);
+        Sqlite::Connection db;
+        try {
+            db = Sqlite::Connection::open(QFile::encodeName(temporary), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        } catch (const Sqlite::Error &) {
             throw BuildError(QStringLiteral("Impossible de créer le dictionnaire dans %1.")
                                  .arg(QDir::toNativeSeparators(target.absolutePath())));
         }
         try {
-            writeTables(db, words, password);
-        } catch (...) {
-            sqlite3_close(db);
-            throw;
+            writeTables(db, words, password, salt);
+        } catch (const Sqlite::Error &error) {
+            throw writeFailure(error);
         }
-        if (sqlite3_close(db) != SQLITE_OK)
+        try {
+            db.close();
+        } catch (const Sqlite::Error &) {
             throw BuildError(QStringLiteral("L'écriture du dictionnaire n'a pas pu être terminée."));
+        }
         verify(temporary, password, words);
         if (beforeRename)
             beforeRename();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +29,20 @@ struct Report
     int otherCharacters = 0;     // entries holding a character that is no letter
     int duplicates = 0;          // entries whose normalised form came earlier
     int emptyLines = 0;
+    int overlongLines = 0;       // lines of more than MaxLineBytes bytes, skipped without being held
+    qint64 bytesRead = 0;        // of the list, in the encoding it was read in
+    qint64 linesRead = 0;
     int totalKept() const;
 };
 
 enum class Encoding { Detect, Utf8, Latin1 };
+
+// No word of 2 to 9 letters, however written (accents as combining marks, spaces around it),
+// takes a line of more bytes than this: a longer line is skipped as it is read, never held whole.
+inline constexpr qint64 MaxLineBytes = 1024;
+// The words a dictionary may hold, all lengths together: more than ten times the French lists,
+// and a bound on what building one takes in memory.
+inline constexpr int MaxWords = 2000000;
 
 // The words of one length in list order, kept compactly: one fixed-size record of capitals
 // A-Z per word, with no separator, so that ten million words fit in a few tens of megabytes.
@@ -73,10 +84,12 @@ struct WordList
 WordList readWordList(QIODevice &input, Encoding encoding = Encoding::Detect);
 WordList readWordList(const QByteArray &bytes, Encoding encoding = Encoding::Detect);
 
-class BuildError
+// A list that cannot be read or a store that cannot be written, with a French message fit for
+// the user.
+class BuildError : public std::runtime_error
 {
 public:
-    explicit BuildError(QString message) : m_message(std::move(message)) {}
+    explicit BuildError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString &message() const { return m_message; }
 
 private:
@@ -90,10 +103,15 @@ QString temporaryPath(const QString &destination);
 // Writes the store at `destination` through a temporary file beside it, so that a failure
 // leaves nothing half-written there. `beforeRename`, when given, runs once the temporary store
 // is complete and checked, just before it replaces the destination; it may throw BuildError to
-// stop the replacement. Throws BuildError (French message) on any failure, including an empty
-// word list.
+// stop the replacement. `salt`, when not empty, is the store's salt (a fresh random one
+// otherwise). Throws BuildError (French message) on any failure, including an empty word list.
 void writeStore(const WordList &words, const QString &destination, const QString &password,
-                const std::function<void()> &beforeRename = {});
+                const std::function<void()> &beforeRename = {}, const QByteArray &salt = QByteArray());
+
+// The salt of the shipped dictionary in `programDirectory` (its first bytes), or empty when
+// none stands there. A store written with the shipped password and this salt has the shipped
+// store's key, which the programs link: they open it without deriving a key.
+QByteArray shippedSalt(const QString &programDirectory);
 
 // The number of words in every table of a store (indices 2 to 9), read back through
 // WordStore as a search would; throws StoreError when the store cannot be opened or read.

@@ -2,18 +2,20 @@
 // at a path or as the player's own dictionary (--utilisateur), removes the player's own
 // dictionary (--utilisateur --retirer), or counts the words of a store (--stats).
 #include "board/LexiconPath.h"
+#include "dictionary/ProgramArguments.h"
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
 #include "tools/Destination.h"
 #include "tools/InterruptedBuilds.h"
 #include "tools/LexiconBuild.h"
 #include "tools/StoreBuilder.h"
+#include "Version.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <cerrno>
 #include <cstring>
@@ -62,13 +64,15 @@ void writeReport(const StoreBuilder::WordList &words, const QString &destination
 {
     const StoreBuilder::Report &r = words.report;
     out() << "Dictionnaire écrit : " << QDir::toNativeSeparators(destination) << "\n";
-    out() << "Liste lue en " << (words.encodingRead == StoreBuilder::Encoding::Latin1 ? "Latin-1" : "UTF-8") << "\n";
+    out() << "Liste lue en " << (words.encodingRead == StoreBuilder::Encoding::Latin1 ? "Latin-1" : "UTF-8") << " : " << r.bytesRead
+          << " octets, " << r.linesRead << " lignes\n";
     out() << "Mots gardés :\n";
     for (int length = 2; length <= 9; ++length)
         out() << "  " << length << " lettres : " << r.kept[length] << "\n";
     out() << "  en tout : " << r.totalKept() << "\n";
     out() << "Lignes écartées : " << r.tooShort << " trop courtes (moins de 2 lettres), " << r.tooLong
-          << " trop longues (plus de 9 lettres), " << r.otherCharacters << " avec d'autres caractères que des lettres\n";
+          << " trop longues (plus de 9 lettres), " << r.otherCharacters << " avec d'autres caractères que des lettres, "
+          << r.overlongLines << " de plus de " << StoreBuilder::MaxLineBytes << " octets (passées sans être lues)\n";
     out() << "Doublons : " << r.duplicates << "\n";
     out().flush();
 }
@@ -126,18 +130,29 @@ int writeDictionary(const QString &listPath, const QString &destinationPath, Sto
         out().flush();
         StoreBuilder::WordList words;
         if (input.isSequential()) {
-            // A pipe cannot be read twice, as recognising its encoding may need: kept whole.
-            QByteArray bytes = input.readAll();
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::ReadOnly);
-            words = StoreBuilder::readWordList(buffer, encoding);
+            // A pipe cannot be read twice, as recognising its encoding may need: copied into a
+            // temporary file as it comes, never held whole in memory.
+            QTemporaryFile copy;
+            if (!copy.open())
+                throw StoreBuilder::BuildError(QStringLiteral("La liste ne peut pas être copiée dans un fichier temporaire : "
+                                                              "aucun dictionnaire n'a été écrit."));
+            for (QByteArray piece = input.read(1 << 20); !piece.isEmpty(); piece = input.read(1 << 20)) {
+                if (copy.write(piece) != piece.size())
+                    throw StoreBuilder::BuildError(QStringLiteral("La liste ne peut pas être copiée dans un fichier temporaire "
+                                                                  "(disque plein ?) : aucun dictionnaire n'a été écrit."));
+            }
+            copy.seek(0);
+            words = StoreBuilder::readWordList(copy, encoding);
         } else {
             words = StoreBuilder::readWordList(input, encoding);
         }
         input.close();
         const StoreBuilder::InterruptCleanup cleanup(StoreBuilder::temporaryPath(destinationPath));
+        // With the shipped dictionary's salt, the key linked into the programs opens this store
+        // too: they read it without deriving a key.
         StoreBuilder::writeStore(words, destinationPath, StoreConfig::configuredPassword(),
-                                 [&destination] { destination.checkUnchanged(); });
+                                 [&destination] { destination.checkUnchanged(); },
+                                 StoreBuilder::shippedSalt(QCoreApplication::applicationDirPath()));
         writeReport(words, destinationPath);
         writeLexiconReport(LexiconBuild::write(words, boardOnlyLists, destinationPath, encoding));
     } catch (const StoreBuilder::BuildError &error) {
@@ -180,9 +195,14 @@ int removeUserDictionary()
         out().flush();
         return 0;
     }
-    if (S_ISDIR(info.st_mode)) {
-        err() << "orlavi-dico : " << shown << " est un dossier, pas un dictionnaire : rien n'a été retiré.\n";
-        return 1;
+    // A link is removed whatever it points to; anything else only when it is a dictionary.
+    if (!S_ISLNK(info.st_mode)) {
+        try {
+            StoreBuilder::checkChangeable(path, info, StoreConfig::configuredPassword(), StoreBuilder::Change::Remove, false);
+        } catch (const StoreBuilder::BuildError &error) {
+            err() << "orlavi-dico : " << error.message() << "\n";
+            return 1;
+        }
     }
     // A link is removed itself, never the file it points to.
     if (::unlink(native.constData()) != 0) {
@@ -205,6 +225,11 @@ int removeUserDictionary()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // A name in another encoding would be written or read under another name: refused.
+    if (const QString bad = ProgramArguments::firstNotUtf8(argc, argv); !bad.isEmpty()) {
+        err() << "orlavi-dico : " << ProgramArguments::notUtf8Message(bad) << " : rien n'a été écrit.\n";
+        return 2;
+    }
     QStringList args = app.arguments().mid(1);
     StoreBuilder::Encoding encoding = StoreBuilder::Encoding::Detect;
     bool replaceForeign = false;
@@ -217,7 +242,7 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (option == QLatin1String("--version")) {
-            out() << "orlavi-dico " << ORLAVI_VERSION_TEXT << "\n";
+            out() << "orlavi-dico " << Version::Text << "\n";
             return 0;
         }
         if (option == QLatin1String("--stats")) {

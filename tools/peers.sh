@@ -4,7 +4,8 @@
 # the extensions, grep -qx for the word check. The word list is exported once from the store
 # (orlavi-bench --mots) into a temporary folder, removed at the end. Each pair runs in alternating
 # order, ROUNDS times (21 by default); the medians and their ratio are printed. Both sides must
-# find the same number of words, or the script stops.
+# find the same number of words, or the script stops. Then the in-memory reference program
+# (tools/peers/reference.cpp) times the searches of orlavi-bench inside one process.
 #   tools/peers.sh [ROUNDS] [BUILD_DIR]
 set -euo pipefail
 rounds=${1:-21}
@@ -87,3 +88,7 @@ pair "structure --positions 'C?A*E' --obligatoires R --interdites S" "grep -E" \
 pair "pivots arbre" "grep -E" -- pivots arbre -- pivots ARBRE
 pair "rallonges an" "grep -E" -- rallonges an -- extensions AN
 pair "rallonges arbre" "grep -E" -- rallonges arbre -- extensions ARBRE
+
+# The same searches inside one process, by the in-memory reference program (tools/peers).
+echo
+"$build/orlavi-reference" "$list" 101

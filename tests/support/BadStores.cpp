@@ -68,6 +68,9 @@ const char *hostileChange(Damage damage)
         return "INSERT INTO tab5 (rowid, mots) VALUES (-1, replace(hex(zeroblob(5000)), '0', 'A'));";
     case Damage::NullRow:
         return "INSERT INTO tab5 (rowid, mots) VALUES (-1, NULL);";
+    case Damage::UnknownCollation:
+        return "PRAGMA writable_schema = 1; UPDATE sqlite_master SET sql = 'CREATE TABLE tab5 (mots TEXT COLLATE INCONNUE)' "
+               "WHERE name = 'tab5'; PRAGMA writable_schema = 0;";
     case Damage::IndexOnExpression:
         return "DROP INDEX tab5_mots; CREATE INDEX tab5_mots ON tab5(upper(mots));";
     case Damage::IndexOtherName:
@@ -146,6 +149,8 @@ void addRows()
     row("a blob row", Damage::BlobRow, 0, false, notAWord + QStringLiteral("(table tab5 : une valeur qui n'est pas du texte) : "));
     row("a null row", Damage::NullRow, 0, false, notAWord + QStringLiteral("(table tab5 : une valeur qui n'est pas du texte) : "));
     row("a long text row", Damage::LongTextRow, 0, false, notAWord + QStringLiteral("(table tab5 : un texte de plus de 9 caractères) : "));
+    row("tab5 compared by an unknown collation", Damage::UnknownCollation, 0, true,
+        shape + QStringLiteral("(la table tab5 compare ses mots selon un classement qui lui est propre) : "));
     const QString index = shape + QStringLiteral("(il contient un index autre que ceux des mots) : ");
     row("an index on an expression", Damage::IndexOnExpression, 0, true, index);
     row("the index of the words under another name", Damage::IndexOtherName, 0, true, index);
@@ -213,6 +218,7 @@ StoreConfig make(Damage damage, qint64 size, const QByteArray &realStore, const 
     case Damage::BlobRow:
     case Damage::LongTextRow:
     case Damage::NullRow:
+    case Damage::UnknownCollation:
     case Damage::IndexOnExpression:
     case Damage::IndexOtherName:
     case Damage::IndexOtherTable:

@@ -32,6 +32,7 @@ enum class Damage {
     BlobRow,          // a 100 kB blob first in tab5
     LongTextRow,      // a text of 10,000 letters first in tab5
     NullRow,          // an empty value first in tab5
+    UnknownCollation, // tab5's words compared by a collation no reader knows
     // Indexes other than the builder's index of the words of a table.
     IndexOnExpression,  // tab5_mots on upper(mots)
     IndexOtherName,     // the index of tab5's words under another name

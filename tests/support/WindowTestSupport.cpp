@@ -74,6 +74,7 @@ void ModalBoxCatcher::poll()
     m_caught = true;
     m_caption = box->windowTitle();
     m_text = box->text();
+    m_informativeText = box->informativeText();
     for (QAbstractButton *b : box->buttons())
         m_buttons.append(b->text());
     if (QAbstractButton *ok = box->button(QMessageBox::Ok))

@@ -39,6 +39,7 @@ public:
     bool caught() const { return m_caught; }
     const QString &caption() const { return m_caption; }
     const QString &text() const { return m_text; }
+    const QString &informativeText() const { return m_informativeText; }
     const QStringList &buttons() const { return m_buttons; }
     // Waits for a box to be caught (when it is opened outside the test's own call stack).
     bool wait(int milliseconds = 5000);
@@ -50,5 +51,6 @@ private:
     bool m_caught = false;
     QString m_caption;
     QString m_text;
+    QString m_informativeText;
     QStringList m_buttons;
 };

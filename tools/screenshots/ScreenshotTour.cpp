@@ -84,10 +84,10 @@ const std::vector<Shot> &tour()
              if (auto *about = control<QAction>(w, "apropos"))
                  QTimer::singleShot(0, about, &QAction::trigger);
          },
-         [](QWidget &w) { return control<QWidget>(w, "Form1"); }},
+         [](QWidget &w) { return control<QWidget>(w, "AboutWindow"); }},
         {"aide-structure",
          [](QWidget &w) {
-             if (auto *about = control<QDialog>(w, "Form1"))
+             if (auto *about = control<QDialog>(w, "AboutWindow"))
                  about->accept();
              clickPicture(w, "PictureAide");
          },

@@ -1,7 +1,7 @@
 // orlavi-captures DOSSIER [CAPTURE ...]: the pictures of the main window for the documentation,
 // taken from a real window started as the program starts it, over the dictionary of the build
 // folder. tools/screenshot.sh runs it under Xvfb; it is not installed.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 #include "dictionary/StoreConfig.h"
 #include "tools/screenshots/ScreenshotTour.h"
 
@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    Frmain window(StoreConfig::inDirectory(QCoreApplication::applicationDirPath()));
+    MainWindow window(StoreConfig::inDirectory(QCoreApplication::applicationDirPath()));
     window.show();
     ScreenshotTour::start(window, directory, arguments);
     return app.exec();

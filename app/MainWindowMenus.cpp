@@ -1,6 +1,6 @@
 // The menu strip along the top edge: Options > Couleur with the five themes, and "?" with
 // the help and the About window. Menu pictures are shown at their own size.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 
 #include "app/Pictures.h"
 
@@ -43,7 +43,7 @@ QMenu *menu(QWidget *parent, const char *name, const QString &title)
 
 } // namespace
 
-void Frmain::createMenus()
+void MainWindow::createMenus()
 {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));

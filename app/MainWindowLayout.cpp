@@ -1,6 +1,6 @@
 // The controls of the main window at their built places, in layout units (pixels of the
 // 96 DPI design; the toolkit scales them to the screen), and the tab order.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 
 #include "app/LetterBox.h"
 #include "app/PanelLayout.h"
@@ -95,7 +95,7 @@ QLabel *sunkenLabel(QLabel *l)
 
 } // namespace
 
-void Frmain::createControls()
+void MainWindow::createControls()
 {
     createLeftBlock();
     createStructurePanel();
@@ -105,7 +105,7 @@ void Frmain::createControls()
 
 // What a screen reader says of each control: its caption, or its role where the caption
 // changes or says little.
-void Frmain::setAccessibleNames()
+void MainWindow::setAccessibleNames()
 {
     setAccessibleName(QStringLiteral("Orlavi"));
     const std::initializer_list<std::pair<QWidget *, const char *>> names = {
@@ -154,7 +154,7 @@ void Frmain::setAccessibleNames()
         interdit.boxes[i]->setAccessibleName(QStringLiteral("Lettre interdite %1").arg(i + 1));
 }
 
-void Frmain::createLeftBlock()
+void MainWindow::createLeftBlock()
 {
     SaisieCBox = comboBox(this, "SaisieCBox", QString(), 6, 28, 106, 26, Fonts::arial(12));
     SaisieCBox->lineEdit()->setMaxLength(InputRules::InputFieldLength);
@@ -235,7 +235,7 @@ void fitBefore(QLabel *heading, const QLabel *next)
 }
 } // namespace
 
-void Frmain::createStructurePanel()
+void MainWindow::createStructurePanel()
 {
     Label7 = label(this, "Label7", QStringLiteral("Nb lettres  :"), 321, 34, 86, 18, Fonts::verdana(9, true),
                    QColor(210, 105, 30));
@@ -270,7 +270,7 @@ void Frmain::createStructurePanel()
     RCommand3 = button(this, "RCommand3", QStringLiteral("Effacer"), 457, 221, 72, 23);
 }
 
-void Frmain::createSeparatorsAndHiddenControls()
+void MainWindow::createSeparatorsAndHiddenControls()
 {
     // Two engraved lines: a vertical one beside the result list, a horizontal one under the
     // left block.
@@ -299,7 +299,7 @@ void Frmain::createSeparatorsAndHiddenControls()
     Button1->setAutoFillBackground(false); // the system look
 }
 
-void Frmain::setTabOrder()
+void MainWindow::setTabOrder()
 {
     std::vector<QWidget *> order = {saisie, nblettre, Combo1, Combo2};
     for (LetterBox *box : txtNumber.boxes)

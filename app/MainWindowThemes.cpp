@@ -1,6 +1,6 @@
 // The five colour themes: the window background, the ten buttons and the captions. The
 // choice is ticked in the menu and kept in the user's settings (cpanel / cdesk / asd).
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 
 #include "app/ColourThemes.h"
 #include "app/ThemeSetting.h"
@@ -21,32 +21,32 @@ void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 
 } // namespace
 
-void Frmain::col0()
+void MainWindow::col0()
 {
     applyColours(0);
 }
 
-void Frmain::col1()
+void MainWindow::col1()
 {
     applyColours(1);
 }
 
-void Frmain::col2()
+void MainWindow::col2()
 {
     applyColours(2);
 }
 
-void Frmain::col3()
+void MainWindow::col3()
 {
     applyColours(3);
 }
 
-void Frmain::col4()
+void MainWindow::col4()
 {
     applyColours(4);
 }
 
-void Frmain::applyColours(int number)
+void MainWindow::applyColours(int number)
 {
     const ColourThemes::Theme theme = ColourThemes::theme(number);
     setRole(this, QPalette::Window, theme.window);
@@ -66,7 +66,7 @@ void Frmain::applyColours(int number)
 }
 
 // Exactly one theme item carries the check mark.
-void Frmain::tickTheme(int number)
+void MainWindow::tickTheme(int number)
 {
     for (int i = 0; i < ColourThemes::Count; ++i) {
         if (i != number)
@@ -75,14 +75,14 @@ void Frmain::tickTheme(int number)
     aaa[std::size_t(number)]->setChecked(true);
 }
 
-void Frmain::aaa_Click(int index)
+void MainWindow::aaa_Click(int index)
 {
     tickTheme(index);
     applyTheme(index);
     storeTheme(index);
 }
 
-void Frmain::applyTheme(int number)
+void MainWindow::applyTheme(int number)
 {
     switch (number) {
     case 0: col0(); break;
@@ -95,7 +95,7 @@ void Frmain::applyTheme(int number)
 
 // A stored value other than "0" to "4" gives theme 3 and stays as it is; so does a settings
 // file that cannot be one of ours.
-void Frmain::loadTheme()
+void MainWindow::loadTheme()
 {
     const int number = ColourThemes::fromStored(ThemeSetting::read(ThemeSetting::file()));
     tickTheme(number);
@@ -103,14 +103,20 @@ void Frmain::loadTheme()
 }
 
 // A theme that cannot be stored stays for the session; the player is told once.
-void Frmain::storeTheme(int number)
+void MainWindow::storeTheme(int number)
 {
     const QString file = ThemeSetting::file();
-    if (ThemeSetting::write(file, number) || m_themeStoreFailureTold)
+    const ThemeSetting::WriteResult result = ThemeSetting::write(file, number);
+    if (result == ThemeSetting::WriteResult::Written || m_themeStoreFailureTold)
         return;
     m_themeStoreFailureTold = true;
-    showMessage(QStringLiteral("Le jeu de couleurs choisi n'a pas pu être enregistré dans « %1 » : "
-                               "il reste appliqué jusqu'à la fermeture d'Orlavi.")
-                    .arg(QDir::toNativeSeparators(file)),
+    const QString shown = QDir::toNativeSeparators(file);
+    showMessage(result == ThemeSetting::WriteResult::NotSettings
+                    ? QStringLiteral("« %1 » n'est pas un fichier de réglages d'Orlavi : il est laissé tel quel. Le jeu de "
+                                     "couleurs choisi reste appliqué jusqu'à la fermeture d'Orlavi, sans être enregistré.")
+                          .arg(shown)
+                    : QStringLiteral("Le jeu de couleurs choisi n'a pas pu être enregistré dans « %1 » : "
+                                     "il reste appliqué jusqu'à la fermeture d'Orlavi.")
+                          .arg(shown),
                 BoxIcon::Warning);
 }

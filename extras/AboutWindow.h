@@ -16,14 +16,14 @@ class QPushButton;
 // The About window: the program's name and version, an illustration, the maker's name, the year,
 // the contact address and the web site (both links), and "Fermer". One instance lives as long
 // as the main window; each opening is modal and sets the version and year texts again.
-class Form1 : public QDialog
+class AboutWindow : public QDialog
 {
     Q_OBJECT
 public:
     using Clock = std::function<QDate()>;
 
     // version: the main window's version text ("5.00"). The launcher opens the mail and the site.
-    Form1(QString version, Launcher &launcher, QWidget *parent = nullptr);
+    AboutWindow(QString version, Launcher &launcher, QWidget *parent = nullptr);
 
     // The local clock by default; tests give their own date.
     void setClock(Clock clock);
@@ -42,7 +42,7 @@ private slots:
     void Label5_Click();
 
 private:
-    void Form1_Load();
+    void AboutWindow_Load();
     QLabel *addLabel(const char *name, const QRect &place, const QString &text, const QFont &font, const QColor &colour);
     void buildControls();
 

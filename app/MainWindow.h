@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-class Form1;
+class AboutWindow;
 class HelpViewer;
 class Launcher;
 class LetterBox;
@@ -31,12 +31,56 @@ struct StructureInputs;
 // The main window: the input field and its history, the search buttons, the result pane,
 // the structure panel with its 24 letter boxes, the menus and the colour themes.
 //
-// Its code is split by concern: construction and window events (Frmain.cpp), controls and
-// tab order (FrmainLayout.cpp), menus (FrmainMenus.cpp), inputs and letter boxes
-// (FrmainInputs.cpp), panel toggle and clearing (FrmainPanel.cpp), colour themes
-// (FrmainThemes.cpp), searches (FrmainSearches.cpp), printing, help and About
-// (FrmainExtras.cpp).
-class Frmain : public QWidget
+// Its code is split by concern: construction and window events (MainWindow.cpp), controls and
+// tab order (MainWindowLayout.cpp), menus (MainWindowMenus.cpp), inputs and letter boxes
+// (MainWindowInputs.cpp), panel toggle and clearing (MainWindowPanel.cpp), colour themes
+// (MainWindowThemes.cpp), searches (MainWindowSearches.cpp), printing, help and About
+// (MainWindowExtras.cpp).
+//
+// The controls keep the object names under which the tests find them; what each one is:
+//
+//   control              kind            what it is
+//   -------------------  --------------  ------------------------------------------------------
+//   MainMenu1            menu bar        the menus: options, inte
+//   options              menu            « Options », holds couleur
+//   couleur              menu            « Couleur »: the five colour themes
+//   _aaa_0..4            menu items      the themes Saumon, Marron, Bois, Gris, Bleu gris (aaa)
+//   inte                 menu            « ? »: aide, sep1, apropos
+//   aide                 menu item       « Aide »: opens the help file
+//   sep1                 separator       between aide and apropos
+//   apropos              menu item       « A propos »: opens the About window
+//   SaisieCBox           combo box       the input field (word or letters) and its history
+//   Rverifier            button          « Vérifier »: word check
+//   RCommand7            button          « Anagrammes »
+//   RCommand5            button          « N+1 » (its caption follows the input's length)
+//   RCommand11           button          « Rallonges »: extensions
+//   RCommand10           button          « Pivots »
+//   nblettre             combo box       the letter count of the letter draw (« n »)
+//   RCommand9            button          « lettres »: letter draw, words of nblettre letters
+//   RImp                 button          « Imprimer »: prints the result list
+//   RCommand1            button          « Plus >> » / « Moins << »: shows or hides the panel
+//   PictureSite          picture         the globe: opens the web site
+//   result               list            the result list
+//   hidelist             list            the hidden work list, sorted, that fills result
+//   nb_anag              label           the count of the words found
+//   Label8               label           « Recherche en cours... », shown while a search runs
+//   Label7               label           « Nb lettres : » of the structure panel
+//   Label5, Label6       labels          « Mini », « Maxi »
+//   Combo1, Combo2       combo boxes     the shortest and longest length of the structure search
+//   Label2               label           « Structure »
+//   _txtNumber_0..8      letter boxes    the structure (txtNumber): a letter, * or ? per position
+//   Label3               label           « Lettres obligatoires »
+//   _oblig_0..8          letter boxes    the required letters (oblig)
+//   Label4               label           « Lettres interdites »
+//   _interdit_0..5       letter boxes    the forbidden letters (interdit)
+//   PictureAide          picture         the question mark: help on the structure search
+//   RCommand2            button          « Go ! »: runs the structure search
+//   RCommand3            button          « Effacer »: empties the structure panel
+//   Label13, Line2       labels          the vertical and the horizontal separator
+//   saisie               line edit       a field outside every layout, reached only by Tab; its
+//                                        length sets the N+1 caption like the input's
+//   Button1              button          a button outside every layout, with no effect
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
@@ -44,9 +88,9 @@ public:
     // The dictionary the searches open. The help file is looked for beside it until
     // setProgramDirectory() names the program's folder. The web site, the mail and the help's outside links go through the
     // launcher: the desktop's, or the one given (tests record the calls).
-    explicit Frmain(StoreConfig store, QWidget *parent = nullptr);
-    Frmain(StoreConfig store, Launcher &launcher, QWidget *parent = nullptr);
-    ~Frmain() override;
+    explicit MainWindow(StoreConfig store, QWidget *parent = nullptr);
+    MainWindow(StoreConfig store, Launcher &launcher, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The program's own folder: the help file is looked for there rather than beside the store.
     void setProgramDirectory(const QString &directory);
@@ -63,15 +107,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    // Window lifecycle (Frmain.cpp).
+    // Window lifecycle (MainWindow.cpp).
     void di_Load();
-    void Frmain_Shown();
+    void MainWindow_Shown();
     void di_Activated();
     void di_FormClosing(QCloseEvent *event);
     void di_FormClosed();
     void checkDictionary();
 
-    // Inputs and letter boxes (FrmainInputs.cpp).
+    // Inputs and letter boxes (MainWindowInputs.cpp).
     void SaisieCBox_TextChanged(const QString &text);
     void saisie_TextChanged(const QString &text);
     void nblettre_TextChanged(const QString &text);
@@ -90,14 +134,14 @@ private slots:
     void Oblig_TextChanged(int index);
     void Interdit1_TextChanged(int index);
 
-    // Panel toggle and clearing (FrmainPanel.cpp).
+    // Panel toggle and clearing (MainWindowPanel.cpp).
     void RCommand1_Click();
     void RCommand3_Click();
 
-    // Colour themes (FrmainThemes.cpp).
+    // Colour themes (MainWindowThemes.cpp).
     void aaa_Click(int index);
 
-    // Searches (FrmainSearches.cpp).
+    // Searches (MainWindowSearches.cpp).
     void RCommand7_Click();
     void RCommand5_Click();
     void RCommand10_Click();
@@ -107,7 +151,7 @@ private slots:
     void RCommand2_Click();
     void result_SelectedIndexChanged();
 
-    // Printing, help, web site and About (FrmainExtras.cpp).
+    // Printing, help, web site and About (MainWindowExtras.cpp).
     void RImp_Click();
     void aide_Click();
     void PictureBox2_Click_1();
@@ -124,7 +168,7 @@ private:
         qint16 focusField = 0;
     };
 
-    // Construction (FrmainLayout.cpp, FrmainMenus.cpp).
+    // Construction (MainWindowLayout.cpp, MainWindowMenus.cpp).
     void createControls();
     void createLeftBlock();
     void createStructurePanel();
@@ -134,11 +178,11 @@ private:
     void connectHandlers();
     void setAccessibleNames(); // once the controls and menus exist
 
-    // Window size (Frmain.cpp): the client area, menu strip included; the frame that the
+    // Window size (MainWindow.cpp): the client area, menu strip included; the frame that the
     // window manager draws comes on top.
     void setClientSize(int width, int height);
 
-    // Inputs (FrmainInputs.cpp).
+    // Inputs (MainWindowInputs.cpp).
     void followInputLength(int length);
     void recordInHistory();
     template <std::size_t N>
@@ -148,12 +192,12 @@ private:
     template <std::size_t N>
     void letterTextChanged(BoxArray<N> &array, int index);
 
-    // Panel (FrmainPanel.cpp).
+    // Panel (MainWindowPanel.cpp).
     void placePanel(int originX, int originY);
     int pixelsH(int units) const;
     int pixelsV(int units) const;
 
-    // Themes (FrmainThemes.cpp).
+    // Themes (MainWindowThemes.cpp).
     void col0();
     void col1();
     void col2();
@@ -165,7 +209,7 @@ private:
     void loadTheme();
     void storeTheme(int number);
 
-    // Searches (FrmainSearches.cpp). Every search handler runs its search through one of
+    // Searches (MainWindowSearches.cpp). Every search handler runs its search through one of
     // these: a failure of the store hides the busy label and is told in a box "Orlavi", and
     // the window goes on; the search's message, if any, is shown in a box "Orlavi".
     using InputSearch = std::function<SearchOutcome(const QString &cleaned, ResultPane &pane)>;
@@ -183,7 +227,7 @@ private:
     // letters are given; the box's text-change rule runs.
     void writeStarInFirstPosition();
 
-    // Help, web site and About (FrmainExtras.cpp).
+    // Help, web site and About (MainWindowExtras.cpp).
     Launcher &launcher();
     HelpViewer *helpViewer();
     void LancerPageWeb3(const QString &lien);
@@ -203,6 +247,7 @@ private:
     float UNITE_V = 1.0f;
 
     bool m_loaded = false;
+    bool m_iconSet = false; // the program icon asked for, once the window was first painted
     bool m_themeStoreFailureTold = false;
 
     // Menus.
@@ -260,7 +305,7 @@ private:
     // About window, each made once on first use and owned by the window.
     Launcher *m_launcher = nullptr;
     HelpViewer *m_helpViewer = nullptr;
-    Form1 *m_form1 = nullptr;
+    AboutWindow *m_aboutWindow = nullptr;
 
     // The print document of the result list; it counts the pages of a job (NB_DEJA_IMPRIME).
     ResultListDocument *PrintDocument1 = nullptr;

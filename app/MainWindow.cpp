@@ -1,6 +1,6 @@
 // Construction of the main window and its lifecycle: load, first show, activation, closing,
 // and the client size that every layout is given in.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 
 #include "app/PanelLayout.h"
 #include "app/PictureBox.h"
@@ -18,13 +18,14 @@
 #include <QShowEvent>
 #include <QTimer>
 
-Frmain::Frmain(StoreConfig store, QWidget *parent)
+MainWindow::MainWindow(StoreConfig store, QWidget *parent)
     : QWidget(parent)
     , m_store(std::move(store))
 {
-    setObjectName(QStringLiteral("Frmain"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Orlavi"));
-    setWindowIcon(Pictures::programIcon());
+    // The program icon comes after the first paint (see event()): rendering its pictures with
+    // their text would hold the window back.
     // A fixed single border: minimise and close, no maximise; always above other windows.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -41,26 +42,30 @@ Frmain::Frmain(StoreConfig store, QWidget *parent)
     setAccessibleNames();
 }
 
-Frmain::~Frmain() = default;
+MainWindow::~MainWindow() = default;
 
-bool Frmain::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         di_Activated();
+    if (event->type() == QEvent::Paint && !m_iconSet) {
+        m_iconSet = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(Pictures::programIcon()); });
+    }
     return QWidget::event(event);
 }
 
-void Frmain::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     if (!m_loaded && !event->spontaneous()) {
         m_loaded = true;
         di_Load();
-        QTimer::singleShot(0, this, &Frmain::Frmain_Shown);
+        QTimer::singleShot(0, this, &MainWindow::MainWindow_Shown);
     }
     QWidget::showEvent(event);
 }
 
-void Frmain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     di_FormClosing(event);
     if (event->isAccepted())
@@ -68,23 +73,23 @@ void Frmain::closeEvent(QCloseEvent *event)
 }
 
 // Closing is never refused, and nothing is saved: the colour theme is stored when chosen.
-void Frmain::di_FormClosing(QCloseEvent *event)
+void MainWindow::di_FormClosing(QCloseEvent *event)
 {
     event->accept();
 }
 
-void Frmain::di_FormClosed()
+void MainWindow::di_FormClosed()
 {
 }
 
-void Frmain::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (MainMenu1)
         MainMenu1->setGeometry(0, 0, width(), 22); // the menu strip follows the top edge
 }
 
-void Frmain::di_Load()
+void MainWindow::di_Load()
 {
     LARGEUR_REF = qint16(PictureSite->width());
     HAUTEUR_REF = qint16(PictureSite->height());
@@ -105,7 +110,7 @@ void Frmain::di_Load()
     setClientSize(pixelsH(PanelLayout::CompactWidth), pixelsV(PanelLayout::CompactHeight));
 }
 
-void Frmain::Frmain_Shown()
+void MainWindow::MainWindow_Shown()
 {
     SaisieCBox->setFocus();
     // The start-up check runs here, from the event loop once the window is on screen, so that
@@ -114,7 +119,7 @@ void Frmain::Frmain_Shown()
 }
 
 // The dictionary opens and answers; a failure is told in a box, and the window goes on.
-void Frmain::checkDictionary()
+void MainWindow::checkDictionary()
 {
     try {
         StoreCheck::run(m_store);
@@ -127,14 +132,14 @@ void Frmain::checkDictionary()
     }
 }
 
-void Frmain::di_Activated()
+void MainWindow::di_Activated()
 {
     SaisieCBox->setFocus();
 }
 
 // The client area is what the layouts count on; the window manager adds its frame around it,
 // and the window keeps that size (the user cannot resize it).
-void Frmain::setClientSize(int width, int height)
+void MainWindow::setClientSize(int width, int height)
 {
     setFixedSize(width, height);
 }

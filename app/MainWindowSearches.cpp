@@ -1,6 +1,6 @@
 // The search handlers and the one way they all run a search; the pick-back of a result line
 // into the input field.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 
 #include "app/LetterBox.h"
 #include "dictionary/StoreError.h"
@@ -22,13 +22,13 @@
 
 // --- Running a search -------------------------------------------------------------------
 
-void Frmain::setInputText(const QString &text)
+void MainWindow::setInputText(const QString &text)
 {
     if (SaisieCBox->currentText() != text)
         SaisieCBox->setEditText(text); // the input's change rules follow
 }
 
-void Frmain::runInputSearch(const InputSearch &search)
+void MainWindow::runInputSearch(const InputSearch &search)
 {
     const QString cleaned = SearchText::clean(SaisieCBox->currentText());
     setInputText(cleaned);
@@ -40,7 +40,7 @@ void Frmain::runInputSearch(const InputSearch &search)
     });
 }
 
-void Frmain::runSearch(const PanelSearch &search)
+void MainWindow::runSearch(const PanelSearch &search)
 {
     if (m_followsStoreLocation)
         m_store = StoreConfig::located(QString(), m_programDirectory);
@@ -61,7 +61,7 @@ void Frmain::runSearch(const PanelSearch &search)
         showMessage(outcome.message);
 }
 
-void Frmain::showMessage(const QString &text, BoxIcon icon)
+void MainWindow::showMessage(const QString &text, BoxIcon icon)
 {
     QMessageBox box(icon == BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, QStringLiteral("Orlavi"), text,
                     QMessageBox::Ok, this);
@@ -73,52 +73,52 @@ void Frmain::showMessage(const QString &text, BoxIcon icon)
 
 // --- The searches -------------------------------------------------------------------------
 
-void Frmain::RCommand7_Click()
+void MainWindow::RCommand7_Click()
 {
     runInputSearch([this](const QString &cleaned, ResultPane &pane) { return AnagramSearch(m_store).run(cleaned, pane); });
 }
 
-void Frmain::RCommand5_Click()
+void MainWindow::RCommand5_Click()
 {
     runInputSearch([this](const QString &cleaned, ResultPane &pane) { return NPlusOneSearch(m_store).run(cleaned, pane); });
 }
 
-void Frmain::RCommand10_Click()
+void MainWindow::RCommand10_Click()
 {
     runInputSearch([this](const QString &cleaned, ResultPane &pane) { return PivotSearch(m_store).run(cleaned, pane); });
 }
 
-void Frmain::RCommand11_Click()
+void MainWindow::RCommand11_Click()
 {
     runInputSearch([this](const QString &cleaned, ResultPane &pane) { return ExtensionSearch(m_store).run(cleaned, pane); });
 }
 
 // The letter draw reads the letter count once the cleaned input is back in the input field,
 // whose change rules have refilled `nblettre` from the new length.
-void Frmain::RCommand9_Click()
+void MainWindow::RCommand9_Click()
 {
     runInputSearch([this](const QString &cleaned, ResultPane &pane) {
         return LetterDrawSearch(m_store).run(cleaned, nblettre->currentText(), pane);
     });
 }
 
-void Frmain::Rverifier_Click()
+void MainWindow::Rverifier_Click()
 {
     runInputSearch([this](const QString &cleaned, ResultPane &pane) { return WordCheck(m_store).run(cleaned, pane); });
 }
 
-void Frmain::RCommand2_Click()
+void MainWindow::RCommand2_Click()
 {
     Code_RCommand2();
 }
 
 // The structure search reads the 26 boxes of the panel, never the input field.
-void Frmain::Code_RCommand2()
+void MainWindow::Code_RCommand2()
 {
     runSearch([this](ResultPane &pane) { return StructureSearch(m_store).run(structureInputs(), pane); });
 }
 
-StructureInputs Frmain::structureInputs()
+StructureInputs MainWindow::structureInputs()
 {
     StructureInputs inputs;
     for (std::size_t i = 0; i < txtNumber.boxes.size(); ++i)
@@ -133,14 +133,14 @@ StructureInputs Frmain::structureInputs()
     return inputs;
 }
 
-void Frmain::writeStarInFirstPosition()
+void MainWindow::writeStarInFirstPosition()
 {
     txtNumber.boxes[0]->setText(QStringLiteral("*"));
 }
 
 // --- Pick-back --------------------------------------------------------------------------
 
-void Frmain::result_SelectedIndexChanged()
+void MainWindow::result_SelectedIndexChanged()
 {
     const QModelIndexList selected = result->selectionModel()->selectedIndexes();
     if (selected.isEmpty())

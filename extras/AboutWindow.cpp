@@ -1,4 +1,4 @@
-#include "extras/Form1.h"
+#include "extras/AboutWindow.h"
 
 #include "board/Lexicon.h"
 #include "board/LexiconPath.h"
@@ -6,7 +6,7 @@
 #include "dictionary/WordCounts.h"
 #include "extras/AboutTexts.h"
 #include "extras/LinkLabel.h"
-#include "extras/Module1.h"
+#include "extras/MailLink.h"
 #include "extras/ProgramInfo.h"
 #include "extras/SvgPicture.h"
 #include "extras/WebBrowser.h"
@@ -27,10 +27,10 @@ constexpr int usualHeight = 263;
 constexpr int dictionaryBandHeight = 112;
 } // namespace
 
-Form1::Form1(QString version, Launcher &launcher, QWidget *parent)
+AboutWindow::AboutWindow(QString version, Launcher &launcher, QWidget *parent)
     : QDialog(parent), m_version(std::move(version)), m_launcher(launcher), m_clock([] { return QDate::currentDate(); })
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("AboutWindow"));
     setWindowTitle(QStringLiteral("A propos..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -47,12 +47,12 @@ Form1::Form1(QString version, Launcher &launcher, QWidget *parent)
     buildControls();
 }
 
-void Form1::setClock(Clock clock)
+void AboutWindow::setClock(Clock clock)
 {
     m_clock = std::move(clock);
 }
 
-void Form1::setDictionary(const StoreConfig &store)
+void AboutWindow::setDictionary(const StoreConfig &store)
 {
     m_dictionary = store;
     if (!m_dictionaryLabel) {
@@ -65,7 +65,7 @@ void Form1::setDictionary(const StoreConfig &store)
     }
 }
 
-QLabel *Form1::addLabel(const char *name, const QRect &place, const QString &text, const QFont &font, const QColor &colour)
+QLabel *AboutWindow::addLabel(const char *name, const QRect &place, const QString &text, const QFont &font, const QColor &colour)
 {
     auto *label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
@@ -78,7 +78,7 @@ QLabel *Form1::addLabel(const char *name, const QRect &place, const QString &tex
     return label;
 }
 
-void Form1::buildControls()
+void AboutWindow::buildControls()
 {
     const QFont verdana9 = Fonts::verdana(9);
     QFont link = verdana9;
@@ -119,8 +119,8 @@ void Form1::buildControls()
         l.label->setPalette(palette);
         l.label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    connect(Label4, &LinkLabel::clicked, this, &Form1::Label4_Click);
-    connect(Label5, &LinkLabel::clicked, this, &Form1::Label5_Click);
+    connect(Label4, &LinkLabel::clicked, this, &AboutWindow::Label4_Click);
+    connect(Label5, &LinkLabel::clicked, this, &AboutWindow::Label5_Click);
 
     PictureBox2 = new QLabel(this);
     PictureBox2->setObjectName(QStringLiteral("PictureBox2"));
@@ -136,10 +136,10 @@ void Form1::buildControls()
     palette.setColor(QPalette::ButtonText, buttonText);
     Command1->setPalette(palette);
     Command1->setDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &AboutWindow::Command1_Click);
 }
 
-void Form1::Form1_Load()
+void AboutWindow::AboutWindow_Load()
 {
     Label9->setText(AboutTexts::versionText(m_version));
     Label8->setText(AboutTexts::yearText(m_clock().year()));
@@ -161,14 +161,14 @@ void Form1::Form1_Load()
     }
 }
 
-void Form1::showEvent(QShowEvent *event)
+void AboutWindow::showEvent(QShowEvent *event)
 {
-    Form1_Load();
+    AboutWindow_Load();
     QDialog::showEvent(event);
     Command1->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::keyPressEvent(QKeyEvent *event)
+void AboutWindow::keyPressEvent(QKeyEvent *event)
 {
     // No cancel button: Escape does not close the window.
     if (event->key() == Qt::Key_Escape) {
@@ -178,17 +178,17 @@ void Form1::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void Form1::Command1_Click()
+void AboutWindow::Command1_Click()
 {
     accept();
 }
 
-void Form1::Label4_Click()
+void AboutWindow::Label4_Click()
 {
-    Module1(m_launcher).SendMail(ProgramInfo::ADRESSE_CONTACT, QString(), QString(), QStringLiteral("Orlavi"), QString());
+    MailLink(m_launcher).SendMail(ProgramInfo::ADRESSE_CONTACT, QString(), QString(), QStringLiteral("Orlavi"), QString());
 }
 
-void Form1::Label5_Click()
+void AboutWindow::Label5_Click()
 {
     LancerPageWeb3(m_launcher, homePageAddress(QStringLiteral("https")));
 }

@@ -1,6 +1,6 @@
 // The panel toggle (compact, wide, tall layouts) and the clearing of the results and of the
 // letter boxes.
-#include "app/Frmain.h"
+#include "app/MainWindow.h"
 
 #include "app/LetterBox.h"
 #include "app/PanelLayout.h"
@@ -10,17 +10,17 @@
 #include <QListView>
 #include <QPushButton>
 
-int Frmain::pixelsH(int units) const
+int MainWindow::pixelsH(int units) const
 {
     return PanelLayout::toPixels(units, UNITE_H);
 }
 
-int Frmain::pixelsV(int units) const
+int MainWindow::pixelsV(int units) const
 {
     return PanelLayout::toPixels(units, UNITE_V);
 }
 
-void Frmain::placePanel(int originX, int originY)
+void MainWindow::placePanel(int originX, int originY)
 {
     for (const PanelLayout::Placement &p : PanelLayout::placements(originX, originY)) {
         if (QWidget *control = findChild<QWidget *>(p.name, Qt::FindDirectChildrenOnly))
@@ -30,7 +30,7 @@ void Frmain::placePanel(int originX, int originY)
 
 // The current layout is read from the client size each time: one step along
 // compact -> wide -> tall -> compact.
-void Frmain::RCommand1_Click()
+void MainWindow::RCommand1_Click()
 {
     hidelist->setFocus();
     const QSize client = size();
@@ -58,7 +58,7 @@ void Frmain::RCommand1_Click()
     }
 }
 
-void Frmain::RCommand3_Click()
+void MainWindow::RCommand3_Click()
 {
     m_pane->clearBoth();
     m_pane->emptyCount();

@@ -1,0 +1,78 @@
+#include "dictionary/StoreTable.h"
+
+#include "dictionary/QueryLanguage.h"
+
+#include <algorithm>
+
+namespace {
+
+// The row's letters in capitals; false for a row that is not `length` letters A-Z.
+bool capitals(std::string_view row, int length, char *out)
+{
+    if (int(row.size()) != length)
+        return false;
+    for (int i = 0; i < length; ++i) {
+        char c = row[size_t(i)];
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 32);
+        if (c < 'A' || c > 'Z')
+            return false;
+        out[i] = c;
+    }
+    return true;
+}
+
+} // namespace
+
+void StoreTable::append(const char *utf8, int size)
+{
+    m_bytes.append(utf8, size_t(size));
+    m_ends.push_back(std::uint32_t(m_bytes.size()));
+}
+
+void StoreTable::shrinkToFit()
+{
+    m_bytes.shrink_to_fit();
+    m_ends.shrink_to_fit();
+}
+
+void StoreTable::buildIndex() const
+{
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> entries;
+    entries.reserve(size());
+    char letters[16];
+    for (std::size_t i = 0; i < size(); ++i) {
+        if (capitals(row(i), m_length, letters))
+            entries.emplace_back(CompiledQuery::letterKey(letters, m_length), std::uint32_t(i));
+        else
+            m_irregular.push_back(std::uint32_t(i));
+    }
+    // By key, then by row: the rows of one key in store order.
+    std::sort(entries.begin(), entries.end());
+    m_keys.reserve(entries.size());
+    m_keyed.reserve(entries.size());
+    for (const auto &[key, row] : entries) {
+        m_keys.push_back(key);
+        m_keyed.push_back(row);
+    }
+    m_irregular.shrink_to_fit();
+}
+
+std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t> &keys) const
+{
+    std::call_once(m_indexed, [this] { buildIndex(); });
+    std::vector<std::uint32_t> found = m_irregular;
+    for (const std::uint64_t key : keys) {
+        const auto [first, last] = std::equal_range(m_keys.begin(), m_keys.end(), key);
+        found.insert(found.end(), m_keyed.begin() + (first - m_keys.begin()), m_keyed.begin() + (last - m_keys.begin()));
+    }
+    if (keys.size() > 1 || !m_irregular.empty())
+        std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::size_t StoreTable::memoryUsed() const
+{
+    return m_bytes.capacity() + m_ends.capacity() * sizeof(std::uint32_t) + m_keys.capacity() * sizeof(std::uint64_t)
+        + (m_keyed.capacity() + m_irregular.capacity()) * sizeof(std::uint32_t);
+}

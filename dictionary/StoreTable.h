@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The rows of one table of a store, read whole once and never changed after: each row's
+// UTF-8 bytes in store order. Its index by sorted letters is built on first use (from any
+// thread): a row of `length` capitals or small letters A-Z is filed under its letters in
+// capitals, sorted ("CHIEN" under "CEHIN", packed by CompiledQuery::letterKey); any other row
+// is "irregular" and kept apart, so that a look-up by letters tests it too.
+class StoreTable
+{
+public:
+    explicit StoreTable(int length) : m_length(length) {}
+
+    int length() const { return m_length; }
+    std::size_t size() const { return m_ends.size(); }
+    std::string_view row(std::size_t i) const
+    {
+        const std::uint32_t begin = i == 0 ? 0 : m_ends[i - 1];
+        return std::string_view(m_bytes.data() + begin, m_ends[i] - begin);
+    }
+
+    // While reading the table, before it is shared.
+    void append(const char *utf8, int size);
+    void shrinkToFit();
+
+    // The rows filed under any of the `keys` and every irregular row, in store order.
+    std::vector<std::uint32_t> rowsUnder(const std::vector<std::uint64_t> &keys) const;
+
+    // The bytes the table and its index take.
+    std::size_t memoryUsed() const;
+
+private:
+    void buildIndex() const;
+
+    int m_length;
+    std::string m_bytes;
+    std::vector<std::uint32_t> m_ends; // row i ends at m_ends[i]
+
+    mutable std::once_flag m_indexed;
+    mutable std::vector<std::uint64_t> m_keys;  // the keys of the regular rows, in order
+    mutable std::vector<std::uint32_t> m_keyed; // the row of each key, rows of equal keys in store order
+    mutable std::vector<std::uint32_t> m_irregular;
+};

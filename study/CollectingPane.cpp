@@ -1,7 +1,0 @@
-#include "study/CollectingPane.h"
-
-void CollectingPane::addToWorkList(const QString &line)
-{
-    m_collected.append(line);
-    MemoryResultPane::addToWorkList(line);
-}

@@ -1,0 +1,2 @@
+#include "dictionary/WordStore.h"
+#include "search/AnagramSearch.h"
