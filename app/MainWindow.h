@@ -2,6 +2,7 @@
 
 #include "dictionary/StoreConfig.h"
 #include "search/SearchOutcome.h"
+#include "search/StructureSearch.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,7 +27,6 @@ class QPushButton;
 class ResultPane;
 class WindowResultPane;
 class ResultListDocument;
-struct StructureInputs;
 
 // The main window: the input field and its history, the search buttons, the result pane,
 // the structure panel with its 24 letter boxes, the menus and the colour themes.
@@ -155,6 +155,9 @@ private slots:
     void RImp_Click();
     void aide_Click();
     void PictureBox2_Click_1();
+    // F1: the help at the page of the structure search when the focus is in its letter boxes,
+    // else at the page of the search last asked for, else at its first page.
+    void showHelpAtCurrentPage();
     void PictureBox1_Click();
     void apropos_Click();
 
@@ -286,9 +289,9 @@ private:
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
-    BoxArray<9> txtNumber; // focus field u
-    BoxArray<9> oblig;     // focus field uob
-    BoxArray<6> interdit;  // focus field uint
+    BoxArray<StructureInputs::PositionBoxes> txtNumber; // focus field u
+    BoxArray<StructureInputs::RequiredBoxes> oblig;     // focus field uob
+    BoxArray<StructureInputs::ForbiddenBoxes> interdit; // focus field uint
     PictureBox *PictureAide = nullptr;
     QPushButton *RCommand2 = nullptr;
     QPushButton *RCommand3 = nullptr;
@@ -305,6 +308,7 @@ private:
     // About window, each made once on first use and owned by the window.
     Launcher *m_launcher = nullptr;
     HelpViewer *m_helpViewer = nullptr;
+    QString m_helpPage; // the help page of the search last asked for; empty: none yet
     AboutWindow *m_aboutWindow = nullptr;
 
     // The print document of the result list; it counts the pages of a job (NB_DEJA_IMPRIME).

@@ -1,6 +1,7 @@
 // Printing of the result list, the help, the web site and the About window.
 #include "app/MainWindow.h"
 
+#include "app/LetterBox.h"
 #include "extras/AboutWindow.h"
 #include "extras/HelpViewer.h"
 #include "extras/Launcher.h"
@@ -10,6 +11,7 @@
 #include "results/WindowResultPane.h"
 #include "Version.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -52,6 +54,12 @@ void MainWindow::aide_Click()
 void MainWindow::PictureBox2_Click_1()
 {
     helpViewer()->showHelp(QStringLiteral("html/rtf202er.htm"));
+}
+
+void MainWindow::showHelpAtCurrentPage()
+{
+    const bool inStructurePanel = qobject_cast<LetterBox *>(QApplication::focusWidget()) != nullptr;
+    helpViewer()->showHelp(inStructurePanel ? QStringLiteral("html/rtf202er.htm") : m_helpPage);
 }
 
 // The maker's web site, home page over http.

@@ -15,8 +15,9 @@
 
 void MainWindow::SaisieCBox_TextChanged(const QString &text)
 {
-    // A character pasted or typed into the last place is cut in two by the field's length.
-    if (const QString whole = InputRules::withoutCutCharacter(text); whole != text) {
+    // A character pasted or typed into the last place is cut in two by the field's length; a
+    // letter that came decomposed (e and a combining accent) is kept composed.
+    if (const QString whole = InputRules::withoutCutCharacter(InputRules::composed(text)); whole != text) {
         SaisieCBox->setEditText(whole);
         return;
     }

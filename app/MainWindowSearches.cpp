@@ -48,8 +48,7 @@ void MainWindow::runSearch(const PanelSearch &search)
     try {
         outcome = search(*m_pane);
     } catch (const StoreError &error) {
-        // A search that failed shows no part of an answer: the structure search writes each
-        // length as it reads it, and a fault in a later table must not leave the earlier ones.
+        // A search that failed shows no part of an answer, nor the lines of the one before.
         m_pane->clearBoth();
         m_pane->hideBusy();
         m_pane->flush();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QShortcut>
 
 void MainWindow::connectHandlers()
 {
@@ -57,4 +58,15 @@ void MainWindow::connectHandlers()
     connect(PictureAide, &PictureBox::clicked, this, &MainWindow::PictureBox2_Click_1);
     connect(PictureSite, &PictureBox::clicked, this, &MainWindow::PictureBox1_Click);
     connect(apropos, &QAction::triggered, this, &MainWindow::apropos_Click);
+
+    // F1 opens the help at the page of the search last asked for.
+    const std::pair<QPushButton *, const char *> helpPages[] = {
+        {RCommand7, "html/anagrammes.htm"}, {RCommand5, "html/nplus1.htm"},  {RCommand10, "html/pivots.htm"},
+        {RCommand11, "html/rallonges.htm"}, {RCommand9, "html/tirage.htm"}, {Rverifier, "html/verifier.htm"},
+        {RCommand2, "html/rtf202er.htm"},
+    };
+    for (const auto &[button, page] : helpPages)
+        connect(button, &QPushButton::clicked, this, [this, page = page] { m_helpPage = QLatin1String(page); });
+    auto *helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, &MainWindow::showHelpAtCurrentPage);
 }

@@ -1,8 +1,10 @@
 // Orlavi: the main window over the dictionary given with --dico, else the player's own, else
 // the one that lies beside the program.
+#include "Version.h"
 #include "app/MainWindow.h"
 #include "app/QtTranslations.h"
 #include "app/StartOptions.h"
+#include "commandline/ProgramOptions.h"
 #include "dictionary/ProgramArguments.h"
 
 #include <QApplication>
@@ -11,22 +13,21 @@
 
 int main(int argc, char *argv[])
 {
-    if (StartOptions::asksForHelp(argc, argv)) {
-        std::fputs(StartOptions::usage().toUtf8().constData(), stdout);
-        return 0;
-    }
     if (const QString bad = ProgramArguments::firstNotUtf8(argc, argv); !bad.isEmpty()) {
         std::fputs(("orlavi : " + ProgramArguments::notUtf8Message(bad) + "\n" + StartOptions::usage()).toUtf8().constData(), stderr);
         return 2;
     }
+    // Read before the window system starts: --help, --version and a wrong line need no display.
+    const StartOptions options = StartOptions::parse(ProgramOptions::fromArgv(argc, argv));
+    if (const int status = options.answerOnTerminal(QStringLiteral("orlavi"), QString::fromLatin1(Version::Text),
+                                                    StartOptions::usage());
+        status >= 0)
+        return status;
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion")); // buttons paint their own colours in this style
     QApplication::setApplicationName(QStringLiteral("Orlavi"));
-    const StartOptions options = StartOptions::parse(QApplication::arguments().mid(1));
-    if (!options.error.isEmpty()) {
-        std::fputs(("orlavi : " + options.error + "\n" + StartOptions::usage()).toUtf8().constData(), stderr);
-        return 2;
-    }
+    // The window manager matches the window to its desktop entry by this name.
+    QApplication::setDesktopFileName(QStringLiteral("org.example.orlavi.Orlavi"));
     QtTranslations::installFrench(app); // the toolkit's dialogs and menus in French
 
     const std::unique_ptr<MainWindow> window = openMainWindow(options, QCoreApplication::applicationDirPath());

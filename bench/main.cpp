@@ -5,6 +5,7 @@
 //   orlavi-bench [--dico FILE] --mots            every word of the store, one per line
 #include "bench/Bench.h"
 #include "dictionary/WordStore.h"
+#include "dictionary/WordLengths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,7 +45,7 @@ int main(int argc, char *argv[])
         // Every word of the store, one per line, tab2 to tab9 in store order: the list that
         // tools/peers.sh gives to the plain tools it measures against.
         QTextStream out(stdout);
-        for (int length = 2; length <= 9; ++length) {
+        for (int length : WordLengths::all()) {
             for (const QByteArray &word : tableWords(store, length))
                 out << word << '\n';
         }
@@ -53,7 +54,8 @@ int main(int argc, char *argv[])
     const int rounds = args.size() > 1 ? std::max(3, args.at(1).toInt()) : 41;
 
     std::vector<BenchCase> cases;
-    for (auto contribute : {anagramCases, structureCases, nPlusOneCases, pivotCases, extensionCases, letterDrawCases, wordCheckCases, studyCases, boardCases, duplicateCases}) {
+    for (auto contribute : {anagramCases, structureCases, nPlusOneCases, pivotCases, extensionCases, letterDrawCases, wordCheckCases,
+                            studyCases, keyDerivationCases, boardCases, duplicateCases}) {
         std::vector<BenchCase> more = contribute(store);
         cases.insert(cases.end(), more.begin(), more.end());
     }

@@ -49,7 +49,15 @@ QByteArray json(const QueryAnswer &answer, bool batch)
                   answer.ran ? QJsonValue(QJsonArray::fromStringList(answer.lines)) : QJsonValue(QJsonValue::Null));
     object.insert(QStringLiteral("compte"), textOrNull(answer.countShown, answer.count));
     object.insert(QStringLiteral("message"), textOrNull(!answer.message.isEmpty(), answer.message));
-    if (batch) {
+    // The answer as data: its words, how many, and for a check whether the word is valid; null
+    // when no answer was given (too short an input, a message, an error).
+    const bool listed = answered && answer.ran && answer.message.isEmpty();
+    object.insert(QStringLiteral("mots"), listed ? QJsonValue(QJsonArray::fromStringList(answer.words)) : QJsonValue(QJsonValue::Null));
+    object.insert(QStringLiteral("nombre"),
+                  listed && !answer.checksWord ? QJsonValue(int(answer.words.size())) : QJsonValue(QJsonValue::Null));
+    if (answer.checksWord)
+        object.insert(QStringLiteral("valable"), answer.isWord ? QJsonValue(*answer.isWord) : QJsonValue(QJsonValue::Null));
+    if (batch || !answered) {
         object.insert(QStringLiteral("statut"), answer.status);
         object.insert(QStringLiteral("erreur"), textOrNull(!answered, answer.error));
     }

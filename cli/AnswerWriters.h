@@ -13,8 +13,9 @@ namespace AnswerWriters {
 // `err`, each of its lines after `errorPrefix` (empty for a single call, "ligne N : " in a batch).
 void writePlain(const QueryAnswer &answer, QTextStream &out, QTextStream &err, const QString &errorPrefix = QString());
 
-// One compact JSON object without a newline: {"saisie", "lignes", "compte", "message"}; in a
-// batch also {"statut": the exit status of the line, "erreur": the error text or null}.
+// One compact JSON object without a newline: {"saisie", "lignes", "compte", "message", "mots",
+// "nombre"}, and "valable" for a word check; in a batch, or after an error, also {"statut": the
+// exit status of the line, "erreur": the error text or null}.
 QByteArray json(const QueryAnswer &answer, bool batch);
 
 } // namespace AnswerWriters

@@ -26,6 +26,14 @@ struct Command
     std::function<QStringList(const QStringList &fields)> argumentsFromFields;
     // What a line of a batch holds, for the usage text, e.g. "TEXTE<tab>N".
     QString batchUsage = QStringLiteral("TEXTE");
+    // The options of this command alone, each with a value (structure: --positions P, ...); the
+    // command line hands them to `argumentError` and `run` as "--NAME", "VALUE" pairs after the texts.
+    QStringList options = {};
+    // The words of the answer, from the search's own data once `run` gave `outcome` (its search
+    // text): for the JSON form, without the lines' padding, headers and sections.
+    std::function<QStringList(const QStringList &arguments, const StoreConfig &store, const SearchOutcome &outcome)> words = {};
+    // For verifier alone: whether the word is in the dictionary.
+    std::function<bool(const StoreConfig &store, const SearchOutcome &outcome)> isWord = {};
 };
 
 // Every subcommand, in the order of the usage text.

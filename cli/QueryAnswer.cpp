@@ -5,10 +5,11 @@
 #include "search/InputRules.h"
 #include "search/MemoryResultPane.h"
 
-QueryAnswer answerQuery(const Command &command, QStringList arguments, const StoreConfig &store)
+QueryAnswer answerQuery(const Command &command, QStringList arguments, const StoreConfig &store, bool withWords)
 {
     QueryAnswer answer;
     answer.readsInputField = command.readsInputField;
+    answer.checksWord = bool(command.isWord);
     const QString argumentError = command.argumentError(arguments);
     if (!argumentError.isEmpty()) {
         answer.status = UsageError;
@@ -22,6 +23,11 @@ QueryAnswer answerQuery(const Command &command, QStringList arguments, const Sto
     SearchOutcome outcome;
     try {
         outcome = command.run(arguments, store, pane);
+        if (withWords && outcome.ran && outcome.message.isEmpty()) {
+            answer.words = command.words(arguments, store, outcome);
+            if (command.isWord)
+                answer.isWord = command.isWord(store, outcome);
+        }
     } catch (const StoreError &error) {
         answer.status = StoreFailure;
         answer.error = QStringLiteral("orlavi-mots : ") + error.message();

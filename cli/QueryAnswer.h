@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct Command;
 struct StoreConfig;
 
@@ -22,8 +24,12 @@ struct QueryAnswer
     QString count;
     QString message;             // the message box text; empty when none
     QString error;               // usage error or store failure, as printed on standard error
+    QStringList words;           // the words of the answer, when asked for and the search ran
+    bool checksWord = false;     // verifier: its JSON form says whether the word is valid
+    std::optional<bool> isWord;  // verifier alone, when asked for and the search ran
 };
 
 // Runs one query as the window would: checks the arguments, cuts the input field's text,
 // runs the search on the store (opened and closed by the search) and collects its answer.
-QueryAnswer answerQuery(const Command &command, QStringList arguments, const StoreConfig &store);
+// With `withWords`, also the words of the answer (for the JSON form).
+QueryAnswer answerQuery(const Command &command, QStringList arguments, const StoreConfig &store, bool withWords = false);

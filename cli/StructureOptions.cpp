@@ -2,7 +2,6 @@
 
 #include <QSet>
 
-#include <iterator>
 
 namespace StructureOptions {
 
@@ -12,7 +11,8 @@ namespace {
 template<size_t N>
 QString fillBoxes(const QString &option, const QString &value, std::array<QString, N> &boxes)
 {
-    const QList<uint> characters = value.toUcs4();
+    // A letter written decomposed fills one box, as the composed letter does.
+    const QList<uint> characters = value.normalized(QString::NormalizationForm_C).toUcs4();
     if (characters.size() > qsizetype(N))
         return QStringLiteral("%1 : %2 caractères au plus (un par case)").arg(option).arg(N);
     for (size_t i = 0; i < N; ++i) {
@@ -33,14 +33,20 @@ QString usage()
     return QStringLiteral("[--positions P] [--obligatoires O] [--interdites I] [--mini N] [--maxi N]");
 }
 
+QStringList names()
+{
+    return {QStringLiteral("positions"), QStringLiteral("obligatoires"), QStringLiteral("interdites"), QStringLiteral("mini"),
+            QStringLiteral("maxi")};
+}
+
 QStringList argumentsFromFields(const QStringList &fields)
 {
-    static const char *const options[] = {"--positions", "--obligatoires", "--interdites", "--mini", "--maxi"};
+    const QStringList options = names();
     QStringList arguments;
-    for (qsizetype i = 0; i < fields.size() && i < qsizetype(std::size(options)); ++i) {
+    for (qsizetype i = 0; i < fields.size() && i < options.size(); ++i) {
         if (i >= 3 && fields.at(i).isEmpty())
             continue;
-        arguments << QLatin1String(options[i]) << fields.at(i);
+        arguments << QStringLiteral("--") + options.at(i) << fields.at(i);
     }
     return arguments;
 }

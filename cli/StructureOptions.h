@@ -16,6 +16,9 @@ QString parse(const QStringList &arguments, StructureInputs &inputs);
 
 QString usage();
 
+// The option names without their dashes, in the order of the batch fields.
+QStringList names();
+
 // The options of the single call for one line of a batch: the fields positions, obligatoires,
 // interdites, mini and maxi, in this order; an empty mini or maxi field leaves its option out
 // (the boxes then read "2" and "9", as when the option is not given).

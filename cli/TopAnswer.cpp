@@ -45,8 +45,11 @@ QStringList TopAnswer::lines(const Board &before) const
 QJsonObject TopAnswer::json(const Board &before) const
 {
     QJsonArray list;
+    QStringList words; // the words of the moves shown, each once, as every command's "mots"
     for (int i = 0; i < shown; ++i) {
         const Move &m = moves[std::size_t(i)];
+        if (const QString word = QString::fromStdString(m.word(&before)); !words.contains(word))
+            words << word;
         QJsonArray cross;
         for (const std::string &w : m.crossWords(before))
             cross.append(QString::fromStdString(w));
@@ -61,5 +64,7 @@ QJsonObject TopAnswer::json(const Board &before) const
                        {QStringLiteral("grille"), position.isEmpty() ? QJsonValue() : QJsonValue(position)},
                        {QStringLiteral("coups"), list},
                        {QStringLiteral("total"), int(moves.size())},
+                       {QStringLiteral("mots"), QJsonArray::fromStringList(words)},
+                       {QStringLiteral("nombre"), shown},
                        {QStringLiteral("avertissements"), QJsonArray::fromStringList(warnings)}};
 }

@@ -24,18 +24,19 @@ function(orlavi_floor folder)
 endfunction()
 
 # Lowest first: a floor may only name floors above it in this list.
+orlavi_floor(commandline)                                       # every program's command line
 orlavi_floor(dictionary)
 orlavi_floor(search         USES dictionary)
 orlavi_floor(board          USES dictionary)                    # beside the searches
 orlavi_floor(study          USES search)
 orlavi_floor(duplicate      USES board study)
-orlavi_floor(tools          USES dictionary board               TARGET orlavi_storebuilder) # orlavi-dico writes the board lexicon too
+orlavi_floor(tools          USES dictionary commandline board   TARGET orlavi_storebuilder) # orlavi-dico writes the board lexicon too
 orlavi_floor(fonts                                              WIDGETS)
 orlavi_floor(results        USES search                         WIDGETS)
 orlavi_floor(printing       USES fonts                          WIDGETS)
-orlavi_floor(extras         USES dictionary board fonts         WIDGETS) # the About window names the board lexicon
-orlavi_floor(app            USES search results printing extras WIDGETS)
-orlavi_floor(study-window   USES study duplicate extras         WIDGETS)
+orlavi_floor(extras         USES dictionary board fonts         WIDGETS)
+orlavi_floor(app            USES commandline search results printing extras WIDGETS)
+orlavi_floor(study-window   USES commandline study duplicate extras WIDGETS)
 
 # The libraries a floor without widgets may not reach (a floor with widgets is already out of
 # its reach, since the table lets no such floor use one).

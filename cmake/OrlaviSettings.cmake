@@ -47,6 +47,27 @@ if(ORLAVI_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Debian's hardening flags for every program (what dpkg-buildflags gives with every hardening
+# feature: stack protector, _FORTIFY_SOURCE=2, -z relro -z now, PIE), also when the build is not
+# made by the packaging tools, so that the tested programs are the shipped ones. Left out under
+# the sanitizers, which do their own checking.
+find_program(ORLAVI_DPKG_BUILDFLAGS dpkg-buildflags)
+if(ORLAVI_DPKG_BUILDFLAGS AND NOT ORLAVI_SANITIZE)
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${ORLAVI_DPKG_BUILDFLAGS} --get ${kind}
+                    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    # Optimisation, debug information and source paths stay those of the build type.
+    list(FILTER flags EXCLUDE REGEX "^-(O[0-9s]?|g|ffile-prefix-map=.*)$")
+    set(ORLAVI_HARDENING_${kind} ${flags})
+  endforeach()
+  add_compile_options(${ORLAVI_HARDENING_CPPFLAGS} ${ORLAVI_HARDENING_CXXFLAGS})
+  add_link_options(${ORLAVI_HARDENING_LDFLAGS})
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  include(CheckPIESupported)
+  check_pie_supported()
+endif()
+
 # Every sanitizer report stops the program with a failure: a test run under the sanitizers is
 # green only with zero reports. Leaks inside system libraries are listed in the suppressions file
 # (never one of ours).

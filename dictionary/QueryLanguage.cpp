@@ -1,6 +1,7 @@
 #include "dictionary/QueryLanguage.h"
 
 #include "dictionary/StoreError.h"
+#include "dictionary/WordLengths.h"
 
 #include <QChar>
 #include <QList>
@@ -262,7 +263,7 @@ public:
         const QString digits = t.text.mid(3);
         bool ok = false;
         const int n = digits.toInt(&ok);
-        if (!ok || digits.isEmpty() || digits.startsWith(QLatin1Char('0')) || n < 2 || n > 9
+        if (!ok || digits.isEmpty() || digits.startsWith(QLatin1Char('0')) || !WordLengths::isStored(n)
             || digits.contains(QLatin1Char('+')) || digits.contains(QLatin1Char('-')))
             throw QueryError(QStringLiteral("table inconnue « %1 »").arg(t.text), t.position);
         ++m_pos;

@@ -2,6 +2,7 @@
 
 #include "dictionary/Sqlite.h"
 #include "dictionary/StoreError.h"
+#include "dictionary/WordLengths.h"
 
 #include <QByteArray>
 #include <cctype>
@@ -11,9 +12,6 @@
 namespace StoreShape {
 
 namespace {
-
-constexpr int FirstLength = 2;
-constexpr int LastLength = 9;
 
 [[noreturn]] void refuse(const QString &fault, const QString &shown)
 {
@@ -26,7 +24,7 @@ int lengthOfTable(const QByteArray &name)
     if (name.size() != 4 || sqlite3_strnicmp(name.constData(), "tab", 3) != 0)
         return 0;
     const char digit = name.at(3);
-    return digit >= '0' + FirstLength && digit <= '0' + LastLength ? digit - '0' : 0;
+    return WordLengths::isStored(digit - '0') ? digit - '0' : 0;
 }
 
 // The words of a CREATE statement as the engine reads them: spaces and comments between them

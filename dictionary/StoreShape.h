@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/WordLengths.h"
+
 #include <QString>
 
 namespace Sqlite {
@@ -15,7 +17,7 @@ class Statement;
 // text, or a text of more than 9 characters, is no word of the store.
 namespace StoreShape {
 
-inline constexpr int MaxWordCharacters = 9;
+inline constexpr int MaxWordCharacters = WordLengths::Longest;
 
 // What the schema of a store says.
 struct Schema

@@ -14,7 +14,7 @@ WordCounts WordCounts::of(const StoreConfig &store)
     WordStore reader(store);
     reader.open();
     WordCounts counts;
-    for (int length = 2; length <= 9; ++length)
+    for (int length : WordLengths::all())
         counts.byLength[length] = int(reader.tableWords(length).size());
     return counts;
 }

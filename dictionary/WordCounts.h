@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
+#include "dictionary/WordLengths.h"
 
 struct StoreConfig;
 
 // How many words a dictionary holds in each of its tables, read as the searches read them.
 struct WordCounts
 {
-    std::array<int, 10> byLength{}; // indices 2 to 9: the words of tab2 ... tab9
+    PerLength<int> byLength; // the words of tab2 ... tab9
 
     int total() const;
 

@@ -1,5 +1,7 @@
 #include "dictionary/WordNormaliser.h"
 
+#include "dictionary/WordLengths.h"
+
 namespace WordNormaliser {
 
 namespace {
@@ -42,7 +44,8 @@ QString baseLetters(QChar c)
 Verdict normalise(const QString &entry, QString &word)
 {
     word.clear();
-    const QString text = entry.trimmed();
+    // A letter written decomposed (e followed by a combining acute accent) is read as the letter.
+    const QString text = entry.trimmed().normalized(QString::NormalizationForm_C);
     for (QChar c : text) {
         const QString letters = baseLetters(c);
         if (letters.isEmpty()) {
@@ -51,9 +54,9 @@ Verdict normalise(const QString &entry, QString &word)
         }
         word += letters;
     }
-    if (word.size() < 2)
+    if (word.size() < WordLengths::Shortest)
         return Verdict::TooShort;
-    if (word.size() > 9)
+    if (word.size() > WordLengths::Longest)
         return Verdict::TooLong;
     return Verdict::Kept;
 }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // How a word of a word list becomes a dictionary word: accents removed (É -> E, Ç -> C,
-// Œ -> OE, Æ -> AE), capitals, letters A-Z only, 2 to 9 letters.
+// Œ -> OE, Æ -> AE), capitals, letters A-Z only, 2 to 9 letters. A letter written decomposed
+// (e and U+0301) counts as the composed one (é).
 namespace WordNormaliser {
 
 enum class Verdict { Kept, TooShort, TooLong, OtherCharacters };

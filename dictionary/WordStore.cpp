@@ -6,6 +6,7 @@
 #include "dictionary/StoreKey.h"
 #include "dictionary/StoreShape.h"
 #include "dictionary/StoreTable.h"
+#include "dictionary/WordLengths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,9 +22,9 @@ struct WordStore::Contents
 {
     unsigned indexedTables = 0; // bit n: tabn has the builder's index of its words
     std::mutex mutex;           // guards what follows
-    std::array<std::shared_ptr<const StoreTable>, 10> tables{};
-    std::array<bool, 10> readAtEachQuery{};
-    std::array<int, 10> lookUps{};
+    PerLength<std::shared_ptr<const StoreTable>> tables;
+    PerLength<bool> readAtEachQuery;
+    PerLength<int> lookUps;
 };
 
 namespace {
@@ -248,17 +249,16 @@ std::shared_ptr<const StoreTable> WordStore::tableInMemory(int length, bool equa
         return nullptr;
     Contents &contents = *m_contents;
     std::lock_guard<std::mutex> lock(contents.mutex);
-    const auto n = size_t(length);
-    if (contents.tables[n])
-        return contents.tables[n];
-    if (contents.readAtEachQuery[n])
+    if (contents.tables[length])
+        return contents.tables[length];
+    if (contents.readAtEachQuery[length])
         return nullptr;
-    if (equality && (contents.indexedTables & (1u << length)) && ++contents.lookUps[n] <= LookUpsBeforeReading)
+    if (equality && (contents.indexedTables & (1u << length)) && ++contents.lookUps[length] <= LookUpsBeforeReading)
         return nullptr;
     startEngine();
-    contents.tables[n] = readTable(length);
-    contents.readAtEachQuery[n] = !contents.tables[n];
-    return contents.tables[n];
+    contents.tables[length] = readTable(length);
+    contents.readAtEachQuery[length] = !contents.tables[length];
+    return contents.tables[length];
 }
 
 std::shared_ptr<const StoreTable> WordStore::readTable(int length)

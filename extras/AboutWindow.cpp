@@ -170,9 +170,10 @@ void AboutWindow::showEvent(QShowEvent *event)
 
 void AboutWindow::keyPressEvent(QKeyEvent *event)
 {
-    // No cancel button: Escape does not close the window.
+    // Escape closes the window as its button does.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        Command1_Click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -75,7 +75,7 @@ QString HelpViewer::openArchive(const QString &page)
         return QStringLiteral("Le fichier d'aide est introuvable :\n%1").arg(shown);
     if (!m_archive->open(m_helpFile))
         return QStringLiteral("Le fichier d'aide ne peut pas être lu :\n%1").arg(shown);
-    const QString inside = page.isEmpty() ? startPage() : page;
+    const QString inside = page.isEmpty() ? startPage() : page.section(QLatin1Char('#'), 0, 0);
     if (inside.isEmpty() || !m_archive->contains(inside))
         return QStringLiteral("La page « %1 » est absente du fichier d'aide :\n%2").arg(inside, shown);
     return QString();
@@ -135,10 +135,14 @@ QString HelpViewer::startPage() const
 
 void HelpViewer::openPage(const QString &inside)
 {
-    const QUrl url = HelpBrowser::pageUrl(inside);
-    if (m_browser->source().adjusted(QUrl::RemoveFragment) == url)
+    // "page.htm#name": the page, scrolled to its anchor.
+    QUrl url = HelpBrowser::pageUrl(inside.section(QLatin1Char('#'), 0, 0));
+    const QString anchor = inside.section(QLatin1Char('#'), 1);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    if (m_browser->source().adjusted(QUrl::RemoveFragment) == url.adjusted(QUrl::RemoveFragment))
         m_browser->reload();
-    else
+    if (m_browser->source() != url)
         m_browser->setSource(url, QTextDocument::HtmlResource);
 }
 

@@ -24,7 +24,8 @@ public:
     static QString defaultHelpFile();
 
     // Opens the help file again and shows the page (a path inside the file such as
-    // "html/rtf202er.htm"), or its default page when the page is empty. When the file or the
+    // "html/rtf202er.htm", or "html/entrainement.htm#boite" for a place in it), or its default
+    // page when the page is empty. When the file or the
     // page cannot be read, tells the user in a message box instead and returns false.
     bool showHelp(const QString &page = QString());
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/InputRules.h"
+
 #include <QString>
 #include <optional>
 
@@ -9,7 +11,7 @@
 namespace PickBack {
 
 // The input field holds at most this many characters.
-inline constexpr int InputMaxLength = 9;
+inline constexpr int InputMaxLength = InputRules::InputFieldLength;
 
 // "CHIEN =" gives "chien", "+S = ARBRES" gives "arbres", "pas d'anagramme" gives "pasdanagr".
 // The whole line is examined, however long it is.

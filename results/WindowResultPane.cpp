@@ -147,10 +147,27 @@ void WindowResultPane::hideBusy()
     m_busy->hide();
 }
 
+namespace {
+// A count wider than its label (a full list's, which says so) is drawn with its letters a
+// little closer, so that it shows whole on its one line; any other keeps the label's spacing.
+void fitOnOneLine(QLabel *label)
+{
+    QFont font = label->font();
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    const QString text = label->text();
+    const int room = label->contentsRect().width() - 2 * label->margin() - 2;
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width > room && text.size() > 1)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -std::ceil(qreal(width - room) / qreal(text.size() - 1) * 10) / 10);
+    label->setFont(font);
+}
+} // namespace
+
 void WindowResultPane::showCount(const QString &text)
 {
     flush();
     m_count->setText(text);
+    fitOnOneLine(m_count);
     m_count->show();
 }
 

@@ -1,15 +1,14 @@
 #include "search/AnagramSearch.h"
 
 #include "dictionary/Letters.h"
+#include "dictionary/WordLengths.h"
 #include "search/FullList.h"
+#include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
 
 namespace {
-// The longest words of the dictionary; a longer text has no anagram there.
-constexpr int LongestWord = 9;
-
 // The input in capitals with its jokers as typed.
 QString upperInput(const QString &text)
 {
@@ -19,7 +18,7 @@ QString upperInput(const QString &text)
 // A folded œ or æ can make the text longer than any word: no table to ask.
 bool hasTable(const QString &text)
 {
-    return upperInput(text).size() <= LongestWord;
+    return upperInput(text).size() <= WordLengths::Longest;
 }
 } // namespace
 
@@ -69,20 +68,9 @@ WordLines::Listing AnagramSearch::listing(const QString &text, const QStringList
 SearchOutcome AnagramSearch::run(const QString &input, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
-    if (!outcome.ran)
+    if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-
-    pane.showBusy();
-    pane.hideCount();
-    pane.clearBoth();
-    pane.setFontSize(12);
-
-    outcome.message = refusal(text);
-    if (!outcome.message.isEmpty()) {
-        pane.hideBusy();
-        return outcome;
-    }
     const QStringList found = words(text);
     // The work list keeps the words once the search is over.
     for (const QString &word : found)

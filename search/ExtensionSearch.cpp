@@ -1,15 +1,17 @@
 #include "search/ExtensionSearch.h"
 
 #include "dictionary/Letters.h"
+#include "dictionary/WordLengths.h"
 #include "search/FullList.h"
+#include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
 #include "search/WordLines.h"
 
 namespace {
-constexpr int LongestInput = 8;
-constexpr int LongestWord = 9;
+// The longest input: a rallonge has one letter more.
+constexpr int LongestInput = WordLengths::Longest - 1;
 const QString separator = QStringLiteral("---------------");
 } // namespace
 
@@ -18,7 +20,7 @@ QStringList ExtensionSearch::queryTexts(const QString &cleaned)
     const QString upper = SearchText::capitals(cleaned);
     const auto shortest = Letters::max(static_cast<std::int16_t>(upper.size() + 1), 3);
     QStringList queries;
-    for (int length = shortest; length <= LongestWord; ++length)
+    for (int length = shortest; length <= WordLengths::Longest; ++length)
         queries.append(QStringLiteral("Select * FROM tab") + QString::number(length) + QStringLiteral(" WHERE (mots Like '%")
                        + upper + QStringLiteral("%')"));
     return queries;
@@ -62,7 +64,7 @@ WordLines::Listing ExtensionSearch::listing(const QString &text, const Sections 
     WordLines::WordNumbers numbers;
     WordLines::Listing out;
     out.add(QStringLiteral("rallonges de"));
-    out.add(QStringLiteral("2 à ") + QString::number(LongestWord) + QStringLiteral(" lettres :"));
+    out.add(QStringLiteral("2 à ") + QString::number(WordLengths::Longest) + QStringLiteral(" lettres :"));
     for (const QString &word : answer.behind)
         out.add(WordLines::behindLine(word, upper), numbers.of(word));
     out.add(separator);
@@ -79,21 +81,9 @@ WordLines::Listing ExtensionSearch::listing(const QString &text, const Sections 
 SearchOutcome ExtensionSearch::run(const QString &input, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
-    if (!outcome.ran)
+    if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-
-    pane.hideBusy();
-    pane.hideCount();
-    pane.clearBoth();
-    pane.showBusy();
-    pane.setFontSize(12);
-
-    outcome.message = refusal(text);
-    if (!outcome.message.isEmpty()) {
-        pane.hideBusy();
-        return outcome;
-    }
     outcome.message = FullList::showListing(pane, listing(text, sections(text)), QStringLiteral("rallonges"),
                                             QStringLiteral("rallonge"));
     return outcome;

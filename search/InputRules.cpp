@@ -4,8 +4,14 @@
 
 namespace InputRules {
 
-QString cutToInputField(const QString &text)
+QString composed(const QString &text)
 {
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+QString cutToInputField(const QString &typed)
+{
+    const QString text = composed(typed);
     QString kept = text.left(InputFieldLength);
     if (kept.size() < text.size())
         kept = withoutCutCharacter(kept);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/WordLengths.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +11,13 @@
 namespace InputRules {
 
 // The input field takes at most this many characters: the longest word of the dictionary.
-inline constexpr int InputFieldLength = 9;
+inline constexpr int InputFieldLength = WordLengths::Longest;
 
-// What the input field keeps of a longer text: its first InputFieldLength UTF-16 units, less
-// the first half of a character that the cut would leave alone at the end.
+// A text with its decomposed letters composed (e and U+0301 -> é), as the field keeps what is
+// typed or pasted into it, so that a letter counts once whatever the keyboard sent.
+QString composed(const QString &text);
+// What the input field keeps of a longer text: its first InputFieldLength UTF-16 units once
+// composed, less the first half of a character that the cut would leave alone at the end.
 QString cutToInputField(const QString &text);
 // The text the field shows once the toolkit has cut it to its length: the first half of a
 // character left alone at the end is dropped. Any other text is given back as it is.

@@ -1,8 +1,10 @@
 #include "search/LetterDrawSearch.h"
 
 #include "dictionary/Letters.h"
+#include "dictionary/WordLengths.h"
 #include "search/InputRules.h"
 #include "search/FullList.h"
+#include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
@@ -38,12 +40,10 @@ QString LetterDrawSearch::queryText(const QString &cleaned, int n)
 }
 
 namespace {
-constexpr int LongestWord = 9;
-
 // No word is longer than 9 letters: a longer draw has no table to ask.
 bool hasTable(const QString &text, int n)
 {
-    return n <= LongestWord && !listLetters(SearchText::capitals(text)).isEmpty();
+    return n <= WordLengths::Longest && !listLetters(SearchText::capitals(text)).isEmpty();
 }
 } // namespace
 
@@ -88,20 +88,9 @@ WordLines::Listing LetterDrawSearch::listing(int n, const QStringList &words)
 SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterCount, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
-    if (!outcome.ran)
+    if (!PaneSteps::start(outcome, pane, [&letterCount](const QString &text) { return refusal(text, letterCount); }))
         return outcome;
     const QString &text = outcome.text;
-
-    pane.showBusy();
-    pane.hideCount();
-    pane.clearBoth();
-    pane.setFontSize(12);
-
-    outcome.message = refusal(text, letterCount);
-    if (!outcome.message.isEmpty()) {
-        pane.hideBusy();
-        return outcome;
-    }
     const int n = wordLength(letterCount);
     outcome.message = FullList::showListing(pane, listing(n, words(text, n)), QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;

@@ -1,7 +1,9 @@
 #include "search/NPlusOneSearch.h"
 
 #include "dictionary/Letters.h"
+#include "dictionary/WordLengths.h"
 #include "search/FullList.h"
+#include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
@@ -13,7 +15,8 @@
 
 namespace {
 
-constexpr int LongestInput = 8;
+// The longest input: its words have one letter more.
+constexpr int LongestInput = WordLengths::Longest - 1;
 
 // The input in capitals with both jokers as the one-character wildcard.
 QString wildcardPattern(const QString &cleaned)
@@ -119,21 +122,9 @@ WordLines::Listing NPlusOneSearch::listing(const QString &text, const QList<Foun
 SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 1);
-    if (!outcome.ran)
+    if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-
-    pane.clearBoth();
-    pane.hideBusy();
-    pane.hideCount();
-    pane.showBusy();
-    pane.setFontSize(12);
-
-    outcome.message = refusal(text);
-    if (!outcome.message.isEmpty()) {
-        pane.hideBusy();
-        return outcome;
-    }
     const QList<Found> found = words(text);
     const WordLines::Listing shown = listing(text, found);
     // The work list keeps the lines of the words once the search is over.

@@ -1,13 +1,16 @@
 #include "search/PivotSearch.h"
 
+#include "dictionary/WordLengths.h"
 #include "search/FullList.h"
+#include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
 #include "search/WordLines.h"
 
 namespace {
-constexpr int LongestInput = 8;
+// The longest input: a pivot has one letter more.
+constexpr int LongestInput = WordLengths::Longest - 1;
 } // namespace
 
 QString PivotSearch::queryText(const QString &cleaned)
@@ -62,20 +65,9 @@ WordLines::Listing PivotSearch::listing(const QString &text, const Sections &ans
 SearchOutcome PivotSearch::run(const QString &input, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
-    if (!outcome.ran)
+    if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-
-    pane.showBusy();
-    pane.hideCount();
-    pane.clearBoth();
-    pane.setFontSize(12);
-
-    outcome.message = refusal(text);
-    if (!outcome.message.isEmpty()) {
-        pane.hideBusy();
-        return outcome;
-    }
     outcome.message = FullList::showListing(pane, listing(text, sections(text)), QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }

@@ -27,7 +27,7 @@ QString trimSpaces(const QString &text)
 
 QString clean(const QString &text)
 {
-    return trimSpaces(replaceApostrophes(text));
+    return trimSpaces(replaceApostrophes(text.normalized(QString::NormalizationForm_C)));
 }
 
 namespace {

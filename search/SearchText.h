@@ -10,7 +10,8 @@ namespace SearchText {
 QString replaceApostrophes(const QString &text);
 // Leading and trailing spaces removed (spaces only, as the input field's own trimming).
 QString trimSpaces(const QString &text);
-// Both, in that order: the cleaning every search applies to its input first.
+// Both, in that order, on the text with its decomposed letters composed (e and U+0301 -> é):
+// the cleaning every search applies to its input first.
 QString clean(const QString &text);
 
 // Letters with diacritics become their base letter in the letter case typed (é, è, ê, ë -> e,

@@ -3,15 +3,17 @@
 #include "dictionary/WordStore.h"
 #include "search/WorkListOrder.h"
 
-QStringList storeWords(const StoreConfig &config, const QStringList &queries)
+QStringList storeWords(const StoreConfig &config, const QStringList &queries, qsizetype most)
 {
     WordStore store(config);
     store.open();
     QStringList words;
     for (const QString &query : queries) {
+        if (words.size() == most)
+            break;
         WordStore::Answer answer = store.query(query);
         QString word;
-        while (answer.next(word))
+        while (words.size() != most && answer.next(word))
             words.append(word);
         answer.close();
     }

@@ -6,8 +6,9 @@ struct StoreConfig;
 
 // The reading every search shares: open the store, run the queries one after the other (each
 // answer read to its end and closed before the next), close the store. Gives every word they
-// yield, in store order. A failure of the store is a StoreError.
-QStringList storeWords(const StoreConfig &store, const QStringList &queries);
+// yield, in store order, or the first `most` of them when `most` is not negative. A failure of
+// the store is a StoreError.
+QStringList storeWords(const StoreConfig &store, const QStringList &queries, qsizetype most = -1);
 // The same words in the order of the work list (WorkListOrder), equal words in store order.
 QStringList sortedStoreWords(const StoreConfig &store, const QStringList &queries);
 

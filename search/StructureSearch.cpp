@@ -2,6 +2,7 @@
 
 #include "dictionary/Letters.h"
 #include "dictionary/StoreError.h"
+#include "dictionary/WordLengths.h"
 #include "search/FullList.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
@@ -13,8 +14,6 @@ namespace {
 
 // The most lengths one run asks for; the store holds only 2 to 9 anyway.
 constexpr int MaxLengths = 10;
-constexpr int ShortestWord = 2;
-constexpr int LongestWord = 9;
 
 bool isLetter(QChar c)
 {
@@ -45,11 +44,6 @@ QString joinedLetters(const std::array<QString, N> &boxes)
     for (const QString &box : boxes)
         letters.append(acceptedLetters(box));
     return letters;
-}
-
-bool isStoredLength(std::int16_t length)
-{
-    return length >= ShortestWord && length <= LongestWord;
 }
 
 } // namespace
@@ -124,18 +118,18 @@ StructureSearch::Reading StructureSearch::searchedReading(StructureInputs inputs
 QString StructureSearch::refusal(const Reading &reading)
 {
     // The store has the lengths 2 to 9 only: any other length is refused before it is read.
-    if (!isStoredLength(reading.mini) || !isStoredLength(reading.maxi))
+    if (!WordLengths::isStored(reading.mini) || !WordLengths::isStored(reading.maxi))
         return QStringLiteral("Les longueurs Mini et Maxi doivent être comprises entre 2 et 9 : "
                               "le dictionnaire ne contient que des mots de 2 à 9 lettres");
     return QString();
 }
 
-QStringList StructureSearch::words(const StructureInputs &inputs) const
+QStringList StructureSearch::words(const StructureInputs &inputs, qsizetype most) const
 {
     const Reading reading = searchedReading(inputs);
     if (reading.pattern.isEmpty() || !refusal(reading).isEmpty())
         return {};
-    return storeWords(m_store, queryTexts(reading));
+    return storeWords(m_store, queryTexts(reading), most);
 }
 
 WordLines::Listing StructureSearch::listing(const QStringList &words)
@@ -170,6 +164,8 @@ SearchOutcome StructureSearch::run(StructureInputs inputs, ResultPane &pane) con
         pane.hideBusy();
         return outcome;
     }
-    outcome.message = FullList::showListing(pane, listing(words(inputs)), QStringLiteral("mots"), QStringLiteral("mot"));
+    // The words come in store order: one more than the list holds shows that it is full.
+    const QStringList found = words(inputs, qsizetype(ResultPane::Capacity) + 1);
+    outcome.message = FullList::showListing(pane, listing(found), QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/StoreConfig.h"
+#include "dictionary/WordLengths.h"
 #include "search/SearchOutcome.h"
 #include "search/WordLines.h"
 
@@ -15,9 +16,15 @@ class ResultPane;
 // The texts of the structure panel, as the search reads them.
 struct StructureInputs
 {
-    std::array<QString, 9> positions; // `txtNumber`: letters, "?" for one letter, "*" for any run
-    std::array<QString, 9> required;  // `oblig`
-    std::array<QString, 6> forbidden; // `interdit`
+    // The boxes of the panel: a position for each letter of the longest word, as many required
+    // letters, and six forbidden ones.
+    static constexpr std::size_t PositionBoxes = WordLengths::Longest;
+    static constexpr std::size_t RequiredBoxes = WordLengths::Longest;
+    static constexpr std::size_t ForbiddenBoxes = 6;
+
+    std::array<QString, PositionBoxes> positions; // `txtNumber`: letters, "?" for one letter, "*" for any run
+    std::array<QString, RequiredBoxes> required;  // `oblig`
+    std::array<QString, ForbiddenBoxes> forbidden; // `interdit`
     QString mini = QStringLiteral("2"); // `Combo1`
     QString maxi = QStringLiteral("9"); // `Combo2`
     // Called when the search writes "*" into position box 0 (only required letters were given);
@@ -58,9 +65,10 @@ public:
     static Reading searchedReading(StructureInputs inputs, bool *starWritten = nullptr);
     // Why a reading is refused before the store is read; empty when it is not.
     static QString refusal(const Reading &reading);
-    // The words the boxes ask for, by ascending length, each length in store order; none when
-    // no box asks for anything or the reading is refused.
-    QStringList words(const StructureInputs &inputs) const;
+    // The words the boxes ask for, by ascending length, each length in store order (the first
+    // `most` of them when `most` is not negative); none when no box asks for anything or the
+    // reading is refused.
+    QStringList words(const StructureInputs &inputs, qsizetype most = -1) const;
     // The result lines: the words, or the no-answer line.
     static WordLines::Listing listing(const QStringList &words);
     static QStringList lines(const QStringList &words) { return listing(words).lines; }

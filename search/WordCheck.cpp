@@ -1,11 +1,8 @@
 #include "search/WordCheck.h"
 
+#include "dictionary/WordLengths.h"
 #include "dictionary/WordStore.h"
 #include "search/ResultPane.h"
-
-namespace {
-constexpr int LongestWord = 9;
-} // namespace
 
 QString WordCheck::queryText(const QString &cleaned)
 {
@@ -23,7 +20,7 @@ QString WordCheck::refusal(const QString &text)
 bool WordCheck::isWord(const QString &text) const
 {
     // A folded œ or æ can make the text longer than any word: no table to ask.
-    if (!refusal(text).isEmpty() || text.size() > LongestWord)
+    if (!refusal(text).isEmpty() || text.size() > WordLengths::Longest)
         return false;
     WordStore store(m_store);
     store.open();
@@ -47,6 +44,7 @@ SearchOutcome WordCheck::run(const QString &input, ResultPane &pane) const
     const QString &text = outcome.text;
 
     pane.clearVisible();
+    pane.hideCount();
     pane.setFontSize(12);
     outcome.message = refusal(text);
     if (!outcome.message.isEmpty())

@@ -8,7 +8,8 @@
 class ResultPane;
 
 // Whether the typed word is in the dictionary: one line, "   mot valable" or "mot non valide".
-// Leaves the count label, the busy label and the work list as they are.
+// Hides the count of an earlier search, which would describe another list; leaves the busy
+// label and the work list as they are.
 class WordCheck
 {
 public:

@@ -26,6 +26,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
+namespace {
+constexpr int QuizTab = 0;
+constexpr int BoxTab = 1;
+constexpr int StatisticsTab = 2;
+} // namespace
+
 StudyWindow::StudyWindow(StoreConfig store, ProgressDatabase &db, const Clock &clock, Launcher &launcher, QWidget *parent)
     : QMainWindow(parent), m_store(std::move(store)), m_clock(clock), m_launcher(launcher),
       m_progress(std::make_unique<StudyProgress>(db, clock)), m_random(QRandomGenerator::global()->generate())
@@ -225,8 +233,14 @@ HelpViewer *StudyWindow::helpViewer()
     return m_help;
 }
 
+// The help at the part of the page about the tab on screen.
 void StudyWindow::showHelp()
 {
-    const bool duplicate = m_tabs->currentWidget()->objectName() == QLatin1String("duplicatePage");
-    helpViewer()->showHelp(duplicate ? QStringLiteral("html/duplicate.htm") : QStringLiteral("html/entrainement.htm"));
+    static const char *const places[] = {"", "#boite", "#statistiques"};
+    const int tab = m_tabs->currentIndex();
+    const QString place = tab >= 0 && tab < int(std::size(places)) ? QLatin1String(places[tab]) : QString();
+    if (m_tabs->currentWidget()->objectName() == QLatin1String("duplicatePage"))
+        helpViewer()->showHelp(QStringLiteral("html/duplicate.htm"));
+    else
+        helpViewer()->showHelp(QStringLiteral("html/entrainement.htm") + place);
 }

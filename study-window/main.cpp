@@ -1,4 +1,7 @@
 // orlavi-entrainement: quizzes and a card box over the dictionary of Orlavi.
+#include "Version.h"
+#include "commandline/ProgramOptions.h"
+#include "commandline/WindowProgramLine.h"
 #include "dictionary/ProgramArguments.h"
 #include "dictionary/StoreConfig.h"
 #include "extras/Launcher.h"
@@ -9,7 +12,7 @@
 #include "study/StudyPaths.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -18,24 +21,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "orlavi-entrainement : %s\n", ProgramArguments::notUtf8Message(bad).toUtf8().constData());
         return 2;
     }
+    // Read before the window system starts: --help, --version and a wrong line need no display.
+    const WindowProgramLine line = WindowProgramLine::parse(ProgramOptions::fromArgv(argc, argv));
+    const QString usage = WindowProgramLine::usage(QStringLiteral("orlavi-entrainement"),
+                                                   QStringLiteral("Entraînement aux anagrammes, N+1, pivots et au mot le plus long."));
+    if (const int status = line.answerOnTerminal(QStringLiteral("orlavi-entrainement"), QString::fromLatin1(Version::Text), usage);
+        status >= 0)
+        return status;
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Orlavi"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orlavi — Entraînement"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.orlavi.Entrainement"));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Entraînement aux anagrammes, N+1, pivots et au mot le plus long."));
-    parser.addHelpOption();
-    const QCommandLineOption dico(QStringLiteral("dico"), QStringLiteral("Le dictionnaire à utiliser."), QStringLiteral("FICHIER"));
-    parser.addOption(dico);
-    parser.process(app);
-    if (parser.isSet(dico) && parser.value(dico).isEmpty()) {
-        std::fprintf(stderr, "orlavi-entrainement : --dico attend un fichier\n");
-        return 2;
-    }
-
-    const StoreConfig store = StoreConfig::located(parser.value(dico), QCoreApplication::applicationDirPath());
+    const StoreConfig store = StoreConfig::located(line.dictionary, QCoreApplication::applicationDirPath());
     SystemClock clock;
     DesktopLauncher launcher;
     const std::unique_ptr<ProgressDatabase> progress = openProgress(StudyPaths::progressDatabase(), clock.now(), nullptr);

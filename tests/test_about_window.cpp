@@ -174,16 +174,26 @@ private slots:
         QVERIFY(launcher.calls.isEmpty());
     }
 
-    void closeBoxClosesLikeFermerButEscapeDoesNot()
+    void escapeAndCloseBoxCloseTheWindow_data()
     {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Escape, as Fermer") << true << int(QDialog::Accepted);
+        QTest::newRow("the title-bar close box") << false << int(QDialog::Rejected);
+    }
+    void escapeAndCloseBoxCloseTheWindow()
+    {
+        QFETCH(bool, escape);
+        QFETCH(int, result);
         RecordingLauncher launcher;
         AboutWindow form("5.00", launcher);
-        QTimer::singleShot(0, &form, [&form] {
-            QTest::keyClick(&form, Qt::Key_Escape);
-            QVERIFY(form.isVisible());
-            form.close(); // the title-bar close box
+        QTimer::singleShot(0, &form, [&form, escape] {
+            if (escape)
+                QTest::keyClick(&form, Qt::Key_Escape);
+            else
+                form.close();
         });
-        QCOMPARE(form.exec(), int(QDialog::Rejected));
+        QCOMPARE(form.exec(), result);
         QVERIFY(!form.isVisible());
     }
 

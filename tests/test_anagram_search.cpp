@@ -68,7 +68,7 @@ private slots:
         QTest::newRow("accents folded, the input kept as typed") << "été" << "été" << QStringList{"ETE =", "", "ETE"} << "1 anagramme";
         QTest::newRow("capital accents folded") << "ÉTÈ" << "ÉTÈ" << QStringList{"ETE =", "", "ETE"} << "1 anagramme";
         QTest::newRow("a ligature gives two letters") << "cœur" << "cœur" << QStringList{"COEUR =", "", "COEUR"} << "1 anagramme";
-        QTest::newRow("a separate accent goes") << "été" << "été" << QStringList{"ETE =", "", "ETE"} << "1 anagramme";
+        QTest::newRow("a decomposed letter is read composed") << "été" << "été" << QStringList{"ETE =", "", "ETE"} << "1 anagramme";
         QTest::newRow("sharp s stays one character") << "aß" << "aß" << QStringList{"     Aß", "pas d'anagramme", ""} << "";
         QTest::newRow("nine characters with a ligature: no word that long")
             << "abcdefghœ" << "abcdefghœ" << QStringList{"     ABCDEFGHOE", "pas d'anagramme", ""} << "";
@@ -127,7 +127,7 @@ private slots:
         QTest::addColumn<int>("capacity");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("count"); // empty: hidden
-        QTest::newRow("one word kept") << 3 << QStringList{"?? =", "", "AI"} << "1 anagramme";
+        QTest::newRow("one word kept") << 3 << QStringList{"?? =", "", "AI"} << "1 anagramme (liste incompl\u00e8te)";
         QTest::newRow("only the header kept: no count") << 2 << QStringList{"?? =", ""} << "";
     }
     void fullListKeepsTheLinesAndCountsTheWordsShown()
@@ -168,9 +168,9 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::newRow("lines and count") << QStringList{"anagrammes", "chien"} << 0 << "CHIEN =\n\nCHIEN\nCHINE\nNICHE\n3 anagrammes\n";
         QTest::newRow("json") << QStringList{"--json", "anagrammes", " chien"} << 0
-                              << "{\"compte\":\"3 anagrammes\",\"lignes\":[\"CHIEN =\",\"\",\"CHIEN\",\"CHINE\",\"NICHE\"],\"message\":null,\"saisie\":\"chien\"}\n";
+                              << "{\"compte\":\"3 anagrammes\",\"lignes\":[\"CHIEN =\",\"\",\"CHIEN\",\"CHINE\",\"NICHE\"],\"message\":null,\"mots\":[\"CHIEN\",\"CHINE\",\"NICHE\"],\"nombre\":3,\"saisie\":\"chien\"}\n";
         QTest::newRow("json, nothing changes") << QStringList{"--json", "anagrammes", "a"} << 0
-                                               << "{\"compte\":null,\"lignes\":null,\"message\":null,\"saisie\":\"a\"}\n";
+                                               << "{\"compte\":null,\"lignes\":null,\"message\":null,\"mots\":null,\"nombre\":null,\"saisie\":\"a\"}\n";
         QTest::newRow("usage") << QStringList{"anagrammes"} << 2 << "";
         QTest::newRow("unknown command") << QStringList{"inconnue", "x"} << 2 << "";
         QTest::newRow("store failure") << QStringList{"--dico", "/nonexistent/x.db", "anagrammes", "chien"} << 3 << "";

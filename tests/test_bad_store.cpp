@@ -3,12 +3,15 @@
 // shorter answer as if it were the whole one. And no search ever writes to the dictionary.
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
+#include "dictionary/WordLengths.h"
 #include "dictionary/WordStore.h"
 #include "tests/support/BadStores.h"
 #include "tests/support/FixtureStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -20,12 +23,7 @@ namespace {
 
 QStringList allWords(WordStore &store, int length)
 {
-    WordStore::Answer answer = store.query(QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length));
-    QStringList words;
-    QString word;
-    while (answer.next(word))
-        words.append(word);
-    return words;
+    return store.tableWords(length);
 }
 
 QStringList entries(const QString &directory)
@@ -59,7 +57,7 @@ class TestBadStore : public QObject
     QTemporaryDir m_dir;
     QString m_real;              // the shipped dictionary
     QByteArray m_realBytes;
-    QList<QStringList> m_words;  // its words, by length (index 0 for length 2)
+    PerLength<QStringList> m_words; // its words, by length
 
     StoreConfig make(int damage, qint64 size)
     {
@@ -86,9 +84,9 @@ private slots:
         QCOMPARE(m_realBytes.size() % BadStores::PageSize, 0);
         WordStore store(realDictionary());
         store.open();
-        for (int length = 2; length <= 9; ++length) {
-            m_words.append(allWords(store, length));
-            QVERIFY(!m_words.last().isEmpty());
+        for (int length : WordLengths::all()) {
+            m_words[length] = allWords(store, length);
+            QVERIFY(!m_words[length].isEmpty());
         }
     }
 
@@ -116,7 +114,7 @@ private slots:
         for (int length = 2; store.isOpen() && length <= 9; ++length) {
             try {
                 const QStringList words = allWords(store, length);
-                QCOMPARE(words, m_words.at(length - 2));
+                QCOMPARE(words, m_words[length]);
             } catch (const StoreError &error) {
                 failures.append(error.message());
             }
@@ -165,7 +163,15 @@ private slots:
                 continue;
             }
             QVERIFY2(process->exitCode() == 3, qPrintable(arguments.join(' ') + ": " + QString::number(process->exitCode()) + " " + err));
-            QCOMPARE(process->readAllStandardOutput(), QByteArray());
+            const QByteArray out = process->readAllStandardOutput();
+            if (arguments.contains("--json")) {
+                // One object still, with the status and the same error.
+                const QJsonObject object = QJsonDocument::fromJson(out).object();
+                QCOMPARE(object.value("statut").toInt(), 3);
+                QCOMPARE(object.value("erreur").toString() + '\n', err);
+            } else {
+                QCOMPARE(out, QByteArray());
+            }
             QVERIFY2(err.startsWith(QStringLiteral("orlavi-mots : ") + message), qPrintable(err));
             QVERIFY(err.endsWith('\n') && err.count('\n') == 1);
             QVERIFY(!err.contains(StoreConfig::configuredPassword()));
@@ -233,7 +239,7 @@ private slots:
             {"rallonges", {{"arbre"}, {"a"}}},
             {"tirage", {{"chienne", "5"}, {"abc", "2.5"}}},
             {"structure", {{"--positions", "c", "--mini", "5", "--maxi", "5"}, {"--obligatoires", "ab", "--interdites", "e"}}},
-            {"top", {{"AEINRST"}, {"ES?", "--nombre", "3"}}},
+            {"top", {{"LEMIRNT"}, {"LEMIRNT", "--nombre", "2"}}},
             {"partie", {{"--graine", "1"}}},
         };
         QProcess help;
@@ -250,9 +256,8 @@ private slots:
         QTemporaryDir dir;
         const QString copy = dir.filePath(StoreConfig::fileName());
         QVERIFY(QFile::copy(m_real, copy));
-        // The board lexicon beside it, for the commands that play on a board.
-        const QString lexicon = QFileInfo(m_real).dir().filePath(QStringLiteral("lexique.gaddag"));
-        QVERIFY(QFile::copy(lexicon, dir.filePath(QStringLiteral("lexique.gaddag"))));
+        // The board lexicon beside it, which top reads.
+        QVERIFY(QFile::copy(QFileInfo(m_real).dir().filePath("lexique.gaddag"), dir.filePath("lexique.gaddag")));
         const StoreConfig config{copy, StoreConfig::configuredPassword()};
         const QByteArray before = BadStores::checksum(copy);
         const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

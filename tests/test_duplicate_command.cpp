@@ -126,8 +126,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         QTest::newRow("seed not a number") << QStringList{"--graine", "douze"} << true << 2 << "--graine attend un nombre";
-        QTest::newRow("seed missing") << QStringList{"--graine"} << true << 2 << "--graine attend un nombre";
-        QTest::newRow("negative seed") << QStringList{"--graine", "-4"} << true << 2 << "--graine attend un nombre";
+        QTest::newRow("seed missing") << QStringList{"--graine"} << true << 2 << "--graine attend une valeur";
+        QTest::newRow("negative seed") << QStringList{"--graine=-4"} << true << 2 << "--graine attend un nombre";
         QTest::newRow("unknown option") << QStringList{"--vite"} << true << 2 << "option inconnue --vite";
         QTest::newRow("no lexicon") << QStringList{"--graine", "1"} << false << 3 << "lexique.gaddag";
     }

@@ -128,9 +128,9 @@ private slots:
         QTest::addColumn<int>("capacity");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("count"); // empty: hidden
-        QTest::newRow("one word kept") << 3 << QStringList{"rallonges de", "2 \u00e0 9 lettres :", "    AN-AN"} << "1 rallonge";
+        QTest::newRow("one word kept") << 3 << QStringList{"rallonges de", "2 \u00e0 9 lettres :", "    AN-AN"} << "1 rallonge (liste incompl\u00e8te)";
         QTest::newRow("a word in two sections counts once")
-            << 6 << QStringList{"rallonges de", "2 \u00e0 9 lettres :", "    AN-AN", "    AN-E", separator, " AN-AN"} << "2 rallonges";
+            << 6 << QStringList{"rallonges de", "2 \u00e0 9 lettres :", "    AN-AN", "    AN-E", separator, " AN-AN"} << "2 rallonges (liste incompl\u00e8te)";
         QTest::newRow("headers only: no count") << 2 << QStringList{"rallonges de", "2 \u00e0 9 lettres :"} << "";
     }
     void fullListCountsTheWordsShown()

@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(outcome.message, ResultPane::fullListMessage());
         QCOMPARE(pane.visibleLines(), QStringList({"   3 lettres :", "     ARE", "     ART"}));
         QVERIFY(pane.countVisible());
-        QCOMPARE(pane.countText(), QString("2 mots"));
+        QCOMPARE(pane.countText(), QString("2 mots (liste incompl\u00e8te)"));
         QVERIFY(!pane.busyVisible());
         QVERIFY(pane.workList().isEmpty());
     }

@@ -177,7 +177,7 @@ private slots:
         const SearchOutcome outcome = NPlusOneSearch(m_fixture->config()).run("a", pane);
         QCOMPARE(outcome.message, ResultPane::fullListMessage());
         QCOMPARE(pane.visibleLines(), QStringList({"+A = AA", "+I = AI"}));
-        QCOMPARE(pane.countText(), QString("2 mots"));
+        QCOMPARE(pane.countText(), QString("2 mots (liste incompl\u00e8te)"));
         QVERIFY(pane.countVisible());
         QVERIFY(!pane.busyVisible());
     }

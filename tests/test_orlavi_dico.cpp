@@ -1,4 +1,5 @@
 #include "tests/support/FixtureStore.h"
+#include "dictionary/WordLengths.h"
 #include "tools/StoreBuilder.h"
 #include "Version.h"
 
@@ -40,14 +41,14 @@ QString writeList(const QTemporaryDir &dir, const QByteArray &bytes)
     return path;
 }
 
-// What --stats prints for a store with these counts (indices 2 to 9).
-QString statsText(const QString &path, const std::array<int, 10> &counts)
+// What --stats prints for a store with these counts (by length; a length not given has none).
+QString statsText(const QString &path, const QMap<int, int> &counts)
 {
     QString text = QStringLiteral("Dictionnaire : %1\nMots :\n").arg(path);
     int total = 0;
-    for (int length = 2; length <= 9; ++length) {
-        text += QStringLiteral("  %1 lettres : %2\n").arg(length).arg(counts[length]);
-        total += counts[length];
+    for (int length : WordLengths::all()) {
+        text += QStringLiteral("  %1 lettres : %2\n").arg(length).arg(counts.value(length));
+        total += counts.value(length);
     }
     return text + QStringLiteral("  en tout : %1\n").arg(total);
 }
@@ -257,7 +258,7 @@ private slots:
         QVERIFY(QFile::copy(FixtureStore({"AI"}).path(), target));
         Run run = dico({list, target});
         QVERIFY2(run.status == 0, qPrintable(run.err));
-        QCOMPARE(dico({"--stats", target}).out, statsText(target, {0, 0, 0, 0, 0, 2, 1, 0, 0, 0}));
+        QCOMPARE(dico({"--stats", target}).out, statsText(target, {{5, 2}, {6, 1}}));
 
         QFile foreign(target);
         QVERIFY(foreign.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -267,7 +268,7 @@ private slots:
         run = dico({"--remplacer", list, target});
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.startsWith("Dictionnaire écrit : "));
-        QCOMPARE(dico({"--stats", target}).out, statsText(target, {0, 0, 0, 0, 0, 2, 1, 0, 0, 0}));
+        QCOMPARE(dico({"--stats", target}).out, statsText(target, {{5, 2}, {6, 1}}));
         // --remplacer replaces a file, never what is not one.
         QVERIFY(QFile::remove(target));
         QVERIFY(QFile::link(list, target));
@@ -298,7 +299,7 @@ private slots:
         QCOMPARE(build.exitStatus(), QProcess::CrashExit);
         QCOMPARE(temporariesOf(dir.path()), QStringList{});
         QCOMPARE(nodeState(target), before);
-        QCOMPARE(dico({"--stats", target}).out, statsText(target, {0, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
+        QCOMPARE(dico({"--stats", target}).out, statsText(target, {{2, 1}, {6, 1}}));
     }
 
     // A build killed outright leaves its temporary store; the next build of the same target
@@ -327,7 +328,7 @@ private slots:
         QCOMPARE(next.status, 0);
         QVERIFY2(next.out.contains("Reste d'une construction interrompue retiré : " + killed + "\n"), qPrintable(next.out));
         QCOMPARE(temporariesOf(dir.path()), QStringList{running});
-        QCOMPARE(dico({"--stats", target}).out, statsText(target, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
+        QCOMPARE(dico({"--stats", target}).out, statsText(target, {{5, 1}}));
     }
 
     // The player's own dictionary: built where every program looks first (its folder made), the
@@ -344,7 +345,7 @@ private slots:
         QVERIFY2(built.out.startsWith("Dictionnaire écrit : " + own + "\n"), qPrintable(built.out));
         QVERIFY(built.out.contains("  en tout : 2\n"));
         QVERIFY(built.out.contains("votre dictionnaire personnel"));
-        QCOMPARE(dico({"--stats", own}).out, statsText(own, {0, 0, 0, 0, 0, 1, 1, 0, 0, 0}));
+        QCOMPARE(dico({"--stats", own}).out, statsText(own, {{5, 1}, {6, 1}}));
         // The shipped dictionary's salt: the key linked into the programs opens it as well.
         const auto salt = [](const QString &path) {
             QFile file(path);
@@ -577,7 +578,7 @@ private slots:
         const FixtureStore store({"AI", "LA", "AI", "CHIEN", "CHINE", "NICHE", "ARBRE", "ABRI", "ANTICONST", "MAISON"});
         const Run run = dico({"--stats", store.path()});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, statsText(store.path(), {0, 0, 2, 0, 1, 4, 1, 0, 0, 1}));
+        QCOMPARE(run.out, statsText(store.path(), {{2, 2}, {4, 1}, {5, 4}, {6, 1}, {9, 1}}));
         QVERIFY(run.err.isEmpty());
     }
 
@@ -620,7 +621,7 @@ private slots:
     {
         QFile list(QString::fromLocal8Bit(qgetenv("ORLAVI_SOURCE_DIR")) + "/data/mots.txt");
         QVERIFY(list.open(QIODevice::ReadOnly));
-        std::array<int, 10> counts{};
+        QMap<int, int> counts;
         for (const QByteArray &line : list.readAll().split('\n')) {
             if (!line.isEmpty())
                 ++counts[line.size()];

@@ -138,9 +138,9 @@ private slots:
         QTest::addColumn<int>("capacity");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("count"); // empty: hidden
-        QTest::newRow("one word kept") << 3 << QStringList{"    pivots ", "---(derriere)---", "    AA-A"} << "1 mot";
+        QTest::newRow("one word kept") << 3 << QStringList{"    pivots ", "---(derriere)---", "    AA-A"} << "1 mot (liste incompl\u00e8te)";
         QTest::newRow("a word in both sections counts once")
-            << 5 << QStringList{"    pivots ", "---(derriere)---", "    AA-A", "----(devant)----", "  A-AA"} << "1 mot";
+            << 5 << QStringList{"    pivots ", "---(derriere)---", "    AA-A", "----(devant)----", "  A-AA"} << "1 mot (liste incompl\u00e8te)";
         QTest::newRow("headers only: no count") << 2 << QStringList{"    pivots ", "---(derriere)---"} << "";
     }
     void fullListCountsTheWordsShown()

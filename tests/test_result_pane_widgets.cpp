@@ -131,6 +131,20 @@ private slots:
         m_busy->removeEventFilter(&counter);
     }
 
+    // A full list's count is longer than most: it still shows on one line of its label.
+    void longCountFitsItsLabel()
+    {
+        const QRect before = m_count->geometry();
+        m_count->setGeometry(0, 0, 160, 20);
+        m_pane->showCount(QStringLiteral("31576 rallonges (liste incompl\u00e8te)"));
+        QVERIFY(QFontMetrics(m_count->font()).horizontalAdvance(m_count->text()) <= m_count->contentsRect().width());
+        m_pane->showCount(QStringLiteral("3 anagrammes"));
+        QCOMPARE(m_count->font().letterSpacing(), 100.0);
+        QCOMPARE(m_count->font().letterSpacingType(), QFont::PercentageSpacing);
+        m_count->setGeometry(before);
+        m_pane->hideCount();
+    }
+
     void countLabel()
     {
         m_pane->showCount(QStringLiteral("3 anagrammes"));

@@ -154,25 +154,25 @@ private slots:
         QTest::newRow("verifier maison") << QStringList{"verifier", "maison"} << 0 << "   mot valable\n" << "";
         QTest::newRow("verifier l'ami, json")
             << QStringList{"--json", "verifier", "l'ami"} << 0
-            << "{\"compte\":null,\"lignes\":[\"mot non valide\"],\"message\":null,\"saisie\":\"l ami\"}\n" << "";
+            << "{\"compte\":null,\"lignes\":[\"mot non valide\"],\"message\":null,\"mots\":[],\"nombre\":null,\"saisie\":\"l ami\",\"valable\":false}\n" << "";
         QTest::newRow("verifier with a joker") << QStringList{"verifier", "ma?son"} << 1 << ""
                                                << "La v\u00e9rification de mot est impossible avec un joker\n";
         QTest::newRow("a text longer than the input field is cut to 9 characters, json")
             << QStringList{"--json", "verifier", "maisonnettes"} << 0
-            << "{\"compte\":null,\"lignes\":[\"mot non valide\"],\"message\":null,\"saisie\":\"maisonnet\"}\n" << "";
+            << "{\"compte\":null,\"lignes\":[\"mot non valide\"],\"message\":null,\"mots\":[],\"nombre\":null,\"saisie\":\"maisonnet\",\"valable\":false}\n" << "";
         QTest::newRow("the cut at 9 characters keeps a character whole, json")
             << QStringList{"--json", "verifier", QString::fromUtf8("abcdefgh\xf0\x9f\x98\x80")} << 0
-            << "{\"compte\":null,\"lignes\":[\"mot non valide\"],\"message\":null,\"saisie\":\"abcdefgh\"}\n" << "";
+            << "{\"compte\":null,\"lignes\":[\"mot non valide\"],\"message\":null,\"mots\":[],\"nombre\":null,\"saisie\":\"abcdefgh\",\"valable\":false}\n" << "";
         QTest::newRow("a character outside the basic plane within the 9, json")
             << QStringList{"--json", "verifier", QString::fromUtf8("abcdefg\xf0\x9f\x98\x80")} << 0
-            << QString::fromUtf8("{\"compte\":null,\"lignes\":[\"mot non valide\"],\"message\":null,\"saisie\":\"abcdefg\xf0\x9f\x98\x80\"}\n") << "";
+            << QString::fromUtf8("{\"compte\":null,\"lignes\":[\"mot non valide\"],\"message\":null,\"mots\":[],\"nombre\":null,\"saisie\":\"abcdefg\xf0\x9f\x98\x80\",\"valable\":false}\n") << "";
         QTest::newRow("verifier one letter, json") << QStringList{"--json", "verifier", " a"} << 0
-                                                   << "{\"compte\":null,\"lignes\":null,\"message\":null,\"saisie\":\"a\"}\n" << "";
+                                                   << "{\"compte\":null,\"lignes\":null,\"message\":null,\"mots\":null,\"nombre\":null,\"saisie\":\"a\",\"valable\":null}\n" << "";
         QTest::newRow("pivots arbre") << QStringList{"pivots", "arbre"} << 0
                                       << "    pivots \n---(derriere)---\n    ARBRE-S\n----(devant)----\n  M-ARBRE\n2 mots\n" << "";
         QTest::newRow("pivots with a joker, json")
             << QStringList{"--json", "pivots", "a?"} << 1
-            << "{\"compte\":null,\"lignes\":[],\"message\":\"La recherche de pivots n'est pas possible avec un jocker\",\"saisie\":\"a?\"}\n"
+            << "{\"compte\":null,\"lignes\":[],\"message\":\"La recherche de pivots n'est pas possible avec un jocker\",\"mots\":null,\"nombre\":null,\"saisie\":\"a?\"}\n"
             << "";
         QTest::newRow("pivots of nine letters") << QStringList{"pivots", "abcdefgh?"} << 1 << ""
                                                 << "La recherche de pivots n'est disponible que pour les mots de 2 \u00e0 8 lettres\n";
@@ -180,7 +180,7 @@ private slots:
         QTest::newRow("n1 of nine letters") << QStringList{"n1", "abcdefghi"} << 1 << ""
                                             << "La recherche N+1 n'est disponible que pour les mots de 2 \u00e0 8 lettres\n";
         QTest::newRow("n1 of apostrophes, json") << QStringList{"--json", "n1", "''"} << 0
-                                                 << "{\"compte\":null,\"lignes\":null,\"message\":null,\"saisie\":\"\"}\n" << "";
+                                                 << "{\"compte\":null,\"lignes\":null,\"message\":null,\"mots\":null,\"nombre\":null,\"saisie\":\"\"}\n" << "";
         QTest::newRow("rallonges without a word") << QStringList{"rallonges", "bananes"} << 0
                                                   << "rallonges de\n2 \u00e0 9 lettres :\n---------------\n---------------\npas de ral. a/p\n"
                                                   << "";
@@ -191,7 +191,7 @@ private slots:
         QTest::newRow("tirage: a trailing space refills the count, json")
             << QStringList{"--json", "tirage", "rate ", "2"} << 0
             << "{\"compte\":\"6 mots\",\"lignes\":[\"   3 lettres :\",\"     ARE\",\"     ART\",\"     ETA\",\"     RAT\",\"     REA\",\"     TER\"],"
-               "\"message\":null,\"saisie\":\"rate\"}\n"
+               "\"message\":null,\"mots\":[\"ARE\",\"ART\",\"ETA\",\"RAT\",\"REA\",\"TER\"],\"nombre\":6,\"saisie\":\"rate\"}\n"
             << "";
         QTest::newRow("tirage of two letters") << QStringList{"tirage", "ab", "2"} << 1 << "" << "nombre de lettres non valide\n";
         QTest::newRow("tirage with a joker") << QStringList{"tirage", "ra?e", "3"} << 1 << ""
@@ -199,16 +199,16 @@ private slots:
         QTest::newRow("structure A?B") << QStringList{"structure", "--positions", "A?B"} << 0 << "Aucune solution\n" << "";
         QTest::newRow("structure, required letters only, json")
             << QStringList{"--json", "structure", "--obligatoires", "BAA", "--maxi", "4"} << 0
-            << "{\"compte\":\"8 mots\",\"lignes\":[\"ABAT\",\"BABA\",\"BADA\",\"BASA\",\"BATA\",\"BAVA\",\"BAYA\",\"DABA\"],\"message\":null,\"saisie\":null}\n"
+            << "{\"compte\":\"8 mots\",\"lignes\":[\"ABAT\",\"BABA\",\"BADA\",\"BASA\",\"BATA\",\"BAVA\",\"BAYA\",\"DABA\"],\"message\":null,\"mots\":[\"ABAT\",\"BABA\",\"BADA\",\"BASA\",\"BATA\",\"BAVA\",\"BAYA\",\"DABA\"],\"nombre\":8,\"saisie\":null}\n"
             << "";
         QTest::newRow("structure, empty panel, json") << QStringList{"--json", "structure"} << 0
-                                                      << "{\"compte\":null,\"lignes\":[],\"message\":null,\"saisie\":null}\n" << "";
+                                                      << "{\"compte\":null,\"lignes\":[],\"message\":null,\"mots\":[],\"nombre\":0,\"saisie\":null}\n" << "";
         QTest::newRow("structure, a space leaves its box empty")
             << QStringList{"structure", "--positions", "W U", "--interdites", "  "} << 0 << "WU\n1 mot\n" << "";
         QTest::newRow("verifier, accents folded") << QStringList{"verifier", "\u00e9t\u00e9"} << 0 << "   mot valable\n" << "";
         QTest::newRow("anagrammes, accents folded, json")
             << QStringList{"--json", "anagrammes", "\u00e9t\u00e9"} << 0
-            << "{\"compte\":\"2 anagrammes\",\"lignes\":[\"ETE =\",\"\",\"ETE\",\"TEE\"],\"message\":null,\"saisie\":\"\u00e9t\u00e9\"}\n" << "";
+            << "{\"compte\":\"2 anagrammes\",\"lignes\":[\"ETE =\",\"\",\"ETE\",\"TEE\"],\"message\":null,\"mots\":[\"ETE\",\"TEE\"],\"nombre\":2,\"saisie\":\"\u00e9t\u00e9\"}\n" << "";
         QTest::newRow("n1 of a sharp s: one character") << QStringList{"n1", "\u00df"} << 0 << "\u00df\npas de 1+1\n\n" << "";
         QTest::newRow("verifier, nine characters with a ligature") << QStringList{"verifier", "anticons\u0153"} << 0 << "mot non valide\n" << "";
         QTest::newRow("rallonges, a typed underscore: no line, no count")
@@ -591,7 +591,7 @@ private slots:
         QCOMPARE(run.status, 1);
         const QStringList lines = run.out.split('\n');
         QCOMPARE(lines.size(), 32736 + 2); // the lines kept, the count, the last newline
-        QCOMPARE(lines.at(32736), QString("32736 mots"));
+        QCOMPARE(lines.at(32736), QString("32736 mots (liste incompl\u00e8te)"));
         QCOMPARE(run.err, QString("Impossible d'afficher plus de 32736 mots\nVeuillez affiner vos crit\u00e8res SVP\n"));
     }
 };

@@ -187,8 +187,18 @@ private slots:
         QCOMPARE(outcome.message, QString("Impossible d'afficher plus de 32736 mots\nVeuillez affiner vos crit\u00e8res SVP"));
         QCOMPARE(pane.visibleLines(), QStringList({"CE", "AB", "BA", "AXB"}));
         QVERIFY(pane.countVisible());
-        QCOMPARE(pane.countText(), QString("4 mots"));
+        QCOMPARE(pane.countText(), QString("4 mots (liste incompl\u00e8te)"));
         QVERIFY(!pane.busyVisible());
+    }
+
+    void wordsInStoreOrderUpToTheNumberAsked()
+    {
+        const StructureSearch search(m_fixture->config());
+        QCOMPARE(search.words(panel("*"), 3), QStringList({"CE", "AB", "BA"}));
+        QCOMPARE(search.words(panel("*"), 0), QStringList());
+        QCOMPARE(search.words(panel("*")).mid(0, 4), QStringList({"CE", "AB", "BA", "AXB"}));
+        // Required letters alone are read as a pattern of "*".
+        QCOMPARE(search.words(panel("", "X")), search.words(panel("*", "X")));
     }
 
     void fullListOfOneLineSaysMot()
@@ -197,7 +207,7 @@ private slots:
         pane.setCapacity(1);
         const SearchOutcome outcome = StructureSearch(m_fixture->config()).run(panel("A*"), pane);
         QVERIFY(!outcome.message.isEmpty());
-        QCOMPARE(pane.countText(), QString("1 mot"));
+        QCOMPARE(pane.countText(), QString("1 mot (liste incompl\u00e8te)"));
     }
 
     void lengthOutsideTwoToNineIsRefusedBeforeReading_data()

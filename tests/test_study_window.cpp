@@ -266,12 +266,22 @@ private slots:
         QVERIFY(colours.size() > 10);
     }
 
+    // F1 on each tab: its own page, at the part about that tab.
     void helpOpensItsOwnPage()
     {
         Window w(m_fixture->config(), m_dir.filePath("help.db"), m_clock);
-        QTest::keyClick(w.window.get(), Qt::Key_F1);
-        QTRY_VERIFY(w.window->helpViewer()->isVisible());
-        QCOMPARE(w.window->helpViewer()->windowTitle(), QString("Entraînement"));
+        auto *tabs = w.window->findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        const QStringList places = {"", "boite", "statistiques"};
+        for (int tab : {0, 1, 2, 0}) {
+            tabs->setCurrentIndex(tab);
+            QTest::keyClick(w.window.get(), Qt::Key_F1);
+            QTRY_VERIFY(w.window->helpViewer()->isVisible());
+            QCOMPARE(w.window->helpViewer()->windowTitle(), QString("Entraînement"));
+            const auto *browser = w.window->helpViewer()->findChild<QTextBrowser *>();
+            QCOMPARE(browser->source().fragment(), places.at(tab));
+            w.window->activateWindow();
+        }
     }
 };
 

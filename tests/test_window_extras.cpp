@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 #include <QPushButton>
@@ -69,6 +70,23 @@ private slots:
         child<QAction>("aide")->trigger();
         QCOMPARE(viewer()->windowTitle(), QStringLiteral("Bienvenue dans Orlavi"));
         QCOMPARE(m_window->findChildren<HelpViewer *>().size(), 1);
+    }
+
+    // F1: the help at the page of the search last asked for, at its first page before any.
+    void helpKeyOpensThePageOfTheSearch()
+    {
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        QVERIFY(viewer() && viewer()->isVisible());
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Bienvenue dans Orlavi"));
+        QVERIFY(WindowTest::showActive(*m_window));
+        child<QComboBox>("SaisieCBox")->setEditText("chien");
+        QTest::mouseClick(child<QPushButton>("RCommand7"), Qt::LeftButton);
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Anagrammes"));
+        QVERIFY(WindowTest::showActive(*m_window));
+        QTest::mouseClick(child<QPushButton>("Rverifier"), Qt::LeftButton);
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Vérifier un mot"));
     }
 
     void globeOpensTheSiteOverHttp()

@@ -75,37 +75,42 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("letterCount"); // typed into nblettre when not empty
         QTest::addColumn<QStringList>("command");
-        QTest::newRow("verifier") << "Rverifier" << "maison" << "" << QStringList{"verifier", "maison"};
-        QTest::newRow("verifier l'ami") << "Rverifier" << "l'ami" << "" << QStringList{"verifier", "l'ami"};
-        QTest::newRow("anagrammes") << "RCommand7" << "chien" << "" << QStringList{"anagrammes", "chien"};
-        QTest::newRow("n1") << "RCommand5" << "arbre" << "" << QStringList{"n1", "arbre"};
-        QTest::newRow("n1 with a joker") << "RCommand5" << "ab?" << "" << QStringList{"n1", "ab?"};
-        QTest::newRow("pivots") << "RCommand10" << "arbre" << "" << QStringList{"pivots", "arbre"};
-        QTest::newRow("pivots refused") << "RCommand10" << "ar?re" << "" << QStringList{"pivots", "ar?re"};
-        QTest::newRow("rallonges") << "RCommand11" << "arbre" << "" << QStringList{"rallonges", "arbre"};
-        QTest::newRow("tirage") << "RCommand9" << "rate" << "3" << QStringList{"tirage", "rate", "3"};
-        QTest::newRow("tirage trimmed refills the count") << "RCommand9" << "chien " << "3" << QStringList{"tirage", "chien ", "3"};
-        QTest::newRow("tirage refused") << "RCommand9" << "ab" << "" << QStringList{"tirage", "ab", "n"};
-        QTest::newRow("rallonges er: a full list") << "RCommand11" << "er" << "" << QStringList{"rallonges", "er"};
-        QTest::newRow("anagrammes of nine jokers: a full list") << "RCommand7" << "?????????" << "" << QStringList{"anagrammes", "?????????"};
-        QTest::newRow("n1 of eight jokers: a full list") << "RCommand5" << "????????" << "" << QStringList{"n1", "????????"};
-        QTest::newRow("verifier, accents folded") << "Rverifier" << "\u00e9t\u00e9" << "" << QStringList{"verifier", "\u00e9t\u00e9"};
-        QTest::newRow("anagrammes, accents folded") << "RCommand7" << "\u00e9t\u00e9" << "" << QStringList{"anagrammes", "\u00e9t\u00e9"};
-        QTest::newRow("n1 of a sharp s") << "RCommand5" << "\u00df" << "" << QStringList{"n1", "\u00df"};
+        QTest::addColumn<bool>("full"); // the list is full: its count says it is incomplete
+        QTest::newRow("verifier") << "Rverifier" << "maison" << "" << QStringList{"verifier", "maison"} << false;
+        QTest::newRow("verifier l'ami") << "Rverifier" << "l'ami" << "" << QStringList{"verifier", "l'ami"} << false;
+        QTest::newRow("anagrammes") << "RCommand7" << "chien" << "" << QStringList{"anagrammes", "chien"} << false;
+        QTest::newRow("verifier after a search hides its count") << "Rverifier" << "chien" << "" << QStringList{"verifier", "chien"} << false;
+        QTest::newRow("n1") << "RCommand5" << "arbre" << "" << QStringList{"n1", "arbre"} << false;
+        QTest::newRow("n1 with a joker") << "RCommand5" << "ab?" << "" << QStringList{"n1", "ab?"} << false;
+        QTest::newRow("verifier refused hides the count") << "Rverifier" << "ch?en" << "" << QStringList{"verifier", "ch?en"} << false;
+        QTest::newRow("pivots") << "RCommand10" << "arbre" << "" << QStringList{"pivots", "arbre"} << false;
+        QTest::newRow("pivots refused") << "RCommand10" << "ar?re" << "" << QStringList{"pivots", "ar?re"} << false;
+        QTest::newRow("rallonges") << "RCommand11" << "arbre" << "" << QStringList{"rallonges", "arbre"} << false;
+        QTest::newRow("tirage") << "RCommand9" << "rate" << "3" << QStringList{"tirage", "rate", "3"} << false;
+        QTest::newRow("tirage trimmed refills the count") << "RCommand9" << "chien " << "3" << QStringList{"tirage", "chien ", "3"} << false;
+        QTest::newRow("tirage refused") << "RCommand9" << "ab" << "" << QStringList{"tirage", "ab", "n"} << false;
+        QTest::newRow("rallonges er: a full list") << "RCommand11" << "er" << "" << QStringList{"rallonges", "er"} << true;
+        QTest::newRow("anagrammes of nine jokers: a full list") << "RCommand7" << "?????????" << "" << QStringList{"anagrammes", "?????????"} << true;
+        QTest::newRow("n1 of eight jokers: a full list") << "RCommand5" << "????????" << "" << QStringList{"n1", "????????"} << true;
+        QTest::newRow("verifier, accents folded") << "Rverifier" << "\u00e9t\u00e9" << "" << QStringList{"verifier", "\u00e9t\u00e9"} << false;
+        QTest::newRow("anagrammes, accents folded") << "RCommand7" << "\u00e9t\u00e9" << "" << QStringList{"anagrammes", "\u00e9t\u00e9"} << false;
+        QTest::newRow("n1 of a sharp s") << "RCommand5" << "\u00df" << "" << QStringList{"n1", "\u00df"} << false;
         QTest::newRow("anagrammes, nine characters with a ligature")
-            << "RCommand7" << "abcdefgh\u0153" << "" << QStringList{"anagrammes", "abcdefgh\u0153"};
-        QTest::newRow("rallonges, a typed underscore") << "RCommand11" << "ar_re" << "" << QStringList{"rallonges", "ar_re"};
-        QTest::newRow("pivots, a typed percent") << "RCommand10" << "ar%re" << "" << QStringList{"pivots", "ar%re"};
+            << "RCommand7" << "abcdefgh\u0153" << "" << QStringList{"anagrammes", "abcdefgh\u0153"} << false;
+        QTest::newRow("rallonges, a typed underscore") << "RCommand11" << "ar_re" << "" << QStringList{"rallonges", "ar_re"} << false;
+        QTest::newRow("pivots, a typed percent") << "RCommand10" << "ar%re" << "" << QStringList{"pivots", "ar%re"} << false;
         QTest::newRow("tirage, a count too small to represent")
-            << "RCommand9" << "chien" << "1e-400" << QStringList{"tirage", "chien", "1e-400"};
-        QTest::newRow("anagrammes, a typed [") << "RCommand7" << "ab[" << "" << QStringList{"anagrammes", "ab["};
+            << "RCommand9" << "chien" << "1e-400" << QStringList{"tirage", "chien", "1e-400"} << false;
+        QTest::newRow("anagrammes, a typed [") << "RCommand7" << "ab[" << "" << QStringList{"anagrammes", "ab["} << false;
     }
+
     void windowShowsWhatTheCommandLinePrints()
     {
         QFETCH(QString, button);
         QFETCH(QString, input);
         QFETCH(QString, letterCount);
         QFETCH(QStringList, command);
+        QFETCH(bool, full);
 
         child<QListView>("result")->model()->removeRows(0, child<QListView>("result")->model()->rowCount());
         typeInto("SaisieCBox", input);
@@ -126,13 +131,18 @@ private slots:
             expectedLines.append(v.toString());
         QCOMPARE(lines(child<QListView>("result")), expectedLines);
         const QLabel *count = child<QLabel>("nb_anag");
+        // A count never stays from the search before: it is hidden whenever the command line
+        // has none, the word check included.
         if (expected.value("compte").isNull()) {
-            if (button != "Rverifier")
-                QVERIFY(!count->isVisible());
+            QVERIFY(!count->isVisible());
         } else {
             QVERIFY(count->isVisible());
             QCOMPARE(count->text(), expected.value("compte").toString());
         }
+        if (full)
+            QVERIFY(count->isVisible());
+        if (count->isVisible())
+            QCOMPARE(count->text().endsWith(QString(" (liste incompl\u00e8te)")), full);
         QVERIFY(!child<QLabel>("Label8")->isVisible());
     }
 
@@ -150,6 +160,23 @@ private slots:
         QVERIFY(!expectedLines.isEmpty());
         QCOMPARE(lines(child<QListView>("result")), expectedLines);
         QCOMPARE(child<QLabel>("nb_anag")->text(), expected.value("compte").toString());
+    }
+
+    // Every word asked for: the list is full and its count says so.
+    void structureFullListSaysSo()
+    {
+        for (int i = 0; i < 9; ++i)
+            child<QLineEdit>(QStringLiteral("_txtNumber_%1").arg(i))->clear();
+        child<QLineEdit>("_oblig_0")->clear();
+        child<QLineEdit>("_txtNumber_0")->setText("*");
+        const QJsonObject expected = commandLine({"structure", "--positions", "*"});
+        ModalBoxCatcher box;
+        QTest::mouseClick(child<QPushButton>("RCommand2"), Qt::LeftButton);
+        QVERIFY(box.wait());
+        QCOMPARE(box.text(), expected.value("message").toString());
+        QCOMPARE(expected.value("compte").toString(), QString("32736 mots (liste incompl\u00e8te)"));
+        QCOMPARE(child<QLabel>("nb_anag")->text(), expected.value("compte").toString());
+        QVERIFY(child<QLabel>("nb_anag")->isVisible());
     }
 
     // Accented letters and a ligature typed into the boxes, each box keeping one character;

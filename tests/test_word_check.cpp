@@ -70,9 +70,9 @@ private slots:
         QVERIFY(outcome.message.isEmpty());
         QCOMPARE(pane.visibleLines(), QStringList{line});
         QCOMPARE(pane.fontSize(), 12);
-        // The count, the busy label and the work list of the search before stay as they were.
-        QVERIFY(pane.countVisible());
-        QCOMPARE(pane.countText(), QString("3 anagrammes"));
+        // The count of the search before would describe another list: hidden. The busy label
+        // and the work list stay as they were.
+        QVERIFY(!pane.countVisible());
         QCOMPARE(pane.workList(), QStringList{"CHIEN"});
         QVERIFY(!pane.busyVisible());
     }
@@ -86,8 +86,9 @@ private slots:
         const SearchOutcome outcome = WordCheck(SearchTest::missingStore()).run("mai?on", pane);
         QVERIFY(outcome.ran);
         QCOMPARE(outcome.message, QString("La v\u00e9rification de mot est impossible avec un joker"));
+        // An empty list under the count of the search before would be read as that many words.
         QVERIFY(pane.visibleLines().isEmpty());
-        QVERIFY(pane.countVisible());
+        QVERIFY(!pane.countVisible());
     }
 
     void shortInputChangesNothing_data()

@@ -1,6 +1,7 @@
 #include "dictionary/Sqlite.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/StoreKey.h"
+#include "dictionary/WordLengths.h"
 #include "dictionary/WordStore.h"
 #include "tests/support/FixtureStore.h"
 #include "tools/StoreBuilder.h"
@@ -49,7 +50,7 @@ void copyWithoutWordIndexes(const QString &from, const QString &to)
     const QByteArray password = StoreConfig::configuredPassword().toUtf8();
     sqlite3_key(db, password.constData(), int(password.size()));
     QString sql = QStringLiteral("PRAGMA cipher_page_size = 4096;");
-    for (int length = 2; length <= 9; ++length)
+    for (int length : WordLengths::all())
         sql += QStringLiteral(" DROP INDEX tab%1_mots;").arg(length);
     char *error = nullptr;
     const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
@@ -380,7 +381,7 @@ private slots:
         if (!QFile::exists(path)) {
             Sqlite::Connection db = Sqlite::Connection::open(QFile::encodeName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
             QCOMPARE(StoreKey::keyNewStore(db.handle(), StoreConfig::configuredPassword()), SQLITE_OK);
-            for (int length = 2; length <= 9; ++length)
+            for (int length : WordLengths::all())
                 db.exec(QByteArray("CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)").constData());
             for (const char *row : {"NICHE", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "HIC", "CHIEN"})
                 db.prepare("INSERT INTO tab5 VALUES (?)").bind(1, QString::fromUtf8(row)).run();

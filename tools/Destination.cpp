@@ -1,6 +1,7 @@
 #include "tools/Destination.h"
 
 #include "dictionary/StoreError.h"
+#include "dictionary/WordLengths.h"
 #include "dictionary/WordStore.h"
 #include "tools/StoreBuilder.h"
 
@@ -39,7 +40,7 @@ QString whyNotADictionary(const QString &path, const QString &password)
     try {
         WordStore store(StoreConfig{path, password});
         store.open();
-        for (int length = 2; length <= 9; ++length)
+        for (int length : WordLengths::all())
             store.query(WordStore::tableQuery(length)).close();
         return QString();
     } catch (const StoreError &error) {

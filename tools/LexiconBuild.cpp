@@ -3,6 +3,7 @@
 #include "board/Lexicon.h"
 #include "board/LexiconPath.h"
 #include "board/LexiconWriter.h"
+#include "dictionary/WordLengths.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,8 @@ namespace {
 
 void addWords(const StoreBuilder::WordList &list, std::vector<std::string> &out)
 {
-    for (int length = 2; length <= 9; ++length) {
-        const StoreBuilder::WordTable &table = list.byLength[std::size_t(length)];
+    for (int length : WordLengths::all()) {
+        const StoreBuilder::WordTable &table = list.byLength[length];
         for (qsizetype i = 0; i < table.size(); ++i)
             out.emplace_back(table.at(i));
     }

@@ -4,6 +4,7 @@
 #include "dictionary/StoreError.h"
 #include "dictionary/StoreKey.h"
 #include "dictionary/WordCounts.h"
+#include "dictionary/WordLengths.h"
 #include "dictionary/WordNormaliser.h"
 #include "dictionary/WordStore.h"
 
@@ -42,7 +43,7 @@ QStringList WordTable::toStringList() const
 
 WordList::WordList()
 {
-    for (int length = 0; length < int(byLength.size()); ++length)
+    for (int length : WordLengths::all())
         byLength[length] = WordTable(length);
 }
 
@@ -88,7 +89,7 @@ bool looksLikeLatin1(QIODevice &input)
 class KeptWords
 {
 public:
-    explicit KeptWords(std::array<WordTable, 10> &tables) : m_tables(tables), m_slots(1024, Empty) {}
+    explicit KeptWords(PerLength<WordTable> &tables) : m_tables(tables), m_slots(1024, Empty) {}
 
     // Adds the word to the table of its length unless it is already there; false for a duplicate.
     bool add(const char *letters, int length)
@@ -101,7 +102,7 @@ public:
         if (index >= MaxIndex)
             throw BuildError(QStringLiteral("La liste contient trop de mots de %1 lettres : aucun dictionnaire n'a été écrit.").arg(length));
         table.append(letters);
-        m_slots[slot] = (std::uint32_t(length - 2) << IndexBits) | std::uint32_t(index);
+        m_slots[slot] = (std::uint32_t(length - WordLengths::Shortest) << IndexBits) | std::uint32_t(index);
         if (++m_count * 4 > m_slots.size() * 3)
             grow();
         return true;
@@ -128,7 +129,7 @@ private:
 
     std::string_view wordAt(std::uint32_t reference) const
     {
-        return m_tables[int(reference >> IndexBits) + 2].at(qsizetype(reference & MaxIndex));
+        return m_tables[int(reference >> IndexBits) + WordLengths::Shortest].at(qsizetype(reference & MaxIndex));
     }
 
     // The slot holding this word, or the empty slot where it would go.
@@ -159,7 +160,7 @@ private:
         }
     }
 
-    std::array<WordTable, 10> &m_tables;
+    PerLength<WordTable> &m_tables;
     std::vector<std::uint32_t> m_slots; // a power of two
     std::size_t m_count = 0;
 };
@@ -186,7 +187,7 @@ public:
                 ++m_list.report.emptyLines;
             return;
         }
-        char letters[9];
+        char letters[WordLengths::Longest];
         int length = 0;
         switch (normalise(line, letters, length)) {
         case WordNormaliser::Verdict::TooShort:
@@ -233,7 +234,7 @@ private:
 
     // The word's capitals into `letters` (when kept). A line of plain letters a-z, A-Z, by far
     // the most common, is turned into capitals here; any other goes through the normaliser.
-    static WordNormaliser::Verdict normalise(QStringView line, char (&letters)[9], int &length)
+    static WordNormaliser::Verdict normalise(QStringView line, char (&letters)[WordLengths::Longest], int &length)
     {
         bool plain = true;
         for (QChar c : line) {
@@ -244,9 +245,9 @@ private:
             }
         }
         if (plain) {
-            if (line.size() < 2)
+            if (line.size() < WordLengths::Shortest)
                 return WordNormaliser::Verdict::TooShort;
-            if (line.size() > 9)
+            if (line.size() > WordLengths::Longest)
                 return WordNormaliser::Verdict::TooLong;
             length = int(line.size());
             for (int i = 0; i < length; ++i)
@@ -371,7 +372,7 @@ void writeTables(Sqlite::Connection &db, const WordList &words, const QString &p
     if (const int rc = StoreKey::keyNewStore(db.handle(), password, salt); rc != SQLITE_OK)
         throw writeFailure(Sqlite::Error(rc, "clé"));
     Sqlite::Transaction transaction(db);
-    for (int length = 2; length <= 9; ++length) {
+    for (int length : WordLengths::all()) {
         const QByteArray create = "CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)";
         db.exec(create.constData());
         const QByteArray insert = "INSERT INTO tab" + QByteArray::number(length) + " (mots) VALUES (?)";
@@ -394,8 +395,8 @@ void writeTables(Sqlite::Connection &db, const WordList &words, const QString &p
 // Reads every table back through the program's own store access.
 void verify(const QString &path, const QString &password, const WordList &words)
 {
-    const std::array<int, 10> counts = countWords(StoreConfig{path, password});
-    for (int length = 2; length <= 9; ++length) {
+    const PerLength<int> counts = countWords(StoreConfig{path, password});
+    for (int length : WordLengths::all()) {
         if (counts[length] != words.byLength[length].size())
             throw BuildError(QStringLiteral("Le dictionnaire écrit ne se relit pas correctement (table tab%1).").arg(length));
     }
@@ -415,7 +416,7 @@ QByteArray shippedSalt(const QString &programDirectory)
     return salt;
 }
 
-std::array<int, 10> countWords(const StoreConfig &store)
+PerLength<int> countWords(const StoreConfig &store)
 {
     return WordCounts::of(store).byLength;
 }

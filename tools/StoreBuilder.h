@@ -1,11 +1,11 @@
 #pragma once
 
 #include "dictionary/StoreConfig.h"
+#include "dictionary/WordLengths.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -23,7 +23,7 @@ namespace StoreBuilder {
 
 struct Report
 {
-    std::array<int, 10> kept{};  // words kept, by length (indices 2 to 9)
+    PerLength<int> kept;         // words kept, by length
     int tooShort = 0;            // entries of fewer than 2 letters
     int tooLong = 0;             // entries of more than 9 letters
     int otherCharacters = 0;     // entries holding a character that is no letter
@@ -67,7 +67,7 @@ private:
 struct WordList
 {
     WordList();
-    std::array<WordTable, 10> byLength; // index = number of letters (2 to 9)
+    PerLength<WordTable> byLength; // by number of letters
     Report report;
     Encoding encodingRead = Encoding::Utf8; // how the bytes were read
     // The entries of 10 to 15 letters, normalised the same way: not for the store (whose tables
@@ -113,8 +113,8 @@ void writeStore(const WordList &words, const QString &destination, const QString
 // store's key, which the programs link: they open it without deriving a key.
 QByteArray shippedSalt(const QString &programDirectory);
 
-// The number of words in every table of a store (indices 2 to 9), read back through
-// WordStore as a search would; throws StoreError when the store cannot be opened or read.
-std::array<int, 10> countWords(const StoreConfig &store);
+// The number of words in every table of a store, read back through WordStore as a search
+// would; throws StoreError when the store cannot be opened or read.
+PerLength<int> countWords(const StoreConfig &store);
 
 } // namespace StoreBuilder

@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth imagemagick poppler-utils
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian devscripts bash-completion
   x11-utils openbox
   time
 )

@@ -2,9 +2,12 @@
 // at a path or as the player's own dictionary (--utilisateur), removes the player's own
 // dictionary (--utilisateur --retirer), or counts the words of a store (--stats).
 #include "board/LexiconPath.h"
+#include "commandline/ProgramOptions.h"
+#include "commandline/StandardOutput.h"
 #include "dictionary/ProgramArguments.h"
 #include "dictionary/StoreConfig.h"
 #include "dictionary/StoreError.h"
+#include "dictionary/WordLengths.h"
 #include "tools/Destination.h"
 #include "tools/InterruptedBuilds.h"
 #include "tools/LexiconBuild.h"
@@ -42,7 +45,8 @@ void writeUsage(QTextStream &stream)
               "        orlavi-dico [--latin1] [--remplacer] [--grille LISTE] --utilisateur LISTE\n"
               "        orlavi-dico --utilisateur --retirer\n"
               "        orlavi-dico --stats DICTIONNAIRE\n"
-              "  LISTE          liste de mots, un mot par ligne (UTF-8 ; le Latin-1 est reconnu)\n"
+              "  LISTE          liste de mots, un mot par ligne (UTF-8 ; le Latin-1 est reconnu) ;\n"
+              "                 « - » la lit sur l'entrée standard\n"
               "  DICTIONNAIRE   fichier du dictionnaire à écrire (bd2pass4.db), ou à décompter avec --stats ;\n"
               "                 un fichier existant n'est remplacé que s'il est déjà un dictionnaire d'Orlavi\n"
               "                 le lexique de la grille, lexique.gaddag (mots de 2 à 15 lettres), est écrit à côté\n"
@@ -56,7 +60,9 @@ void writeUsage(QTextStream &stream)
               "                 dont orlavi et orlavi-mots se servent alors à la place de celui livré\n"
               "  --retirer      (avec --utilisateur) retirer votre dictionnaire personnel\n"
               "  --stats        le nombre de mots par longueur d'un dictionnaire existant\n"
-              "  --help         cette aide ; --version  la version\n";
+              "  -h, --help     cette aide ; --version  la version\n"
+              "Les options peuvent suivre la liste ; « -- » termine les options.\n"
+              "Code de sortie : 0 fait, 1 échec, 2 erreur d'usage, 4 réponse impossible à écrire sur la sortie standard.\n";
     stream.flush();
 }
 
@@ -67,7 +73,7 @@ void writeReport(const StoreBuilder::WordList &words, const QString &destination
     out() << "Liste lue en " << (words.encodingRead == StoreBuilder::Encoding::Latin1 ? "Latin-1" : "UTF-8") << " : " << r.bytesRead
           << " octets, " << r.linesRead << " lignes\n";
     out() << "Mots gardés :\n";
-    for (int length = 2; length <= 9; ++length)
+    for (int length : WordLengths::all())
         out() << "  " << length << " lettres : " << r.kept[length] << "\n";
     out() << "  en tout : " << r.totalKept() << "\n";
     out() << "Lignes écartées : " << r.tooShort << " trop courtes (moins de 2 lettres), " << r.tooLong
@@ -81,11 +87,11 @@ void writeReport(const StoreBuilder::WordList &words, const QString &destination
 int writeStats(const QString &path)
 {
     try {
-        const std::array<int, 10> counts = StoreBuilder::countWords(StoreConfig{path, StoreConfig::configuredPassword()});
+        const PerLength<int> counts = StoreBuilder::countWords(StoreConfig{path, StoreConfig::configuredPassword()});
         int total = 0;
         out() << "Dictionnaire : " << path << "\n";
         out() << "Mots :\n";
-        for (int length = 2; length <= 9; ++length) {
+        for (int length : WordLengths::all()) {
             out() << "  " << length << " lettres : " << counts[length] << "\n";
             total += counts[length];
         }
@@ -118,7 +124,8 @@ QStringList boardOnlyLists;
 int writeDictionary(const QString &listPath, const QString &destinationPath, StoreBuilder::Encoding encoding, bool replaceForeign)
 {
     QFile input(listPath);
-    if (!input.open(QIODevice::ReadOnly)) {
+    const bool opened = listPath == QLatin1String("-") ? input.open(stdin, QIODevice::ReadOnly) : input.open(QIODevice::ReadOnly);
+    if (!opened) {
         err() << "orlavi-dico : impossible de lire la liste " << listPath << " : aucun dictionnaire n'a été écrit.\n";
         return 1;
     }
@@ -220,63 +227,42 @@ int removeUserDictionary()
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int run(const QStringList &arguments)
 {
-    QCoreApplication app(argc, argv);
-    // A name in another encoding would be written or read under another name: refused.
-    if (const QString bad = ProgramArguments::firstNotUtf8(argc, argv); !bad.isEmpty()) {
-        err() << "orlavi-dico : " << ProgramArguments::notUtf8Message(bad) << " : rien n'a été écrit.\n";
-        return 2;
-    }
-    QStringList args = app.arguments().mid(1);
-    StoreBuilder::Encoding encoding = StoreBuilder::Encoding::Detect;
-    bool replaceForeign = false;
-    bool user = false;
-    bool remove = false;
-    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
-        const QString option = args.takeFirst();
-        if (option == QLatin1String("--help")) {
-            writeUsage(out());
-            return 0;
-        }
-        if (option == QLatin1String("--version")) {
-            out() << "orlavi-dico " << Version::Text << "\n";
-            return 0;
-        }
-        if (option == QLatin1String("--stats")) {
-            if (args.size() != 1) {
-                writeUsage(err());
-                return 2;
-            }
-            return writeStats(args.first());
-        }
-        if (option == QLatin1String("--latin1")) {
-            encoding = StoreBuilder::Encoding::Latin1;
-            continue;
-        }
-        if (option == QLatin1String("--remplacer")) {
-            replaceForeign = true;
-            continue;
-        }
-        if (option == QLatin1String("--grille") && !args.isEmpty()) {
-            boardOnlyLists << args.takeFirst();
-            continue;
-        }
-        if (option == QLatin1String("--utilisateur")) {
-            user = true;
-            continue;
-        }
-        if (option == QLatin1String("--retirer")) {
-            remove = true;
-            continue;
-        }
-        err() << "orlavi-dico : option inconnue " << option << "\n";
+    ProgramOptions options({{QStringLiteral("latin1"), {}},
+                            {QStringLiteral("remplacer"), {}},
+                            {QStringLiteral("utilisateur"), {}},
+                            {QStringLiteral("retirer"), {}},
+                            {QStringLiteral("grille"), QStringLiteral("LISTE"), QStringLiteral("une liste")},
+                            {QStringLiteral("stats"), {}}});
+    switch (options.parse(arguments)) {
+    case ProgramOptions::Request::UsageError:
+        err() << "orlavi-dico : " << options.error() << "\n";
         writeUsage(err());
         return 2;
+    case ProgramOptions::Request::Help:
+        writeUsage(out());
+        return 0;
+    case ProgramOptions::Request::Version:
+        out() << "orlavi-dico " << Version::Text << "\n";
+        return 0;
+    case ProgramOptions::Request::Run:
+        break;
     }
-    if (remove) {
+    const QStringList args = options.arguments();
+    boardOnlyLists = options.values(QStringLiteral("grille"));
+    const StoreBuilder::Encoding encoding =
+        options.isSet(QStringLiteral("latin1")) ? StoreBuilder::Encoding::Latin1 : StoreBuilder::Encoding::Detect;
+    const bool replaceForeign = options.isSet(QStringLiteral("remplacer"));
+    const bool user = options.isSet(QStringLiteral("utilisateur"));
+    if (options.isSet(QStringLiteral("stats"))) {
+        if (args.size() != 1 || user || options.isSet(QStringLiteral("retirer"))) {
+            writeUsage(err());
+            return 2;
+        }
+        return writeStats(args.first());
+    }
+    if (options.isSet(QStringLiteral("retirer"))) {
         if (!user || !args.isEmpty()) {
             writeUsage(err());
             return 2;
@@ -295,4 +281,19 @@ int main(int argc, char *argv[])
         return 2;
     }
     return writeDictionary(args.at(0), args.at(1), encoding, replaceForeign);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // A name in another encoding would be written or read under another name: refused.
+    if (const QString bad = ProgramArguments::firstNotUtf8(argc, argv); !bad.isEmpty()) {
+        err() << "orlavi-dico : " << ProgramArguments::notUtf8Message(bad) << " : rien n'a été écrit.\n";
+        return 2;
+    }
+    const int status = run(app.arguments().mid(1));
+    err().flush();
+    return StandardOutput::finish(out(), QStringLiteral("orlavi-dico"), status);
 }

@@ -11,7 +11,7 @@ set(expected
   "search/Probe.h:3 inclut \"app/MainWindow.h\" : search/ ne peut utiliser que dictionary/"
   "search/Probe.h:4 inclut \"board/Board.h\" : search/ ne peut utiliser que dictionary/"
   "search/Probe.h:6 inclut \"cli/Commands.h\" : search/ ne peut utiliser que dictionary/"
-  "tools/Builder.h:2 inclut \"search/AnagramSearch.h\" : tools/ ne peut utiliser que dictionary/, board/")
+  "tools/Builder.h:2 inclut \"search/AnagramSearch.h\" : tools/ ne peut utiliser que dictionary/, commandline/, board/")
 string(REGEX MATCHALL "[A-Za-z/-]+\\.h:[0-9]+ inclut [^\n]*" faults "${output}")
 if(status EQUAL 0 OR NOT faults STREQUAL expected)
   list(JOIN expected "\n" expected_text)

@@ -1,6 +1,7 @@
 // Any bytes as a word list, written as a store by the builder and read back by the program:
 // either the builder refuses with a message and leaves nothing at the destination, or every
 // table reads back exactly as listed, in order. Slow per input (one key derivation per store).
+#include "dictionary/WordLengths.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "dictionary/StoreError.h"
@@ -29,13 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     WordStore store(StoreConfig{path, StoreConfig::configuredPassword()});
     store.open();
-    for (int length = 2; length <= 9; ++length) {
-        WordStore::Answer answer = store.query(QStringLiteral("Select mots FROM tab%1 WHERE mots like '%'").arg(length));
-        QStringList words;
-        QString word;
-        while (answer.next(word))
-            words.append(word);
-        Fuzz::check(words == list.words(length), "a table does not read back as written", QString::number(length));
+    for (int length : WordLengths::all()) {
+        Fuzz::check(store.tableWords(length) == list.words(length), "a table does not read back as written", QString::number(length));
     }
     return 0;
 }

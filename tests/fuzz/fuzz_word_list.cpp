@@ -3,6 +3,7 @@
 // length, once, and normalising it again leaves it as it is; the report's counts add up.
 #include "tests/fuzz/FuzzSupport.h"
 
+#include "dictionary/WordLengths.h"
 #include "dictionary/WordNormaliser.h"
 #include "tools/StoreBuilder.h"
 
@@ -22,9 +23,9 @@ void checkList(const QByteArray &bytes, StoreBuilder::Encoding encoding)
     }
     QSet<QString> seen;
     int total = 0;
-    for (int length = 0; length < 10; ++length) {
+    // The tables are those of 2 to 9 letters: the word list has no place for another length.
+    for (int length : WordLengths::all()) {
         const QStringList words = list.words(length);
-        Fuzz::check(length >= 2 || words.isEmpty(), "words in a table below 2 letters");
         Fuzz::check(int(words.size()) == list.report.kept[length], "kept count differs from the table");
         total += int(words.size());
         for (const QString &word : words) {

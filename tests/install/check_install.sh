@@ -27,7 +27,7 @@ desktop-file-validate "$prefix/share/applications/org.example.orlavi.Orlavi.desk
 appstreamcli validate --no-net "$prefix/share/metainfo/org.example.orlavi.Orlavi.metainfo.xml" > /dev/null
 test -f "$prefix/share/icons/hicolor/scalable/apps/org.example.orlavi.Orlavi.svg"
 test -f "$prefix/share/icons/hicolor/48x48/apps/org.example.orlavi.Orlavi.png"
-test -f "$prefix/share/man/man1/orlavi-mots.1"
+test -f "$prefix/share/man/man1/orlavi-mots.1.gz"
 test -L "$prefix/bin/orlavi-entrainement"
 test -x "$prefix/lib/orlavi/orlavi-entrainement"
 desktop-file-validate "$prefix/share/applications/org.example.orlavi.Entrainement.desktop"

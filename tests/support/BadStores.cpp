@@ -1,5 +1,7 @@
 #include "tests/support/BadStores.h"
 
+#include "dictionary/WordLengths.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -190,7 +192,7 @@ StoreConfig make(Damage damage, qint64 size, const QByteArray &realStore, const 
     }
     case Damage::PlainSqlite: {
         sqlite3 *db = openForWriting(path, QString());
-        for (int length = 2; length <= 9; ++length)
+        for (int length : WordLengths::all())
             exec(db, QStringLiteral("CREATE TABLE tab%1 (mots TEXT); INSERT INTO tab%1 VALUES ('%2');")
                          .arg(length).arg(QString(length, QLatin1Char('A'))).toUtf8().constData());
         sqlite3_close(db);

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The bash completion of orlavi-mots and orlavi-dico: commands, options, a command's own options.
+set -uo pipefail
+source /usr/share/bash-completion/bash_completion
+source_dir=$1
+source "$source_dir/data/completion/orlavi-mots"
+source "$source_dir/data/completion/orlavi-dico"
+status=0
+# check FUNCTION EXPECTED WORD...: completes the last word of the line.
+check() {
+  local function=$1 expected=$2
+  shift 2
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE="$*"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  "$function"
+  if [ "${COMPREPLY[*]}" != "$expected" ]; then
+    echo "[$*] : « ${COMPREPLY[*]} », attendu « $expected »"
+    status=1
+  fi
+}
+check _orlavi_mots "anagrammes" orlavi-mots an
+check _orlavi_mots "verifier anagrammes n1 pivots rallonges tirage structure" orlavi-mots --json ""
+check _orlavi_mots "--positions" orlavi-mots structure --p
+check _orlavi_mots "--dico --json --help --version" orlavi-mots anagrammes chien --
+check _orlavi_mots "" orlavi-mots structure --mini ""
+check _orlavi_dico "--stats" orlavi-dico --st
+exit $status
