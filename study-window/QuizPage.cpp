@@ -23,6 +23,16 @@ QString spaced(const QString &letters)
     return parts.join(QLatin1Char(' '));
 }
 
+// A button's new text would replace its key with the text's mnemonic: the key is put back.
+void relabel(QPushButton *button, const QString &text)
+{
+    if (button->text() == text)
+        return;
+    const QKeySequence key = button->shortcut();
+    button->setText(text);
+    button->setShortcut(key);
+}
+
 QString listed(const QStringList &items)
 {
     return items.isEmpty() ? QStringLiteral("—") : items.join(QStringLiteral(" ")).toHtmlEscaped();
@@ -37,6 +47,8 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     m_counter->setObjectName(QStringLiteral("counterLabel"));
     m_rankLabel = new QLabel(this);
     m_rankLabel->setObjectName(QStringLiteral("rankLabel"));
+    m_toFind = new QLabel(this);
+    m_toFind->setObjectName(QStringLiteral("toFindLabel"));
     m_drawLabel = new QLabel(this);
     m_drawLabel->setObjectName(QStringLiteral("drawLabel"));
     m_drawLabel->setAlignment(Qt::AlignCenter);
@@ -77,6 +89,13 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     m_markRight->setObjectName(QStringLiteral("markRightButton"));
     m_markWrong = new QPushButton(QStringLiteral("Compter faux (Ctrl+F)"), this);
     m_markWrong->setObjectName(QStringLiteral("markWrongButton"));
+    m_redoMissed = new QPushButton(QStringLiteral("Refaire les manquées"), this);
+    m_redoMissed->setObjectName(QStringLiteral("redoMissedButton"));
+    m_missedToBox = new QPushButton(QStringLiteral("Tout dans la boîte"), this);
+    m_missedToBox->setObjectName(QStringLiteral("missedToBoxButton"));
+    m_missedToBox->setToolTip(QStringLiteral("Met les questions manquées dans la boîte à cartes"));
+    m_redoMissed->hide(); // until the recap
+    m_missedToBox->hide();
     m_pause = new QPushButton(QStringLiteral("Pause (Ctrl+P)"), this);
     m_pause->setObjectName(QStringLiteral("pauseButton"));
     m_pause->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -93,20 +112,31 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     auto *top = new QHBoxLayout;
     top->addWidget(m_counter);
     top->addStretch();
+    top->addWidget(m_toFind);
+    top->addStretch();
     top->addWidget(m_rankLabel);
     auto *drawButtons = new QHBoxLayout;
     drawButtons->addStretch();
     drawButtons->addWidget(m_vowel);
     drawButtons->addWidget(m_consonant);
     drawButtons->addStretch();
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_check);
-    buttons->addWidget(m_next);
-    buttons->addWidget(m_pause);
-    buttons->addStretch();
-    buttons->addWidget(m_addToBox);
-    buttons->addWidget(m_markRight);
-    buttons->addWidget(m_markWrong);
+    // Two rows, so that the page fits a narrow screen: the answer's own steps, then the box and
+    // the player's mark.
+    auto *buttons = new QVBoxLayout;
+    auto *steps = new QHBoxLayout;
+    steps->addWidget(m_check);
+    steps->addWidget(m_next);
+    steps->addWidget(m_pause);
+    steps->addWidget(m_redoMissed);
+    steps->addWidget(m_missedToBox);
+    steps->addStretch();
+    auto *marks = new QHBoxLayout;
+    marks->addWidget(m_addToBox);
+    marks->addStretch();
+    marks->addWidget(m_markRight);
+    marks->addWidget(m_markWrong);
+    buttons->addLayout(steps);
+    buttons->addLayout(marks);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_drawLabel);
@@ -128,6 +158,8 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     connect(m_markRight, &QPushButton::clicked, this, [this] { mark(true); });
     connect(m_markWrong, &QPushButton::clicked, this, [this] { mark(false); });
     connect(m_pause, &QPushButton::clicked, this, &QuizPage::togglePause);
+    connect(m_redoMissed, &QPushButton::clicked, this, &QuizPage::redoMissed);
+    connect(m_missedToBox, &QPushButton::clicked, this, &QuizPage::addMissedToBox);
     connect(m_vowel, &QPushButton::clicked, this, [this] { drawTile(true); });
     connect(m_consonant, &QPushButton::clicked, this, [this] { drawTile(false); });
     connect(m_vowelKey, &QShortcut::activated, this, [this] { drawTile(true); });
@@ -135,9 +167,9 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     updateControls();
 }
 
-void QuizPage::start(QList<Question> questions, int timeLimitMs)
+void QuizPage::start(QList<Question> questions, int timeLimitMs, std::optional<QuizOptions> options)
 {
-    m_run.start(std::move(questions), timeLimitMs);
+    m_run.start(std::move(questions), timeLimitMs, std::move(options));
     m_score->clear();
     showQuestion();
 }
@@ -177,9 +209,13 @@ void QuizPage::showQuestion()
     m_answer->clear();
     if (!m_run.hasQuestion()) {
         updateControls();
+        m_counter->clear();
+        m_rankLabel->clear();
+        m_toFind->clear();
         m_drawLabel->setText(QStringLiteral("Terminé"));
         m_hint->setText(QStringLiteral("Le questionnaire est terminé."));
         updateScore();
+        showRecap();
         emit finished();
         return;
     }
@@ -187,6 +223,7 @@ void QuizPage::showQuestion()
     const int limit = m_run.timeLimitMs();
     m_counter->setText(QStringLiteral("Question %1 sur %2").arg(session().index() + 1).arg(session().size()));
     m_rankLabel->setText(q.rank > 0 ? QStringLiteral("Rang de probabilité : %1").arg(q.rank) : QString());
+    m_toFind->setText(m_showWordCount ? m_run.wordsToFind() : QString());
     m_timerBar->setVisible(limit > 0);
     m_timerBar->setRange(0, std::max(1, limit));
     m_timerBar->setValue(limit);
@@ -208,7 +245,7 @@ void QuizPage::showQuestion()
 
 void QuizPage::drawTile(bool vowel)
 {
-    if (!m_run.drawing() || m_run.paused())
+    if (!m_run.drawing() || halted())
         return;
     try {
         if (!m_run.drawTile(vowel))
@@ -226,7 +263,7 @@ void QuizPage::updateControls()
 {
     const bool hasQuestion = m_run.hasQuestion();
     const bool answered = hasQuestion && session().answered();
-    const bool paused = m_run.paused();
+    const bool paused = halted();
     const bool answering = m_run.answering() && !paused;
     // Once answered, the answer stays in view and Enter in it goes on to the next question.
     m_answer->setEnabled(answering || answered);
@@ -237,11 +274,15 @@ void QuizPage::updateControls()
     m_markWrong->setEnabled(answered);
     m_pause->setVisible(m_run.timeLimitMs() > 0);
     m_pause->setEnabled(m_run.answering());
-    m_pause->setText(m_run.pausedBy(QuizRun::PlayerPause) ? QStringLiteral("Reprendre (Ctrl+P)") : QStringLiteral("Pause (Ctrl+P)"));
+    relabel(m_pause, m_run.pausedBy(QuizRun::PlayerPause) ? QStringLiteral("Reprendre (Ctrl+P)") : QStringLiteral("Pause (Ctrl+P)"));
     const bool canAdd = hasQuestion && !m_run.drawing();
     const bool inBox = canAdd && m_run.currentInBox();
     m_addToBox->setEnabled(canAdd && !inBox);
-    m_addToBox->setText(inBox ? QStringLiteral("Dans la boîte") : QStringLiteral("Ajouter à la boîte (Ctrl+B)"));
+    relabel(m_addToBox, inBox ? QStringLiteral("Dans la boîte") : QStringLiteral("Ajouter à la boîte (Ctrl+B)"));
+    if (hasQuestion) {
+        m_redoMissed->setVisible(false);
+        m_missedToBox->setVisible(false);
+    }
     const bool drawing = m_run.drawing();
     m_vowel->setVisible(drawing);
     m_consonant->setVisible(drawing);
@@ -255,7 +296,7 @@ void QuizPage::updateControls()
 
 void QuizPage::check()
 {
-    if (m_run.paused())
+    if (halted())
         return;
     const QString typed = m_answer->text();
     QuizRun::Submitted submitted = QuizRun::Submitted::Ignored;
@@ -280,6 +321,7 @@ void QuizPage::answered()
     showResult(session().result(), m_run.answeredAfterTime());
     updateControls();
     updateScore();
+    emit answeredOne();
 }
 
 void QuizPage::showResult(const CheckResult &result, bool timeUp)
@@ -295,10 +337,28 @@ void QuizPage::showResult(const CheckResult &result, bool timeUp)
     }
     html += QStringLiteral("<p>Trouvés : %1</p>").arg(listed(result.found));
     html += QStringLiteral("<p>Manqués : %1</p>").arg(listed(result.missed));
-    if (!result.wrong.isEmpty())
-        html += QStringLiteral("<p>Refusés : %1</p>").arg(listed(result.wrong));
+    // Each wrong answer in the group that says why.
+    const std::pair<const QStringList *, QString> groups[] = {
+        {&result.notWords, QStringLiteral("Pas dans le dictionnaire")},
+        {&result.notInDraw, QStringLiteral("Lettres hors du tirage")},
+        {&result.tooShort, QStringLiteral("Trop courts")},
+        {&result.repeated, QStringLiteral("Déjà donnés")},
+    };
+    for (const auto &[words, title] : groups) {
+        if (!words->isEmpty())
+            html += QStringLiteral("<p>%1 : %2</p>").arg(title, listed(*words));
+    }
     if (q.kind == QuizKind::NPlusOne || q.kind == QuizKind::Pivots || q.kind == QuizKind::LongestWord)
         html += QStringLiteral("<p>Mots : %1</p>").arg(listed(q.words));
+    QStringList hooked;
+    try {
+        for (const WordHooks &h : m_run.hooks())
+            hooked.append(h.shown());
+    } catch (const StoreError &e) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"), QString::fromUtf8(e.what()));
+    }
+    if (!hooked.isEmpty())
+        html += QStringLiteral("<p>Raccords : %1</p>").arg(listed(hooked));
     m_result->setHtml(html);
 }
 
@@ -391,11 +451,52 @@ void QuizPage::showPause()
     updateControls();
 }
 
+// The questions missed, each with its answer, and what can be done with them.
+void QuizPage::showRecap()
+{
+    const QList<Question> missed = m_run.missed();
+    if (session().size() == 0)
+        return;
+    QString html = missed.isEmpty() ? QStringLiteral("<p><b>Aucune question manquée.</b></p>")
+                                    : QStringLiteral("<p><b>%1 :</b></p>")
+                                          .arg(missed.size() == 1 ? QStringLiteral("1 question manquée")
+                                                                  : QStringLiteral("%1 questions manquées").arg(missed.size()));
+    for (const Question &q : missed)
+        html += QStringLiteral("<p>%1 — %2</p>").arg(promptText(q).toHtmlEscaped(), listed(q.words));
+    m_result->setHtml(html);
+    m_redoMissed->setVisible(!missed.isEmpty());
+    m_missedToBox->setVisible(!missed.isEmpty());
+    m_missedToBox->setEnabled(true);
+}
+
+void QuizPage::redoMissed()
+{
+    if (m_run.hasQuestion() || !m_run.redoMissed())
+        return;
+    m_score->clear();
+    showQuestion();
+}
+
+void QuizPage::addMissedToBox()
+{
+    try {
+        m_run.addMissedToBox();
+        m_missedToBox->setEnabled(false);
+    } catch (const ProgressError &e) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
+    }
+}
+
 void QuizPage::updateScore()
 {
-    m_score->setText(QStringLiteral("Score : %1 sur %2 questions complètes ; %3 réponses trouvées sur %4")
+    // French takes the singular up to one.
+    const int answered = session().answeredCount();
+    const int found = session().wordsFound();
+    m_score->setText(QStringLiteral("Score : %1 sur %2 %3 ; %4 %5 sur %6")
                          .arg(session().fullCount())
-                         .arg(session().answeredCount())
-                         .arg(session().wordsFound())
+                         .arg(answered)
+                         .arg(answered > 1 ? QStringLiteral("questions complètes") : QStringLiteral("question complète"))
+                         .arg(found)
+                         .arg(found > 1 ? QStringLiteral("réponses trouvées") : QStringLiteral("réponse trouvée"))
                          .arg(session().wordsExpected()));
 }

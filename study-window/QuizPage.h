@@ -29,20 +29,23 @@ public:
     QuizPage(StoreConfig store, StudyProgress &progress, const Clock &clock, QRandomGenerator &random, QWidget *parent = nullptr);
 
     // Starts a quiz; timeLimitMs > 0 times each question.
-    void start(QList<Question> questions, int timeLimitMs = 0);
+    void start(QList<Question> questions, int timeLimitMs = 0, std::optional<QuizOptions> options = std::nullopt);
     // Starts a quiz of le mot le plus long of `count` draws.
     void startLongestWord(int count, int timeLimitMs);
     const QuizSession &session() const { return m_run.session(); }
     const QuizRun &run() const { return m_run; }
     // Puts every question of the quiz in the card box (le mot le plus long: those drawn so far).
     void addAllToBox();
+    // Whether each question shows how many words its answer has ("3 mots à trouver").
+    void setShowWordCount(bool show) { m_showWordCount = show; }
     // Stops the clock for a reason outside the page (the window left, another tab shown).
     void setPaused(QuizRun::PauseReason reason, bool paused);
 
     static constexpr int DrawSize = QuizRun::DrawSize;
 
 signals:
-    void finished(); // after the last question
+    void finished();    // after the last question
+    void answeredOne(); // an answer was taken
 
 private:
     void showQuestion();
@@ -54,6 +57,11 @@ private:
     void drawTile(bool vowel);
     void tick();
     void togglePause();
+    // The clock stands: only a timed question stops for a pause.
+    bool halted() const { return m_run.paused() && m_run.timeLimitMs() > 0; }
+    void showRecap();
+    void redoMissed();
+    void addMissedToBox();
     void showPause();
     void showResult(const CheckResult &result, bool timeUp);
     void updateScore();
@@ -65,6 +73,8 @@ private:
     QLabel *m_counter = nullptr;
     QLabel *m_drawLabel = nullptr;
     QLabel *m_rankLabel = nullptr;
+    QLabel *m_toFind = nullptr;
+    bool m_showWordCount = false;
     QLabel *m_hint = nullptr;
     QProgressBar *m_timerBar = nullptr;
     QLineEdit *m_answer = nullptr;
@@ -76,6 +86,8 @@ private:
     QPushButton *m_markRight = nullptr;
     QPushButton *m_markWrong = nullptr;
     QPushButton *m_pause = nullptr;
+    QPushButton *m_redoMissed = nullptr;
+    QPushButton *m_missedToBox = nullptr;
     QPushButton *m_vowel = nullptr;
     QPushButton *m_consonant = nullptr;
     QShortcut *m_vowelKey = nullptr;

@@ -179,7 +179,7 @@ void ProgressDatabase::open()
             m_db.exec("PRAGMA journal_mode=WAL");
             m_db.exec("PRAGMA synchronous=FULL");
             m_db.exec("PRAGMA foreign_keys=ON");
-            upgradeSchema(existed ? userVersion(m_db) : 0);
+            upgradeSchema(existed ? int(userVersion(m_db)) : 0);
         });
     } catch (...) {
         m_db = Sqlite::Connection();
@@ -254,9 +254,9 @@ QStringList ProgressDatabase::tablesOf(int version)
     return names;
 }
 
-void ProgressDatabase::upgradeSchema(qint64 from)
+void ProgressDatabase::upgradeSchema(int from)
 {
-    for (qint64 version = from + 1; version <= SchemaVersion; ++version) {
+    for (int version = from + 1; version <= SchemaVersion; ++version) {
         Sqlite::Transaction transaction(m_db, Sqlite::Transaction::Kind::Immediate);
         m_db.exec(schemaSteps[version - 1]);
         m_db.exec(QByteArrayLiteral("PRAGMA user_version = ").append(QByteArray::number(version)).constData());
@@ -377,86 +377,6 @@ QMap<int, int> ProgressDatabase::cardsPerBox() const
     });
 }
 
-int ProgressDatabase::resumeRank(const QString &kind, int length, int firstRank, int lastRank) const
-{
-    return guarded([&] {
-        Sqlite::Statement s =
-            m_db.prepare("SELECT done_rank FROM resume_points WHERE kind = ? AND length = ? AND first_rank = ? AND last_rank = ?");
-        s.bind(1, kind).bind(2, qint64(length)).bind(3, qint64(firstRank)).bind(4, qint64(lastRank));
-        return s.step() ? int(s.integer(0)) : 0;
-    });
-}
-
-void ProgressDatabase::setResumeRank(const QString &kind, int length, int firstRank, int lastRank, int doneRank)
-{
-    guarded([&] {
-        m_db.prepare("INSERT OR REPLACE INTO resume_points(kind, length, first_rank, last_rank, done_rank) VALUES(?, ?, ?, ?, ?)")
-            .bind(1, kind)
-            .bind(2, qint64(length))
-            .bind(3, qint64(firstRank))
-            .bind(4, qint64(lastRank))
-            .bind(5, qint64(doneRank))
-            .run();
-    });
-}
-
-QString ProgressDatabase::setting(const QString &name) const
-{
-    return guarded([&] {
-        Sqlite::Statement s = m_db.prepare("SELECT value FROM settings WHERE name = ?");
-        s.bind(1, name);
-        return s.step() ? s.text(0) : QString();
-    });
-}
-
-void ProgressDatabase::setSetting(const QString &name, const QString &value)
-{
-    guarded([&] { m_db.prepare("INSERT OR REPLACE INTO settings(name, value) VALUES(?, ?)").bind(1, name).bind(2, value).run(); });
-}
-
-QList<ProgressDatabase::OwnList> ProgressDatabase::ownLists() const
-{
-    return guarded([this] {
-        QList<OwnList> out;
-        Sqlite::Statement s =
-            m_db.prepare("SELECT id, name, (SELECT count(*) FROM own_list_entries WHERE list = id) FROM own_lists ORDER BY name");
-        while (s.step())
-            out.append(OwnList{s.integer(0), s.text(1), int(s.integer(2))});
-        return out;
-    });
-}
-
-QStringList ProgressDatabase::ownListEntries(qint64 id) const
-{
-    return guarded([&] {
-        QStringList out;
-        Sqlite::Statement s = m_db.prepare("SELECT entry FROM own_list_entries WHERE list = ? ORDER BY position");
-        s.bind(1, id);
-        while (s.step())
-            out.append(s.text(0));
-        return out;
-    });
-}
-
-qint64 ProgressDatabase::putOwnList(const QString &name, const QStringList &entries, const QDateTime &added)
-{
-    return guarded([&] {
-        Sqlite::Transaction transaction(m_db, Sqlite::Transaction::Kind::Immediate);
-        m_db.prepare("DELETE FROM own_lists WHERE name = ?").bind(1, name).run();
-        m_db.prepare("INSERT INTO own_lists(name, added) VALUES(?, ?)").bind(1, name).bind(2, added.toString(Qt::ISODateWithMs)).run();
-        const qint64 id = m_db.lastInsertRowid();
-        for (qsizetype i = 0; i < entries.size(); ++i)
-            m_db.prepare("INSERT INTO own_list_entries(list, position, entry) VALUES(?, ?, ?)").bind(1, id).bind(2, qint64(i)).bind(3, entries.at(i)).run();
-        transaction.commit();
-        return id;
-    });
-}
-
-void ProgressDatabase::removeOwnList(qint64 id)
-{
-    guarded([&] { m_db.prepare("DELETE FROM own_lists WHERE id = ?").bind(1, id).run(); });
-}
-
 qint64 ProgressDatabase::putGame(const SavedGame &summary, const QByteArray &record)
 {
     return guarded([&] {
@@ -538,4 +458,99 @@ QString ProgressDatabase::saveAside(const QString &path, const QDateTime &now)
         throw unusable(QStringLiteral("Le fichier de progression ne peut pas être mis de côté"), path);
     }
     return aside;
+}
+
+void ProgressDatabase::putCards(const QList<Card> &cards)
+{
+    guarded([&] {
+        Sqlite::Transaction transaction(m_db, Sqlite::Transaction::Kind::Immediate);
+        for (const Card &c : cards)
+            writeCard(m_db, c);
+        transaction.commit();
+    });
+}
+
+int ProgressDatabase::resumeRank(const QString &kind, int length, int firstRank, int lastRank) const
+{
+    return guarded([&] {
+        Sqlite::Statement s =
+            m_db.prepare("SELECT done_rank FROM resume_points WHERE kind = ? AND length = ? AND first_rank = ? AND last_rank = ?");
+        s.bind(1, kind).bind(2, qint64(length)).bind(3, qint64(firstRank)).bind(4, qint64(lastRank));
+        return s.step() ? int(s.integer(0)) : 0;
+    });
+}
+
+void ProgressDatabase::setResumeRank(const QString &kind, int length, int firstRank, int lastRank, int doneRank)
+{
+    guarded([&] {
+        m_db.prepare("INSERT OR REPLACE INTO resume_points(kind, length, first_rank, last_rank, done_rank) VALUES(?, ?, ?, ?, ?)")
+            .bind(1, kind)
+            .bind(2, qint64(length))
+            .bind(3, qint64(firstRank))
+            .bind(4, qint64(lastRank))
+            .bind(5, qint64(doneRank))
+            .run();
+    });
+}
+
+QString ProgressDatabase::setting(const QString &name) const
+{
+    return guarded([&] {
+        Sqlite::Statement s = m_db.prepare("SELECT value FROM settings WHERE name = ?");
+        s.bind(1, name);
+        return s.step() ? s.text(0) : QString();
+    });
+}
+
+void ProgressDatabase::setSetting(const QString &name, const QString &value)
+{
+    guarded([&] { m_db.prepare("INSERT OR REPLACE INTO settings(name, value) VALUES(?, ?)").bind(1, name).bind(2, value).run(); });
+}
+
+QList<ProgressDatabase::OwnList> ProgressDatabase::ownLists() const
+{
+    return guarded([this] {
+        QList<OwnList> out;
+        Sqlite::Statement s =
+            m_db.prepare("SELECT id, name, (SELECT count(*) FROM own_list_entries WHERE list = id) FROM own_lists ORDER BY name");
+        while (s.step())
+            out.append(OwnList{s.integer(0), s.text(1), int(s.integer(2))});
+        return out;
+    });
+}
+
+QStringList ProgressDatabase::ownListEntries(qint64 id) const
+{
+    return guarded([&] {
+        QStringList out;
+        Sqlite::Statement s = m_db.prepare("SELECT entry FROM own_list_entries WHERE list = ? ORDER BY position");
+        s.bind(1, id);
+        while (s.step())
+            out.append(s.text(0));
+        return out;
+    });
+}
+
+qint64 ProgressDatabase::putOwnList(const QString &name, const QStringList &entries, const QDateTime &added)
+{
+    return guarded([&] {
+        Sqlite::Transaction transaction(m_db, Sqlite::Transaction::Kind::Immediate);
+        m_db.prepare("DELETE FROM own_lists WHERE name = ?").bind(1, name).run();
+        m_db.prepare("INSERT INTO own_lists(name, added) VALUES(?, ?)").bind(1, name).bind(2, added.toString(Qt::ISODateWithMs)).run();
+        const qint64 id = m_db.lastInsertRowid();
+        Sqlite::Statement entry = m_db.prepare("INSERT INTO own_list_entries(list, position, entry) VALUES(?, ?, ?)");
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            entry.bind(1, id).bind(2, qint64(i)).bind(3, entries.at(i));
+            entry.run();
+            entry.reset();
+        }
+        entry.finalize();
+        transaction.commit();
+        return id;
+    });
+}
+
+void ProgressDatabase::removeOwnList(qint64 id)
+{
+    guarded([&] { m_db.prepare("DELETE FROM own_lists WHERE id = ?").bind(1, id).run(); });
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The player's progress: the card box, every answer given, the box intervals. A plain SQLite
@@ -20,6 +21,8 @@
 class ProgressDatabase
 {
 public:
+    // The version this program writes; older files are brought up to it when opened (see
+    // upgradeSchema() for where a new version's step goes).
     static constexpr int SchemaVersion = 3;
     // The tables a file of that version holds, sorted.
     static QStringList tablesOf(int version);
@@ -39,6 +42,7 @@ public:
     std::optional<Card> card(const QString &key) const;
     void putCard(const Card &card);
     void removeCard(const QString &key);
+    void putCards(const QList<Card> &cards); // all or none
 
     // One answer and, when the question is in the box, its card afterwards: one transaction.
     // Returns the answer's id, for a later correction by the player.
@@ -105,8 +109,7 @@ private:
     template<typename Work>
     auto guarded(Work &&work) const;
     static void validate(Sqlite::Connection &db, const QString &path);
-    // Brings a file of version `from` (0: empty) up to SchemaVersion, one step per version.
-    void upgradeSchema(qint64 from);
+    void upgradeSchema(int from);
 
     QString m_path;
     mutable Sqlite::Connection m_db; // reading prepares statements too

@@ -1,5 +1,6 @@
 #include "study/QuizRun.h"
 
+#include "search/WordCheck.h"
 #include "study/AnswerText.h"
 #include "study/Clock.h"
 #include "study/QuestionMaker.h"
@@ -29,9 +30,11 @@ int QuizRun::usualSeconds(QuizKind kind)
     return kind == QuizKind::LongestWord ? 30 : 0;
 }
 
-void QuizRun::start(QList<Question> questions, int timeLimitMs)
+void QuizRun::start(QList<Question> questions, int timeLimitMs, std::optional<QuizOptions> options)
 {
+    m_options = options && options->order == QuizOrder::Probability ? options : std::nullopt;
     m_session = QuizSession(std::move(questions));
+    m_hooksOf = -1;
     m_timeLimitMs = std::max(0, timeLimitMs);
     m_pauses &= ~PlayerPause; // a new quiz starts running; the window and page stay as they are
     beginQuestion();
@@ -45,7 +48,7 @@ void QuizRun::startLongestWord(int count, int timeLimitMs)
         q.kind = QuizKind::LongestWord;
         draws.append(q);
     }
-    start(draws, timeLimitMs);
+    start(draws, timeLimitMs, std::nullopt);
 }
 
 QList<Question> QuizRun::review() const
@@ -88,7 +91,12 @@ bool QuizRun::drawTile(bool vowel)
         return false;
     m_draw += tile;
     if (m_draw.size() == DrawSize) {
-        m_session.replaceCurrent(QuestionMaker(m_store).longestWord(m_draw));
+        try {
+            m_session.replaceCurrent(QuestionMaker(m_store).longestWord(m_draw));
+        } catch (...) {
+            m_draw.clear(); // the player draws again once the store answers
+            throw;
+        }
         // The clock starts once the draw is on the table.
         m_startedAt = m_clock.now();
         m_pausedAt = m_startedAt;
@@ -99,8 +107,10 @@ bool QuizRun::drawTile(bool vowel)
 
 void QuizRun::check(const QString &typed)
 {
-    const CheckResult &result = m_session.answer(typed);
+    const CheckResult &result = m_session.answer(typed, [this](const QString &word) { return WordCheck(m_store).isWord(word); });
     m_progress.record(m_session.current().key(), result.full);
+    if (m_options && m_session.current().rank > 0)
+        m_progress.finished(*m_options, m_session.current().rank);
 }
 
 QuizRun::Submitted QuizRun::submit(const QString &typed)
@@ -170,6 +180,68 @@ void QuizRun::setPaused(PauseReason reason, bool pause)
         m_pausedAt = m_clock.now();
     else if (wasPaused && !paused())
         m_pausedMs += m_pausedAt.msecsTo(m_clock.now());
+}
+
+const QList<WordHooks> &QuizRun::hooks()
+{
+    if (!hasQuestion() || !m_session.answered()) {
+        static const QList<WordHooks> none;
+        return none;
+    }
+    if (m_hooksOf != m_session.index()) {
+        m_hooks = hooksOf(m_store, m_session.current().words);
+        m_hooksOf = m_session.index();
+    }
+    return m_hooks;
+}
+
+QString QuizRun::wordsToFind() const
+{
+    if (!hasQuestion() || drawing())
+        return QString();
+    const qsizetype n = m_session.current().words.size();
+    return n < 2 ? QStringLiteral("%1 mot à trouver").arg(n) : QStringLiteral("%1 mots à trouver").arg(n);
+}
+
+QList<Question> QuizRun::missed() const
+{
+    QList<Question> out;
+    for (int i = 0; i < m_session.size(); ++i) {
+        const std::optional<CheckResult> &r = m_session.resultAt(i);
+        if (r && !r->full)
+            out.append(m_session.questions().at(i));
+    }
+    return out;
+}
+
+bool QuizRun::redoMissed()
+{
+    QList<Question> again = missed();
+    if (again.isEmpty())
+        return false;
+    start(std::move(again), m_timeLimitMs, std::nullopt);
+    return true;
+}
+
+QStringList QuizRun::missedWords() const
+{
+    QStringList out;
+    for (int i = 0; i < m_session.size(); ++i) {
+        const std::optional<CheckResult> &r = m_session.resultAt(i);
+        if (!r || r->full)
+            continue;
+        for (const QString &word : m_session.questions().at(i).words) {
+            if (!r->found.contains(word) && !out.contains(word))
+                out.append(word);
+        }
+    }
+    return out;
+}
+
+void QuizRun::addMissedToBox()
+{
+    for (const Question &q : missed())
+        m_progress.add(q.key());
 }
 
 bool QuizRun::currentInBox() const

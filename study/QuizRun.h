@@ -1,11 +1,14 @@
 #pragma once
 
 #include "dictionary/StoreConfig.h"
+#include "study/QuizBuilder.h"
 #include "study/QuizSession.h"
+#include "study/WordHooks.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class Clock;
 class QRandomGenerator;
@@ -34,8 +37,9 @@ public:
     // The time offered first for each question of that kind, in seconds; 0 for none.
     static int usualSeconds(QuizKind kind);
 
-    // Starts a quiz; timeLimitMs > 0 times each question.
-    void start(QList<Question> questions, int timeLimitMs = 0);
+    // Starts a quiz; timeLimitMs > 0 times each question. A quiz in probability order made with
+    // `options` keeps where the player left off in its range of ranks.
+    void start(QList<Question> questions, int timeLimitMs = 0, std::optional<QuizOptions> options = std::nullopt);
     // Le mot le plus long: `count` draws, each made by the player before it is answered.
     void startLongestWord(int count, int timeLimitMs);
     // The questions of the cards due today that the dictionary in use answers, oldest due first.
@@ -52,7 +56,7 @@ public:
     const QString &draw() const { return m_draw; }
 
     // One tile drawn (a vowel or a consonant); when the draw is full, its question is made.
-    // False when nothing was drawn. A failure of the store is a StoreError, the draw kept.
+    // False when nothing was drawn. A failure of the store is a StoreError, and the draw starts over.
     bool drawTile(bool vowel);
 
     enum class Submitted {
@@ -82,6 +86,20 @@ public:
     bool paused() const { return m_pauses != 0; }
     bool pausedBy(PauseReason reason) const { return (m_pauses & reason) != 0; }
 
+    // The words of the current question's answer with their hooks, once it is answered (asked of
+    // the dictionary once per question). A failure of the store is a StoreError.
+    const QList<WordHooks> &hooks();
+    // "1 mot à trouver", "3 mots à trouver": the words of the current question's answer.
+    QString wordsToFind() const;
+
+    // The questions answered, but not in full, in the order asked: the recap of a quiz.
+    QList<Question> missed() const;
+    // A quiz of just those, on the same clock; false when there is none.
+    bool redoMissed();
+    void addMissedToBox();
+    // The words of the missed questions that the player did not give, in the order asked.
+    QStringList missedWords() const;
+
     bool currentInBox() const;
     void addCurrentToBox();
     void addAllToBox(); // le mot le plus long: the draws made so far
@@ -104,4 +122,7 @@ private:
     int m_pauses = 0;
     bool m_skipAsked = false;
     bool m_timeUp = false;
+    std::optional<QuizOptions> m_options;
+    QList<WordHooks> m_hooks;
+    int m_hooksOf = -1; // the question they belong to
 };

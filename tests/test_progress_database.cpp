@@ -284,7 +284,8 @@ private slots:
         QTest::addColumn<int>("refusal");    // -1: opened; else the ProgressError::Reason
         const QByteArray ours(ourSchema);
         QTest::newRow("ours, the last card only in the log") << ours << QByteArray(aLateCard) << false << "" << -1;
-        QTest::newRow("a newer schema, with a log") << ours << "PRAGMA user_version = " + QByteArray::number(ProgressDatabase::SchemaVersion + 1) + ";" << false << ""
+        const QByteArray newer = "PRAGMA user_version = " + QByteArray::number(ProgressDatabase::SchemaVersion + 1) + ";";
+        QTest::newRow("a newer schema, with a log") << ours << newer << false << ""
                                                     << int(ProgressError::Reason::NewerVersion);
         QTest::newRow("damaged, with a log") << ours << QByteArray(aLateCard) << false << "pages" << int(ProgressError::Reason::Damaged);
         QTest::newRow("foreign tables, with a log")

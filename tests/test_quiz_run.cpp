@@ -1,6 +1,8 @@
+#include "dictionary/StoreError.h"
 #include "study/Clock.h"
 #include "study/ProgressDatabase.h"
 #include "study/QuizRun.h"
+#include "study/QuizSettings.h"
 #include "study/StudyProgress.h"
 #include "study/TileBag.h"
 #include "tests/support/FixtureStore.h"
@@ -207,6 +209,21 @@ private slots:
         QVERIFY(p.run.draw().isEmpty());
     }
 
+    void aDrawTheStoreCannotAnswerIsDrawnAgain()
+    {
+        QTemporaryDir gone;
+        StoreConfig missing = m_fixture->config();
+        missing.path = gone.filePath("absent.db");
+        Player p(missing);
+        p.run.startLongestWord(1, 0);
+        for (int i = 0; i < QuizRun::DrawSize - 1; ++i)
+            QVERIFY(p.run.drawTile(i % 2 == 0));
+        QVERIFY_THROWS_EXCEPTION(StoreError, p.run.drawTile(true));
+        QVERIFY(p.run.drawing());
+        QVERIFY(p.run.draw().isEmpty());
+        QVERIFY(p.run.drawTile(true)); // and the player can draw again
+    }
+
     void theLengthsOfEachKindAreQuizzesTheBuilderCanMake_data()
     {
         QTest::addColumn<QuizKind>("kind");
@@ -225,6 +242,156 @@ private slots:
         const int extra = kind == QuizKind::NPlusOne || kind == QuizKind::Pivots ? 1 : 0;
         QVERIFY(r.shortest >= 2 && r.longest + extra <= 9);
         QCOMPARE(QuizRun::usualSeconds(kind) > 0, kind == QuizKind::LongestWord);
+    }
+
+    void aQuizTakesItsPlacesFromItsRange_data()
+    {
+        QTest::addColumn<int>("size"); // draws of that kind and length
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("places");
+        QTest::newRow("from the top") << 10 << 1 << 0 << 0 << 3 << QList<int>{0, 1, 2};
+        QTest::newRow("a range") << 10 << 4 << 6 << 0 << 5 << QList<int>{3, 4, 5};
+        QTest::newRow("from a start rank") << 10 << 1 << 0 << 8 << 2 << QList<int>{7, 8};
+        QTest::newRow("round the range past its end") << 10 << 3 << 6 << 5 << 4 << QList<int>{4, 5, 2, 3};
+        QTest::newRow("round the list past its end") << 5 << 1 << 0 << 4 << 3 << QList<int>{3, 4, 0};
+        QTest::newRow("a start outside the range") << 10 << 3 << 6 << 9 << 2 << QList<int>{2, 3};
+        QTest::newRow("a range past the list") << 5 << 4 << 50 << 0 << 5 << QList<int>{3, 4};
+        QTest::newRow("a range beyond the list") << 5 << 6 << 9 << 0 << 5 << QList<int>{};
+    }
+    void aQuizTakesItsPlacesFromItsRange()
+    {
+        QFETCH(int, size);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, start);
+        QFETCH(int, count);
+        QFETCH(QList<int>, places);
+        QuizOptions options;
+        options.firstRank = first;
+        options.lastRank = last;
+        options.startRank = start;
+        options.count = count;
+        QRandomGenerator random(1);
+        QCOMPARE(QuizBuilder::places(options, size, random), places);
+        // At random, as many, each once, all in the range.
+        options.order = QuizOrder::Random;
+        const QList<int> drawn = QuizBuilder::places(options, size, random);
+        QCOMPARE(drawn.size(), places.size());
+        QCOMPARE(QSet<int>(drawn.begin(), drawn.end()).size(), drawn.size());
+        for (int place : drawn)
+            QVERIFY(place >= first - 1 && (last == 0 || place < last) && place < size);
+    }
+
+    void aQuizResumesAfterTheLastRankFinishedEvenAfterARestart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.db");
+        ManualClock clock(QDateTime(QDate(2026, 3, 1), QTime(20, 0)));
+        QRandomGenerator random(1);
+        QuizOptions options;
+        options.length = 5;
+        options.count = 2;
+        options.firstRank = 1;
+        options.lastRank = 3; // the three alphagrams of five letters
+        const QuizBuilder builder(m_fixture->config());
+        QList<int> ranksAsked;
+        for (int day = 0; day < 3; ++day) {
+            // Each day a new run of the program: the progress file opened again.
+            ProgressDatabase db(path);
+            db.open();
+            StudyProgress progress(db, clock);
+            QuizRun run(m_fixture->config(), progress, clock, random);
+            options.startRank = progress.startRank(options);
+            run.start(builder.build(options, random), 0, options);
+            ranksAsked.append(run.session().current().rank);
+            run.submit("x");
+            if (day < 2) { // the last day stops after one question
+                run.next();
+                run.submit("y");
+            }
+            clock.advanceDays(1);
+        }
+        QCOMPARE(ranksAsked, (QList<int>{1, 3, 2})); // the second day goes round the range: 3, then 1
+        ProgressDatabase db(path);
+        db.open();
+        StudyProgress progress(db, clock);
+        options.startRank = 0;
+        QCOMPARE(progress.startRank(options), 3);
+        options.lastRank = 0; // another range keeps its own place
+        QCOMPARE(progress.startRank(options), 1);
+        options.lastRank = 3;
+        options.kind = QuizKind::Pivots; // and another kind
+        QCOMPARE(progress.startRank(options), 1);
+    }
+
+    void theSettingsOfTheLastQuizAreKept_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("length"); // read back
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("lastRank");
+        QTest::newRow("as saved") << "" << "" << 6 << 25 << 500;
+        QTest::newRow("a length too long for the kind") << "quiz.length" << "9" << 4 << 25 << 500;
+        QTest::newRow("a count that is no number") << "quiz.count" << "beaucoup" << 6 << 10 << 500;
+        QTest::newRow("an end before the start") << "quiz.lastRank" << "3" << 6 << 25 << 0;
+        QTest::newRow("an unknown kind") << "quiz.kind" << "inconnu" << 6 << 25 << 500;
+    }
+    void theSettingsOfTheLastQuizAreKept()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(int, length);
+        QFETCH(int, count);
+        QFETCH(int, lastRank);
+        QTemporaryDir dir;
+        ProgressDatabase db(dir.filePath("p.db"));
+        db.open();
+        QuizSettings saved;
+        saved.options = {QuizKind::Pivots, 6, 25, QuizOrder::Random, 10, 500, 0};
+        saved.seconds = 45;
+        saved.showCount = true;
+        saved.save(db);
+        if (!name.isEmpty())
+            db.setSetting(name, value);
+        const QuizSettings read = QuizSettings::load(db);
+        QCOMPARE(read.options.kind, name == "quiz.kind" ? QuizKind::Anagrams : QuizKind::Pivots);
+        QCOMPARE(read.options.length, length);
+        QCOMPARE(read.options.count, count);
+        QCOMPARE(read.options.order, QuizOrder::Random);
+        QCOMPARE(read.options.firstRank, 10);
+        QCOMPARE(read.options.lastRank, lastRank);
+        QCOMPARE(read.seconds, 45);
+        QVERIFY(read.showCount);
+    }
+
+    void theRecapRedoesTheMissedQuestions()
+    {
+        Player p(m_fixture->config());
+        Question etain;
+        etain.kind = QuizKind::Anagrams;
+        etain.prompt = "AEINT";
+        etain.words = {"ETAIN", "TENIA"};
+        p.run.start({chien(), etain, chien()}, 20000);
+        for (const QString &typed : {"chien", "etain tenia", "chien chine niche"}) {
+            p.run.submit(typed);
+            p.run.next();
+        }
+        QVERIFY(!p.run.hasQuestion());
+        QCOMPARE(p.run.missed().size(), 1);
+        QCOMPARE(p.run.missed().first().key(), QString("anagrammes:CEHIN"));
+        p.run.addMissedToBox();
+        QCOMPARE(p.db.cards().size(), 1);
+        QVERIFY(p.run.redoMissed());
+        QCOMPARE(p.run.session().size(), 1);
+        QCOMPARE(p.run.timeLimitMs(), 20000); // on the same clock
+        p.run.submit("niche chine chien");
+        QVERIFY(p.run.missed().isEmpty());
+        QVERIFY(!p.run.redoMissed()); // nothing left to redo
+        QCOMPARE(p.run.session().size(), 1);
     }
 
     void theReviewAsksTheDueCardsTheDictionaryAnswers()
