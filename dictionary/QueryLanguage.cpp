@@ -782,9 +782,19 @@ std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)
     query->m_condition = parser.orCondition();
     query->m_countsLetters = countsLetters(*query->m_condition);
     query->m_countsOnly = countsOnly(*query->m_condition);
+    if (query->m_condition->kind == Node::Contains && !query->m_condition->literal.empty()
+        && std::all_of(query->m_condition->literal.begin(), query->m_condition->literal.end(), [](char32_t c) { return c < 128; })) {
+        for (const char32_t c : query->m_condition->literal)
+            query->m_asciiBlock.push_back(char(c));
+    }
     if (parser.peek().kind != TokenKind::End)
         throw QueryError(QStringLiteral("texte en trop après la condition"), parser.peek().position);
     return query;
+}
+
+bool CompiledQuery::isEquality() const
+{
+    return m_condition->kind == Node::Equal;
 }
 
 bool CompiledQuery::isEquality(QString &folded) const
@@ -797,6 +807,32 @@ bool CompiledQuery::isEquality(QString &folded) const
 
 bool CompiledQuery::matches(const char *utf8, int size) const
 {
+    if (!m_asciiBlock.empty()) {
+        // A block looked for in a word of plain ASCII, small letters folded as they are read;
+        // a word with any other byte takes the general way below (a folded letter may be ASCII).
+        const int m = int(m_asciiBlock.size());
+        const char first = m_asciiBlock.front();
+        bool ascii = true;
+        for (int i = 0; i < size; ++i) {
+            if (static_cast<unsigned char>(utf8[i]) >= 128) {
+                ascii = false;
+                break;
+            }
+        }
+        if (ascii) {
+            const auto upper = [](char b) { return (b >= 'a' && b <= 'z') ? char(b - 32) : b; };
+            for (int i = 0; i + m <= size; ++i) {
+                if (upper(utf8[i]) != first)
+                    continue;
+                int k = 1;
+                while (k < m && upper(utf8[i + k]) == m_asciiBlock[size_t(k)])
+                    ++k;
+                if (k == m)
+                    return true;
+            }
+            return false;
+        }
+    }
     if (m_countsOnly) {
         // The counts straight from the bytes, small letters counted as capitals; a word with
         // any other byte than ASCII takes the general way below.
