@@ -2,7 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -10,21 +10,23 @@
 
 namespace LexiconFormat {
 
-// Four interleaved multiply-xor lanes over the edges: fast enough to check a file of several
-// megabytes at every opening, and sensitive to any changed, swapped or missing edge.
-std::uint64_t checksum(const std::uint32_t *edges, std::size_t count)
+// Four interleaved multiply-xor lanes over the words taken two by two: fast enough to check a
+// file of several megabytes at every opening, and sensitive to any changed, swapped or missing word.
+std::uint64_t checksum(const std::uint32_t *words, std::size_t count)
 {
     constexpr std::uint64_t Prime = 0x9E3779B97F4A7C15ull;
     std::uint64_t lanes[4] = {1, 2, 3, 4};
     std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        for (int l = 0; l < 4; ++l) {
-            lanes[l] = (lanes[l] ^ edges[i + std::size_t(l)]) * Prime;
+    for (; i + 8 <= count; i += 8) {
+        for (std::size_t l = 0; l < 4; ++l) {
+            std::uint64_t pair;
+            std::memcpy(&pair, words + i + 2 * l, sizeof pair);
+            lanes[l] = (lanes[l] ^ pair) * Prime;
             lanes[l] ^= lanes[l] >> 29;
         }
     }
     for (; i < count; ++i)
-        lanes[0] = ((lanes[0] ^ edges[i]) * Prime) ^ (lanes[0] >> 31);
+        lanes[0] = ((lanes[0] ^ words[i]) * Prime) ^ (lanes[0] >> 31);
     std::uint64_t h = count;
     for (std::uint64_t lane : lanes)
         h = ((h ^ lane) * Prime) ^ (h >> 27);
@@ -155,27 +157,34 @@ Lexicon Lexicon::checked(std::shared_ptr<const Storage> storage, const std::stri
         refuse(name, "il ne peut pas être lu à cette adresse");
     if (checksum(words, wordCount) != sum)
         refuse(name, "il est endommagé (somme de contrôle fausse)");
-    // A checksum does not stop a forged file: the nodes must tile the file and every edge lead
-    // back to a node laid before its own (the builder lays children first), so that no walk can
-    // leave the file or loop.
-    if (words[0] != 0)
+    // A checksum does not stop a forged file. The nodes must tile the file up to its padding and
+    // every edge lead back to a node laid before its own (the builder lays children first), so
+    // that no walk loops; a walk reads at most 27 words from any target, and the padding keeps
+    // those inside the file. Only sequential reads: a few milliseconds for the whole lexicon.
+    constexpr std::uint32_t Padding = LexiconFormat::PaddingWords;
+    if (words[0] != 0 || wordCount <= Padding)
         refuse(name, "sa structure est endommagée");
-    std::vector<std::uint64_t> isNode((wordCount + 63) / 64, 0);
-    auto node = [&isNode](std::uint32_t i) { return ((isNode[i / 64] >> (i % 64)) & 1u) != 0; };
-    for (std::uint32_t i = 1; i < wordCount;) {
-        const std::uint32_t mask = words[i];
-        const std::uint32_t edges = std::uint32_t(bitCount(mask));
-        if (mask == 0 || (mask >> (Separator + 1)) != 0 || edges >= wordCount - i)
+    for (std::uint32_t k = wordCount - Padding; k < wordCount; ++k) {
+        if (words[k] != 0)
             refuse(name, "sa structure est endommagée");
-        for (std::uint32_t k = 1; k <= edges; ++k) {
-            const std::uint32_t t = Lexicon::target(words[i + k]);
-            if (t != 0 && (t >= i || !node(t)))
-                refuse(name, "sa structure est endommagée");
-        }
-        isNode[i / 64] |= std::uint64_t(1) << (i % 64);
+    }
+    const std::uint32_t end = wordCount - Padding;
+    bool rootSeen = root == 0;
+    for (std::uint32_t i = 1; i < end;) {
+        // The count stored beside the mask keeps the walk from node to node short.
+        const std::uint32_t mask = words[i] & SymbolBits;
+        const std::uint32_t edges = words[i] >> 27;
+        if (mask == 0 || std::uint32_t(bitCount(mask)) != edges || edges >= end - i)
+            refuse(name, "sa structure est endommagée");
+        std::uint32_t last = 0;
+        for (std::uint32_t k = 1; k <= edges; ++k)
+            last = std::max(last, Lexicon::target(words[i + k]));
+        if (last >= i)
+            refuse(name, "sa structure est endommagée");
+        rootSeen = rootSeen || i == root;
         i += 1 + edges;
     }
-    if ((root == 0 && total > 0) || (root != 0 && (root >= wordCount || !node(root))))
+    if ((root == 0 && total > 0) || !rootSeen)
         refuse(name, "sa structure est endommagée");
     lexicon.m_storage = std::move(storage);
     lexicon.m_words = words;

@@ -21,10 +21,12 @@
 //   84  u32 index of the root node
 //   88  u64 checksum of the words that follow (LexiconFormat::checksum)
 //   96  the nodes, one after the other, each a u32 mask of its symbols (bits 0-25 the letters
-//       A-Z, bit 26 the separator) followed by one u32 per symbol, in that order: bit 0 the path
+//       A-Z, bit 26 the separator; bits 27-31 their number) followed by one u32 per symbol, in
+//       that order: bit 0 the path
 //       ending with that symbol is a whole entry, bits 1-31 the index of the node it leads to
 //       (0: none). The edge of a symbol is found by counting the mask's bits below it.
-// Word 0 is a placeholder, so that 0 can mean "no node".
+// Word 0 is a placeholder, so that 0 can mean "no node"; the last 27 words are zero, so that
+// reading a node's edges never passes the end of the file.
 namespace LexiconFormat {
 inline constexpr char Magic[8] = {'O', 'R', 'L', 'A', 'V', 'I', 'G', 'D'};
 inline constexpr std::uint32_t Version = 2;
@@ -32,6 +34,8 @@ inline constexpr std::uint32_t HeaderBytes = 96;
 inline constexpr int MaxLength = 15;
 inline constexpr int MinLength = 2;
 inline constexpr std::uint32_t Separator = 26;
+inline constexpr std::uint32_t PaddingWords = 27;
+inline constexpr std::uint32_t SymbolBits = (1u << 27) - 1; // of a node's first word; its edge count above
 std::uint64_t checksum(const std::uint32_t *edges, std::size_t count);
 } // namespace LexiconFormat
 
@@ -73,7 +77,7 @@ public:
     // The GADDAG itself, for the move generator.
     std::uint32_t root() const { return m_root; }
     // The symbols that leave `node` (bit 26: the separator); 0 for no node.
-    std::uint32_t symbols(std::uint32_t node) const { return m_words[node]; }
+    std::uint32_t symbols(std::uint32_t node) const { return m_words[node] & LexiconFormat::SymbolBits; }
     // The edge of `node` with this symbol (0-25 a letter, 26 the separator), or null.
     const Edge *find(std::uint32_t node, int symbol) const
     {

@@ -200,11 +200,12 @@ std::string build(std::vector<std::string> words)
         std::uint32_t mask = 0;
         for (const auto &arc : states[s])
             mask |= 1u << arc.symbol;
-        edges.push_back(mask);
+        edges.push_back(mask | std::uint32_t(states[s].size()) << 27);
         for (const auto &arc : states[s]) // already by increasing symbol, the separator last
             edges.push_back(nodeAt[arc.state] << 1 | (arc.final ? 1u : 0u));
     }
     const std::uint32_t root = nodeAt[rootState];
+    edges.insert(edges.end(), LexiconFormat::PaddingWords, 0u);
 
     std::string out(LexiconFormat::Magic, sizeof LexiconFormat::Magic);
     putU32(out, LexiconFormat::Version);

@@ -28,7 +28,8 @@ bool readCoordinate(std::string_view text, Move &move)
 {
     const std::string t = upper(std::string(text));
     auto number = [](std::string_view digits, int &value) {
-        if (digits.empty() || digits.size() > 2 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+        if (digits.empty() || digits.size() > 2 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return false;
         value = std::stoi(std::string(digits));
         return value >= 1 && value <= N;

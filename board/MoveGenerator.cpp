@@ -108,8 +108,8 @@ private:
         int cross = 0;   // the words across, whole
         int laid = 0;
         int start = 0;   // first square of the word, once the walk turns right
-        std::uint16_t laidMask = 0;
-        std::uint16_t jokerMask = 0;
+        std::uint32_t laidMask = 0;
+        std::uint32_t jokerMask = 0;
     };
 
     const Lexicon &m_lexicon;
@@ -229,9 +229,9 @@ private:
         if (check.length > 0)
             s.cross += (check.points + points) * wf;
         ++s.laid;
-        s.laidMask |= std::uint16_t(1u << pos);
+        s.laidMask |= 1u << pos;
         if (joker)
-            s.jokerMask |= std::uint16_t(1u << pos);
+            s.jokerMask |= 1u << pos;
         m_word[std::size_t(pos)] = char('A' + letter);
         return s;
     }

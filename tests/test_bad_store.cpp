@@ -239,7 +239,7 @@ private slots:
             {"rallonges", {{"arbre"}, {"a"}}},
             {"tirage", {{"chienne", "5"}, {"abc", "2.5"}}},
             {"structure", {{"--positions", "c", "--mini", "5", "--maxi", "5"}, {"--obligatoires", "ab", "--interdites", "e"}}},
-            {"top", {{"LEMIRNT"}, {"LEMIRNT", "--nombre", "2"}}},
+            {"top", {{"CHEVAUX"}, {"--nombre", "2", "ENRTS??"}, {"LEMIRNT", "--nombre", "2"}}},
         };
         QProcess help;
         help.start(buildProgram(QStringLiteral("orlavi-mots")), QStringList{"--help"});
@@ -255,8 +255,10 @@ private slots:
         QTemporaryDir dir;
         const QString copy = dir.filePath(StoreConfig::fileName());
         QVERIFY(QFile::copy(m_real, copy));
-        // The board lexicon beside it, which top reads.
-        QVERIFY(QFile::copy(QFileInfo(m_real).dir().filePath("lexique.gaddag"), dir.filePath("lexique.gaddag")));
+        // The board lexicon beside it, read by top and never written either.
+        const QString lexicon = QStringLiteral("lexique.gaddag");
+        QVERIFY(QFile::copy(QFileInfo(m_real).dir().filePath(lexicon), dir.filePath(lexicon)));
+        const QByteArray lexiconBefore = BadStores::checksum(dir.filePath(lexicon));
         const StoreConfig config{copy, StoreConfig::configuredPassword()};
         const QByteArray before = BadStores::checksum(copy);
         const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -273,6 +275,7 @@ private slots:
             }
         }
         QCOMPARE(BadStores::checksum(copy), BadStores::checksum(m_real));
+        QCOMPARE(BadStores::checksum(dir.filePath(lexicon)), lexiconBefore);
     }
 };
 

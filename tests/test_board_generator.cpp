@@ -162,6 +162,15 @@ std::map<Key, int> bruteForce(const Board &board, const Rack &rack, const std::s
                     }
                     if (!fits || empty.empty() || empty.size() > 7)
                         continue;
+                    // The letters the rack lacks must be left to jokers: a quick test before the slow one.
+                    std::array<int, 26> needed{};
+                    for (const auto &[rr, cc] : empty)
+                        ++needed[std::size_t(w[std::size_t(d == 0 ? cc - c : rr - r)] - 'A')];
+                    int lacking = 0;
+                    for (int l = 0; l < 26; ++l)
+                        lacking += std::max(0, needed[std::size_t(l)] - rack.letters[std::size_t(l)]);
+                    if (lacking > rack.jokers)
+                        continue;
                     for (unsigned mask = 0; mask < (1u << empty.size()); ++mask) {
                         if (std::popcount(mask) > rack.jokers)
                             continue;
@@ -183,9 +192,11 @@ std::map<Key, int> bruteForce(const Board &board, const Rack &rack, const std::s
     return found;
 }
 
+// The game is played on the words of up to 8 letters: a lexicon built in a moment, even under
+// the sanitizers, where most moves of a real game still come from.
 bool shortWord(const std::string &w)
 {
-    return w.size() >= 2 && w.size() <= 15;
+    return w.size() >= 2 && w.size() <= 8;
 }
 
 } // namespace

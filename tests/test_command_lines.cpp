@@ -1,6 +1,7 @@
 // The four programs at a terminal: --help, -h and --version in French without a display, a full
 // standard output told as a failure, the forms of the options of orlavi-mots and orlavi-dico, a
 // word list on standard input.
+#include "Version.h"
 #include "tests/support/FixtureStore.h"
 
 #include <QJsonArray>
@@ -66,7 +67,7 @@ private slots:
                 QTest::newRow(name + " --help") << program << QStringList{"--help"} << display << "Usage : " + program + " ";
                 QTest::newRow(name + " -h") << program << QStringList{"-h"} << display << "Usage : " + program + " ";
                 QTest::newRow(name + " --version")
-                    << program << QStringList{"--version"} << display << program + " " + ORLAVI_VERSION_TEXT "\n";
+                    << program << QStringList{"--version"} << display << program + " " + QLatin1String(Version::Text) + "\n";
             }
         }
     }

@@ -8,10 +8,10 @@ execute_process(
           -P ${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckIncludes.cmake
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 set(expected
+  "dictionary/Letters.h:2 inclut \"search/AnagramSearch.h\" : dictionary/ ne peut utiliser aucun autre étage"
   "search/Probe.h:3 inclut \"app/MainWindow.h\" : search/ ne peut utiliser que dictionary/"
   "search/Probe.h:4 inclut \"board/Board.h\" : search/ ne peut utiliser que dictionary/"
-  "search/Probe.h:6 inclut \"cli/Commands.h\" : search/ ne peut utiliser que dictionary/"
-  "tools/Builder.h:2 inclut \"search/AnagramSearch.h\" : tools/ ne peut utiliser que dictionary/, commandline/, board/")
+  "search/Probe.h:6 inclut \"cli/Commands.h\" : search/ ne peut utiliser que dictionary/")
 string(REGEX MATCHALL "[A-Za-z/-]+\\.h:[0-9]+ inclut [^\n]*" faults "${output}")
 if(status EQUAL 0 OR NOT faults STREQUAL expected)
   list(JOIN expected "\n" expected_text)

@@ -6,6 +6,7 @@
 #include "tools/screenshots/WindowCapture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -74,11 +76,26 @@ std::vector<Shot> tour()
     return {
         {"question", [](StudyWindow &w, ManualClock &clock) {
              playAWeek(w, clock);
-             startQuiz(w, 0, 7, 10);
+             control<QCheckBox>(w, "showCountBox")->setChecked(true);
+             control<QSpinBox>(w, "lengthBox")->setValue(5);
+             control<QSpinBox>(w, "startRankBox")->setValue(3);
+             control<QSpinBox>(w, "countBox")->setValue(6);
+             control<QPushButton>(w, "startButton")->click();
          }},
         {"reponse", [](StudyWindow &w, ManualClock &) {
-             const QStringList words = w.quizPage()->session().current().words;
-             type(w, words.first().toLower() + QStringLiteral(" entrais"));
+             // A word found, the same again, one with the right letters that is no word, one of other letters.
+             const QString first = w.quizPage()->session().current().words.first().toLower();
+             QString scrambled = first;
+             std::reverse(scrambled.begin(), scrambled.end());
+             type(w, QStringList{first, first, scrambled, QStringLiteral("entrais")}.join(' '));
+         }},
+        {"bilan", [](StudyWindow &w, ManualClock &) {
+             type(w, QString()); // next
+             for (int i = 0; !w.quizPage()->session().finished(); ++i) {
+                 const QStringList words = w.quizPage()->session().current().words;
+                 type(w, i % 2 == 0 ? words.join(' ') : words.first());
+                 type(w, QString());
+             }
          }},
         {"mot-long", [](StudyWindow &w, ManualClock &clock) {
              startQuiz(w, 3, 0, 3);

@@ -1,2 +1,1 @@
 #include "dictionary/WordStore.h"
-#include "search/AnagramSearch.h"

@@ -1,0 +1,2 @@
+#include "dictionary/Letters.h"
+#include "search/AnagramSearch.h"
