@@ -3,6 +3,7 @@
 #include "dictionary/StoreError.h"
 #include "extras/HelpViewer.h"
 #include "study-window/CardBoxView.h"
+#include "study-window/DuplicatePage.h"
 #include "study-window/QuizPage.h"
 #include "study-window/QuizSetup.h"
 #include "study-window/StatisticsView.h"
@@ -61,6 +62,7 @@ StudyWindow::StudyWindow(StoreConfig store, ProgressDatabase &db, const Clock &c
     m_tabs->addTab(m_quizTab, QStringLiteral("&Questionnaire"));
     m_tabs->addTab(m_cardBox, QStringLiteral("&Boîte à cartes"));
     m_tabs->addTab(m_statistics, QStringLiteral("&Statistiques"));
+    m_tabs->addTab(new DuplicatePage(m_store, db, m_clock, this), QStringLiteral("&Duplicate"));
     setCentralWidget(m_tabs);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Fichier"));
@@ -330,5 +332,8 @@ void StudyWindow::showHelp()
     static const char *const places[] = {"", "#boite", "#statistiques"};
     const int tab = m_tabs->currentIndex();
     const QString place = tab >= 0 && tab < int(std::size(places)) ? QLatin1String(places[tab]) : QString();
-    helpViewer()->showHelp(QStringLiteral("html/entrainement.htm") + place);
+    if (m_tabs->currentWidget()->objectName() == QLatin1String("duplicatePage"))
+        helpViewer()->showHelp(QStringLiteral("html/duplicate.htm"));
+    else
+        helpViewer()->showHelp(QStringLiteral("html/entrainement.htm") + place);
 }

@@ -233,6 +233,10 @@ const char *const schemaSteps[] = {
     " position INTEGER NOT NULL, entry TEXT NOT NULL, PRIMARY KEY(list, position));"
     "CREATE TABLE resume_points(kind TEXT NOT NULL, length INTEGER NOT NULL, first_rank INTEGER NOT NULL,"
     " last_rank INTEGER NOT NULL, done_rank INTEGER NOT NULL, PRIMARY KEY(kind, length, first_rank, last_rank));",
+    // 3: the duplicate games, each with its summary and its whole record.
+    "CREATE TABLE duplicate_games(id INTEGER PRIMARY KEY, played_at TEXT NOT NULL, seed TEXT NOT NULL,"
+    " turns INTEGER NOT NULL, player_total INTEGER NOT NULL, top_total INTEGER NOT NULL,"
+    " record TEXT NOT NULL);",
 };
 static_assert(std::size(schemaSteps) == ProgressDatabase::SchemaVersion, "one step per schema version");
 } // namespace
@@ -244,6 +248,8 @@ QStringList ProgressDatabase::tablesOf(int version)
         names << QStringLiteral("answers") << QStringLiteral("cards") << QStringLiteral("settings");
     if (version >= 2)
         names << QStringLiteral("own_list_entries") << QStringLiteral("own_lists") << QStringLiteral("resume_points");
+    if (version >= 3)
+        names << QStringLiteral("duplicate_games");
     names.sort();
     return names;
 }
@@ -369,6 +375,48 @@ QMap<int, int> ProgressDatabase::cardsPerBox() const
             out[int(s.integer(0))] = int(s.integer(1));
         return out;
     });
+}
+
+qint64 ProgressDatabase::putGame(const SavedGame &summary, const QByteArray &record)
+{
+    return guarded([&] {
+        m_db.prepare("INSERT INTO duplicate_games(played_at, seed, turns, player_total, top_total, record) VALUES(?, ?, ?, ?, ?, ?)")
+            .bind(1, summary.playedAt.toString(Qt::ISODateWithMs))
+            .bind(2, summary.seed)
+            .bind(3, qint64(summary.turns))
+            .bind(4, qint64(summary.playerTotal))
+            .bind(5, qint64(summary.topTotal))
+            .bind(6, QString::fromUtf8(record))
+            .run();
+        return m_db.lastInsertRowid();
+    });
+}
+
+QList<ProgressDatabase::SavedGame> ProgressDatabase::games() const
+{
+    return guarded([this] {
+        QList<SavedGame> out;
+        Sqlite::Statement s = m_db.prepare(
+            "SELECT id, played_at, seed, turns, player_total, top_total FROM duplicate_games ORDER BY played_at DESC, id DESC");
+        while (s.step())
+            out.append(SavedGame{s.integer(0), QDateTime::fromString(s.text(1), Qt::ISODateWithMs), s.text(2), int(s.integer(3)),
+                                 int(s.integer(4)), int(s.integer(5))});
+        return out;
+    });
+}
+
+QByteArray ProgressDatabase::gameRecord(qint64 id) const
+{
+    return guarded([&] {
+        Sqlite::Statement s = m_db.prepare("SELECT record FROM duplicate_games WHERE id = ?");
+        s.bind(1, id);
+        return s.step() ? s.text(0).toUtf8() : QByteArray();
+    });
+}
+
+void ProgressDatabase::removeGame(qint64 id)
+{
+    guarded([&] { m_db.prepare("DELETE FROM duplicate_games WHERE id = ?").bind(1, id).run(); });
 }
 
 QString ProgressDatabase::saveAside(const QString &path, const QDateTime &now)

@@ -23,7 +23,7 @@ class ProgressDatabase
 public:
     // The version this program writes; older files are brought up to it when opened (see
     // upgradeSchema() for where a new version's step goes).
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     // The tables a file of that version holds, sorted.
     static QStringList tablesOf(int version);
 
@@ -83,6 +83,22 @@ public:
     // Keeps a list, replacing the one of the same name; returns its id.
     qint64 putOwnList(const QString &name, const QStringList &entries, const QDateTime &added);
     void removeOwnList(qint64 id);
+
+    // The duplicate games played: a summary for the list, and the whole game as the duplicate
+    // engine writes it (kept here as it is given, read back the same).
+    struct SavedGame
+    {
+        qint64 id = 0;
+        QDateTime playedAt;
+        QString seed;
+        int turns = 0;
+        int playerTotal = 0;
+        int topTotal = 0;
+    };
+    qint64 putGame(const SavedGame &summary, const QByteArray &record); // returns its id
+    QList<SavedGame> games() const;                                    // newest first
+    QByteArray gameRecord(qint64 id) const;                            // empty when there is none
+    void removeGame(qint64 id);
 
     // Renames the file (and its write-ahead log, shared memory and journal) aside with the date
     // and time, so that a fresh one can be started; returns the new name. The file is not opened.

@@ -83,6 +83,14 @@ class TestProgressDatabase : public QObject
 {
     Q_OBJECT
 
+    // The file header's user_version field as this program writes it.
+    static QByteArray schemaVersionBytes()
+    {
+        const int v = ProgressDatabase::SchemaVersion;
+        const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(bytes, 4);
+    }
+
 private slots:
     void schemaIsCreatedAndReopened()
     {
@@ -97,7 +105,7 @@ private slots:
         }
         QVERIFY(!QFile::exists(path + "-wal")); // merged back when the last connection closed
         const QByteArray header = contents(path);
-        QCOMPARE(header.mid(60, 4), QByteArray("\0\0\0\2", 4)); // user_version: the schema version
+        QCOMPARE(header.mid(60, 4), schemaVersionBytes()); // user_version: the schema version
         QCOMPARE(header.at(18), char(2));                        // WAL
 
         ProgressDatabase db(path);
@@ -154,7 +162,7 @@ private slots:
             db.setResumeRank("anagrammes", 7, 1, 500, 40);
             db.putOwnList("club", {"AEINRST"}, morning);
         }
-        QCOMPARE(contents(path).mid(60, 4), QByteArray("\0\0\0\2", 4));
+        QCOMPARE(contents(path).mid(60, 4), schemaVersionBytes());
         ProgressDatabase again(path); // and the upgraded file opens as a file of this version
         again.open();
         QCOMPARE(again.resumeRank("anagrammes", 7, 1, 500), 40);

@@ -376,7 +376,7 @@ private slots:
         etain.prompt = "AEINT";
         etain.words = {"ETAIN", "TENIA"};
         p.run.start({chien(), etain, chien()}, 20000);
-        for (const QString &typed : {"chien", "etain tenia", "chien chine niche"}) {
+        for (const char *typed : {"chien", "etain tenia", "chien chine niche"}) {
             p.run.submit(typed);
             p.run.next();
         }

@@ -1,5 +1,7 @@
 #include "tools/screenshots/StudyScreenshotTour.h"
 
+#include "duplicate/DuplicateGame.h"
+#include "study-window/DuplicatePage.h"
 #include "study-window/QuizPage.h"
 #include "study-window/StudyWindow.h"
 #include "study/Clock.h"
@@ -65,6 +67,28 @@ void playAWeek(StudyWindow &w, ManualClock &clock)
     clock.set(now);
 }
 
+void typeDuplicateMove(StudyWindow &w, const Move &move, const Board &board)
+{
+    auto *field = control<QLineEdit>(w, "moveField");
+    const QString text = QString::fromStdString(move.coordinate() + ' ' + move.word(&board));
+    field->setText(text);
+    emit field->textEdited(text);
+}
+
+// Turns of the duplicate page played to the end or to `count`, then the next rack drawn: the top
+// most of the time, some of the next best moves.
+void playDuplicateTurns(StudyWindow &w, DuplicatePage &page, int count)
+{
+    for (int i = 0; i < count && !page.game()->finished(); ++i) {
+        const std::vector<Move> others = page.game()->nextBest(4);
+        typeDuplicateMove(w, i % 3 == 1 && !others.empty() ? others[std::size_t(i) % others.size()] : page.game()->top(),
+                          page.game()->board());
+        emit control<QLineEdit>(w, "moveField")->returnPressed();
+        if (!page.game()->finished())
+            control<QPushButton>(w, "nextTurnButton")->click();
+    }
+}
+
 struct Shot
 {
     const char *name;
@@ -106,6 +130,22 @@ std::vector<Shot> tour()
          }},
         {"boite", [](StudyWindow &w, ManualClock &) { control<QTabWidget>(w, "tabs")->setCurrentIndex(1); }},
         {"statistiques", [](StudyWindow &w, ManualClock &) { control<QTabWidget>(w, "tabs")->setCurrentIndex(2); }},
+        {"duplicate-coup", [](StudyWindow &w, ManualClock &clock) {
+             w.resize(1220, 820);
+             auto *page = w.findChild<DuplicatePage *>();
+             control<QTabWidget>(w, "tabs")->setCurrentWidget(page);
+             control<QSpinBox>(w, "seedBox")->setValue(1);
+             control<QPushButton>(w, "newGameButton")->click();
+             playDuplicateTurns(w, *page, 6);
+             const std::vector<Move> others = page->game()->nextBest(3);
+             typeDuplicateMove(w, others.empty() ? page->game()->top() : others.back(), page->game()->board());
+             clock.advanceMs(47000);
+             page->checkTime();
+         }},
+        {"duplicate-reponse", [](StudyWindow &w, ManualClock &) { emit control<QLineEdit>(w, "moveField")->returnPressed(); }},
+        {"duplicate-feuille", [](StudyWindow &w, ManualClock &) {
+             playDuplicateTurns(w, *w.findChild<DuplicatePage *>(), 1000);
+         }},
     };
 }
 
