@@ -141,9 +141,13 @@ void StatisticsView::refresh()
     m_boxes->setChart(boxChart);
     delete old;
 
-    m_summary->setText(QStringLiteral("%1 questions répondues, %2 en entier (%3 %) ; %4 questions dans la boîte à cartes.")
+    // French puts 0 and 1 in the singular.
+    const auto plural = [](int n) { return n > 1 ? QStringLiteral("s") : QString(); };
+    m_summary->setText(QStringLiteral("%1 question%2 répondue%2, %3 en entier (%4 %) ; %5 question%6 dans la boîte à cartes.")
                            .arg(total)
+                           .arg(plural(total))
                            .arg(full)
                            .arg(total > 0 ? qRound(100.0 * full / total) : 0)
-                           .arg(cards));
+                           .arg(cards)
+                           .arg(plural(cards)));
 }

@@ -636,6 +636,9 @@ private slots:
         QVERIFY(rate);
         QCOMPARE(rate->count(), 1);
         QVERIFY(rate->pointsVisible());
+        // 0 and 1 take the singular in French.
+        QCOMPARE(w.child<QLabel>("statisticsSummary")->text(),
+                 QString("3 questions répondues, 2 en entier (67 %) ; 0 question dans la boîte à cartes."));
     }
 
     // F1 on each tab: its own page, at the part about that tab.
