@@ -457,14 +457,19 @@ SortKey sortKey(const Move &m, std::uint32_t index)
 }
 
 // Sorts by the keys alone, then moves each move once: far fewer instructions than comparing or
-// swapping the moves themselves.
-void sortMoves(std::vector<Move> &moves)
+// swapping the moves themselves. Only the first `best` moves are put in order when fewer are asked.
+void sortMoves(std::vector<Move> &moves, std::size_t best)
 {
     std::vector<SortKey> keys(moves.size());
     for (std::size_t i = 0; i < moves.size(); ++i)
         keys[i] = sortKey(moves[i], std::uint32_t(i));
-    std::sort(keys.begin(), keys.end(),
-              [](const SortKey &a, const SortKey &b) { return a.high != b.high ? a.high < b.high : a.low < b.low; });
+    const auto before = [](const SortKey &a, const SortKey &b) { return a.high != b.high ? a.high < b.high : a.low < b.low; };
+    if (best < keys.size()) {
+        std::nth_element(keys.begin(), keys.begin() + std::ptrdiff_t(best), keys.end(), before);
+        std::sort(keys.begin(), keys.begin() + std::ptrdiff_t(best), before);
+    } else {
+        std::sort(keys.begin(), keys.end(), before);
+    }
     std::vector<Move> sorted(moves.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
         sorted[i] = moves[keys[i].index];
@@ -475,12 +480,17 @@ void sortMoves(std::vector<Move> &moves)
 
 void MoveGenerator::generate(const Board &board, const Rack &rack, std::vector<Move> &moves) const
 {
+    generate(board, rack, moves, std::size_t(-1));
+}
+
+void MoveGenerator::generate(const Board &board, const Rack &rack, std::vector<Move> &moves, std::size_t best) const
+{
     moves.clear();
     for (Direction direction : {Direction::Horizontal, Direction::Vertical}) {
         const LineView view = viewOf(board, direction);
         Walker(m_lexicon, view, direction, rack, board.isEmpty(), moves).run();
     }
-    sortMoves(moves);
+    sortMoves(moves, best);
 }
 
 std::vector<Move> MoveGenerator::generate(const Board &board, const Rack &rack) const
