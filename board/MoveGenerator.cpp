@@ -381,10 +381,60 @@ private:
             ++count;
         }
         const int forced = m_rackJokers - m_jokers;
+        // The squares (as bits of `squares`) of the first two forced letters.
+        std::array<std::uint32_t, 2> of{};
+        for (int k = 0; k < std::min(forced, 2); ++k) {
+            for (int i = 0; i < count; ++i) {
+                if (m_word[std::size_t(squares[std::size_t(i)])] - 'A' == m_forced[std::size_t(k)])
+                    of[std::size_t(k)] |= 1u << i;
+            }
+        }
+        if (m_rackJokers > 2) {
+            recordSets(m, start, score, squares, costs, count, forced);
+            return;
+        }
+        // One or two jokers: a set is one square or two.
+        const bool sameLetter = forced == 2 && of[0] == of[1];
         auto covers = [&](std::uint32_t set) {
-            // Each forced letter needs its own square in the set.
+            switch (forced) {
+            case 0: return true;
+            case 1: return (set & of[0]) != 0;
+            default: return sameLetter ? (set & of[0]) == set && (set & (set - 1)) != 0 : (set & of[0]) != 0 && (set & of[1]) != 0;
+            }
+        };
+        if (forced == 0) {
+            m.score = score;
+            m_out.push_back(m);
+        }
+        for (int i = 0; i < count; ++i) {
+            if (covers(1u << i)) {
+                m.score = score - costs[std::size_t(i)];
+                m.jokers = std::uint16_t((1u << squares[std::size_t(i)]) >> start);
+                m_out.push_back(m);
+            }
+            if (m_rackJokers < 2)
+                continue;
+            for (int j = i + 1; j < count; ++j) {
+                if (covers(1u << i | 1u << j)) {
+                    m.score = score - costs[std::size_t(i)] - costs[std::size_t(j)];
+                    m.jokers = std::uint16_t((1u << squares[std::size_t(i)] | 1u << squares[std::size_t(j)]) >> start);
+                    m_out.push_back(m);
+                }
+            }
+        }
+    }
+
+    // More than two jokers: every set of at most that many new squares in which each forced
+    // letter has its own square.
+    void recordSets(Move &m, int start, int score, const std::array<int, Rack::MaxTiles> &squares,
+                    const std::array<int, Rack::MaxTiles> &costs, int count, int forced)
+    {
+        for (std::uint32_t set = 0; set < 1u << count; ++set) {
+            if (LexiconFormat::bitCount(set) > m_rackJokers)
+                continue;
             std::uint32_t left = set;
-            for (int k = 0; k < forced; ++k) {
+            bool covered = true;
+            for (int k = 0; k < forced && covered; ++k) {
                 std::uint32_t match = 0;
                 for (std::uint32_t bits = left; bits; bits &= bits - 1) {
                     const int i = std::countr_zero(bits);
@@ -393,15 +443,11 @@ private:
                         break;
                     }
                 }
-                if (match == 0)
-                    return false;
+                covered = match != 0;
                 left &= ~match;
             }
-            return true;
-        };
-        auto emit = [&](std::uint32_t set) {
-            if (!covers(set))
-                return;
+            if (!covered)
+                continue;
             int value = score;
             std::uint32_t jokers = 0;
             for (std::uint32_t bits = set; bits; bits &= bits - 1) {
@@ -412,21 +458,6 @@ private:
             m.score = value;
             m.jokers = std::uint16_t(jokers >> start);
             m_out.push_back(m);
-        };
-        if (m_rackJokers > 2) {
-            for (std::uint32_t set = 0; set < 1u << count; ++set) {
-                if (LexiconFormat::bitCount(set) <= m_rackJokers)
-                    emit(set);
-            }
-            return;
-        }
-        emit(0);
-        for (int i = 0; i < count; ++i) {
-            emit(1u << i);
-            if (m_rackJokers == 2) {
-                for (int j = i + 1; j < count; ++j)
-                    emit(1u << i | 1u << j);
-            }
         }
     }
 };
