@@ -488,18 +488,37 @@ SortKey sortKey(const Move &m, std::uint32_t index)
 }
 
 // Sorts by the keys alone, then moves each move once: far fewer instructions than comparing or
-// swapping the moves themselves. Only the first `best` moves are put in order when fewer are asked.
+// swapping the moves themselves. The keys are first spread by score (highest first), then each
+// score's keys sorted among themselves; only the first `best` moves are put in order when fewer
+// are asked.
 void sortMoves(std::vector<Move> &moves, std::size_t best)
 {
+    if (moves.empty())
+        return;
+    const auto scoreOf = [](const Move &m) { return std::size_t(std::clamp(m.score, 0, 0xFFFF)); };
+    std::size_t top = 0;
+    for (const Move &m : moves)
+        top = std::max(top, scoreOf(m));
+    std::vector<std::uint32_t> first(top + 2, 0); // where each score's keys begin, highest first
+    for (const Move &m : moves)
+        ++first[top - scoreOf(m) + 1];
+    for (std::size_t r = 1; r < first.size(); ++r)
+        first[r] += first[r - 1];
     std::vector<SortKey> keys(moves.size());
+    std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
     for (std::size_t i = 0; i < moves.size(); ++i)
-        keys[i] = sortKey(moves[i], std::uint32_t(i));
+        keys[next[top - scoreOf(moves[i])]++] = sortKey(moves[i], std::uint32_t(i));
     const auto before = [](const SortKey &a, const SortKey &b) { return a.high != b.high ? a.high < b.high : a.low < b.low; };
-    if (best < keys.size()) {
-        std::nth_element(keys.begin(), keys.begin() + std::ptrdiff_t(best), keys.end(), before);
-        std::sort(keys.begin(), keys.begin() + std::ptrdiff_t(best), before);
-    } else {
-        std::sort(keys.begin(), keys.end(), before);
+    for (std::size_t r = 0; r + 1 < first.size() && first[r] < best; ++r) {
+        const auto begin = keys.begin() + std::ptrdiff_t(first[r]);
+        const auto end = keys.begin() + std::ptrdiff_t(first[r + 1]);
+        if (first[r + 1] > best) {
+            const auto middle = keys.begin() + std::ptrdiff_t(best);
+            std::nth_element(begin, middle, end, before);
+            std::sort(begin, middle, before);
+        } else {
+            std::sort(begin, end, before);
+        }
     }
     std::vector<Move> sorted(moves.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
