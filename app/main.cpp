@@ -2,7 +2,7 @@
 // the one that lies beside the program.
 #include "Version.h"
 #include "app/MainWindow.h"
-#include "app/QtTranslations.h"
+#include "extras/QtTranslations.h"
 #include "app/StartOptions.h"
 #include "commandline/ProgramOptions.h"
 #include "dictionary/ProgramArguments.h"

@@ -31,3 +31,4 @@ std::vector<BenchCase> wordCheckCases(const StoreConfig &store);
 std::vector<BenchCase> studyCases(const StoreConfig &store); // the study program's quizzes
 std::vector<BenchCase> keyDerivationCases(const StoreConfig &store); // a store's key, nettle against OpenSSL
 std::vector<BenchCase> boardCases(const StoreConfig &store); // the board engine, on lexique.gaddag
+std::vector<BenchCase> duplicateCases(const StoreConfig &store); // the duplicate game's turns

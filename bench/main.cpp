@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
 
     std::vector<BenchCase> cases;
     for (auto contribute : {anagramCases, structureCases, nPlusOneCases, pivotCases, extensionCases, letterDrawCases, wordCheckCases,
-                            studyCases, keyDerivationCases, boardCases}) {
+                            studyCases, keyDerivationCases, boardCases, duplicateCases}) {
         std::vector<BenchCase> more = contribute(store);
         cases.insert(cases.end(), more.begin(), more.end());
     }

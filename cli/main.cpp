@@ -6,6 +6,7 @@
 #include "cli/BatchInput.h"
 #include "cli/Commands.h"
 #include "cli/QueryAnswer.h"
+#include "cli/GameCommand.h"
 #include "cli/TopCommand.h"
 #include "commandline/ProgramOptions.h"
 #include "commandline/StandardOutput.h"
@@ -37,6 +38,7 @@ void writeUsage(QTextStream &stream)
     for (const Command &command : commands())
         stream << "  " << command.name << " " << command.usage << "\n";
     stream << "  " << TopCommand::Name << " " << TopCommand::Usage << "\n";
+    stream << "  " << GameCommand::Name << " " << GameCommand::Usage << "\n";
     stream << "Options :\n"
               "  --dico FICHIER, --dico=FICHIER\n"
               "                  le dictionnaire à lire (par défaut $XDG_DATA_HOME/Orlavi/bd2pass4.db s'il existe,\n"
@@ -164,10 +166,20 @@ QStringList topOptions()
     return {QStringLiteral("grille"), QStringLiteral("coups"), QStringLiteral("nombre")};
 }
 
+// The options of `partie`: the seed takes a value, the others stand alone.
+QStringList gameOptions()
+{
+    return {QStringLiteral("graine")};
+}
+QStringList gameSwitches()
+{
+    return {QStringLiteral("joker"), QStringLiteral("sept-sur-huit"), QStringLiteral("grille-finale")};
+}
+
 // The options that belong to one command alone, whatever the command.
 QStringList commandOptions()
 {
-    QStringList names = topOptions();
+    QStringList names = topOptions() + gameOptions() + gameSwitches();
     for (const Command &command : commands()) {
         for (const QString &name : command.options) {
             if (!names.contains(name))
@@ -203,7 +215,7 @@ std::vector<ProgramOptions::Option> allOptions()
     std::vector<ProgramOptions::Option> options = {{QStringLiteral("dico"), QStringLiteral("FICHIER"), QStringLiteral("un fichier")},
                                                    {QStringLiteral("json"), QString()}};
     for (const QString &name : commandOptions())
-        options.push_back({name, QStringLiteral("VALEUR")});
+        options.push_back({name, gameSwitches().contains(name) ? QString() : QStringLiteral("VALEUR")});
     return options;
 }
 
@@ -242,6 +254,19 @@ int run(ProgramOptions &options, const QStringList &rawArguments, bool inputClos
             return UsageError;
         }
         return TopCommand::run(args, store, json, out, err);
+    }
+    if (name == QLatin1String(GameCommand::Name)) {
+        QString error;
+        QStringList args = commandArguments(name, gameOptions() + gameSwitches(), options, error);
+        if (!error.isEmpty()) {
+            err << error << "\n";
+            return UsageError;
+        }
+        for (const QString &flag : gameSwitches()) {
+            if (options.isSet(flag))
+                args.prepend(QStringLiteral("--") + flag);
+        }
+        return GameCommand::run(args, store, json, out, err);
     }
     const Command *command = nullptr;
     for (const Command &candidate : commands()) {

@@ -16,7 +16,7 @@ struct StoreConfig
     bool answerFromMemory = true;
     // A store kept open across many searches (the lines of a batch), or none: each search
     // that opens the store checks that the path still names the same file, unchanged.
-    std::shared_ptr<HeldStore> held;
+    std::shared_ptr<HeldStore> held = nullptr;
 
     // The store in the given directory, with the configured password
     // (the build setting, or ORLAVI_DB_PASSWORD from the environment when set).

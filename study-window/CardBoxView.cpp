@@ -1,5 +1,6 @@
 #include "study-window/CardBoxView.h"
 
+#include "study-window/CardList.h"
 #include "study/ProgressDatabase.h"
 #include "study/ProgressError.h"
 #include "study/Question.h"
@@ -34,16 +35,26 @@ CardBoxView::CardBoxView(StudyProgress &progress, QWidget *parent) : QWidget(par
                                        "de la boîte d'avant."),
                         this);
     m_note->setWordWrap(true);
+    m_cards = new CardList(progress, this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_due);
     layout->addWidget(m_review, 0, Qt::AlignLeft);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_note);
+    layout->addWidget(m_cards, 2);
     connect(m_review, &QPushButton::clicked, this, &CardBoxView::reviewRequested);
+    // A card moved changes the counts; they are shown again without the list.
+    connect(m_cards, &CardList::changed, this, [this] { refreshCounts(); });
     refresh();
 }
 
 void CardBoxView::refresh()
+{
+    refreshCounts();
+    m_cards->refresh();
+}
+
+void CardBoxView::refreshCounts()
 {
     const QList<int> intervals = m_progress.cardBox().intervals();
     const QMap<int, int> perBox = m_progress.database().cardsPerBox();

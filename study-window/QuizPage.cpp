@@ -1,11 +1,7 @@
 #include "study-window/QuizPage.h"
 
 #include "dictionary/StoreError.h"
-#include "study/Clock.h"
 #include "study/ProgressError.h"
-#include "study/QuestionMaker.h"
-#include "study/StudyProgress.h"
-#include "study/TileBag.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +23,16 @@ QString spaced(const QString &letters)
     return parts.join(QLatin1Char(' '));
 }
 
+// A button's new text would replace its key with the text's mnemonic: the key is put back.
+void relabel(QPushButton *button, const QString &text)
+{
+    if (button->text() == text)
+        return;
+    const QKeySequence key = button->shortcut();
+    button->setText(text);
+    button->setShortcut(key);
+}
+
 QString listed(const QStringList &items)
 {
     return items.isEmpty() ? QStringLiteral("—") : items.join(QStringLiteral(" ")).toHtmlEscaped();
@@ -34,13 +40,15 @@ QString listed(const QStringList &items)
 } // namespace
 
 QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &clock, QRandomGenerator &random, QWidget *parent)
-    : QWidget(parent), m_store(std::move(store)), m_progress(progress), m_clock(clock), m_random(random)
+    : QWidget(parent), m_run(std::move(store), progress, clock, random)
 {
     setObjectName(QStringLiteral("quizPage"));
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("counterLabel"));
     m_rankLabel = new QLabel(this);
     m_rankLabel->setObjectName(QStringLiteral("rankLabel"));
+    m_toFind = new QLabel(this);
+    m_toFind->setObjectName(QStringLiteral("toFindLabel"));
     m_drawLabel = new QLabel(this);
     m_drawLabel->setObjectName(QStringLiteral("drawLabel"));
     m_drawLabel->setAlignment(Qt::AlignCenter);
@@ -81,10 +89,20 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     m_markRight->setObjectName(QStringLiteral("markRightButton"));
     m_markWrong = new QPushButton(QStringLiteral("Compter faux (Ctrl+F)"), this);
     m_markWrong->setObjectName(QStringLiteral("markWrongButton"));
+    m_redoMissed = new QPushButton(QStringLiteral("Refaire les manquées"), this);
+    m_redoMissed->setObjectName(QStringLiteral("redoMissedButton"));
+    m_missedToBox = new QPushButton(QStringLiteral("Tout dans la boîte"), this);
+    m_missedToBox->setObjectName(QStringLiteral("missedToBoxButton"));
+    m_missedToBox->setToolTip(QStringLiteral("Met les questions manquées dans la boîte à cartes"));
+    m_redoMissed->hide(); // until the recap
+    m_missedToBox->hide();
+    m_pause = new QPushButton(QStringLiteral("Pause (Ctrl+P)"), this);
+    m_pause->setObjectName(QStringLiteral("pauseButton"));
+    m_pause->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_addToBox->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     m_markRight->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     m_markWrong->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    for (QPushButton *b : {m_vowel, m_consonant, m_check, m_next, m_addToBox, m_markRight, m_markWrong})
+    for (QPushButton *b : {m_vowel, m_consonant, m_check, m_next, m_addToBox, m_markRight, m_markWrong, m_pause})
         b->setFocusPolicy(Qt::NoFocus); // the typing stays in the answer field
 
     // While drawing, plain V and C draw a tile.
@@ -94,19 +112,31 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     auto *top = new QHBoxLayout;
     top->addWidget(m_counter);
     top->addStretch();
+    top->addWidget(m_toFind);
+    top->addStretch();
     top->addWidget(m_rankLabel);
     auto *drawButtons = new QHBoxLayout;
     drawButtons->addStretch();
     drawButtons->addWidget(m_vowel);
     drawButtons->addWidget(m_consonant);
     drawButtons->addStretch();
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_check);
-    buttons->addWidget(m_next);
-    buttons->addStretch();
-    buttons->addWidget(m_addToBox);
-    buttons->addWidget(m_markRight);
-    buttons->addWidget(m_markWrong);
+    // Two rows, so that the page fits a narrow screen: the answer's own steps, then the box and
+    // the player's mark.
+    auto *buttons = new QVBoxLayout;
+    auto *steps = new QHBoxLayout;
+    steps->addWidget(m_check);
+    steps->addWidget(m_next);
+    steps->addWidget(m_pause);
+    steps->addWidget(m_redoMissed);
+    steps->addWidget(m_missedToBox);
+    steps->addStretch();
+    auto *marks = new QHBoxLayout;
+    marks->addWidget(m_addToBox);
+    marks->addStretch();
+    marks->addWidget(m_markRight);
+    marks->addWidget(m_markWrong);
+    buttons->addLayout(steps);
+    buttons->addLayout(marks);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_drawLabel);
@@ -121,12 +151,15 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     m_timer = new QTimer(this);
     m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, &QuizPage::tick);
-    connect(m_answer, &QLineEdit::returnPressed, this, [this] { m_session.answered() ? next() : check(); });
+    connect(m_answer, &QLineEdit::returnPressed, this, [this] { session().answered() ? next() : check(); });
     connect(m_check, &QPushButton::clicked, this, &QuizPage::check);
     connect(m_next, &QPushButton::clicked, this, &QuizPage::next);
     connect(m_addToBox, &QPushButton::clicked, this, &QuizPage::addToBox);
     connect(m_markRight, &QPushButton::clicked, this, [this] { mark(true); });
     connect(m_markWrong, &QPushButton::clicked, this, [this] { mark(false); });
+    connect(m_pause, &QPushButton::clicked, this, &QuizPage::togglePause);
+    connect(m_redoMissed, &QPushButton::clicked, this, &QuizPage::redoMissed);
+    connect(m_missedToBox, &QPushButton::clicked, this, &QuizPage::addMissedToBox);
     connect(m_vowel, &QPushButton::clicked, this, [this] { drawTile(true); });
     connect(m_consonant, &QPushButton::clicked, this, [this] { drawTile(false); });
     connect(m_vowelKey, &QShortcut::activated, this, [this] { drawTile(true); });
@@ -134,23 +167,18 @@ QuizPage::QuizPage(StoreConfig store, StudyProgress &progress, const Clock &cloc
     updateControls();
 }
 
-void QuizPage::start(QuizSession session, int timeLimitMs)
+void QuizPage::start(QList<Question> questions, int timeLimitMs, std::optional<QuizOptions> options)
 {
-    m_session = std::move(session);
-    m_timeLimitMs = timeLimitMs;
+    m_run.start(std::move(questions), timeLimitMs, std::move(options));
     m_score->clear();
     showQuestion();
 }
 
 void QuizPage::startLongestWord(int count, int timeLimitMs)
 {
-    QList<Question> draws;
-    for (int i = 0; i < count; ++i) {
-        Question q;
-        q.kind = QuizKind::LongestWord;
-        draws.append(q);
-    }
-    start(QuizSession(draws), timeLimitMs);
+    m_run.startLongestWord(count, timeLimitMs);
+    m_score->clear();
+    showQuestion();
 }
 
 QString QuizPage::promptText(const Question &q) const
@@ -160,82 +188,83 @@ QString QuizPage::promptText(const Question &q) const
     return spaced(q.prompt);
 }
 
+namespace {
+QString hintFor(QuizKind kind)
+{
+    switch (kind) {
+    case QuizKind::Anagrams: return QStringLiteral("Tapez tous les mots faits de ces lettres, puis Entrée.");
+    case QuizKind::NPlusOne:
+        return QStringLiteral("Tapez les lettres qui s'ajoutent pour faire un mot (une lettre à la fois) et ces mots, puis Entrée.");
+    case QuizKind::Pivots: return QStringLiteral("Tapez les lettres qui s'accrochent : M- devant, -S derrière (ou les mots), puis Entrée.");
+    case QuizKind::LongestWord: return QStringLiteral("Tapez le mot le plus long que vous voyez, puis Entrée.");
+    }
+    return QString();
+}
+} // namespace
+
 void QuizPage::showQuestion()
 {
     m_timer->stop();
     m_result->clear();
     m_answer->clear();
-    if (m_session.finished()) {
+    if (!m_run.hasQuestion()) {
         updateControls();
+        m_counter->clear();
+        m_rankLabel->clear();
+        m_toFind->clear();
         m_drawLabel->setText(QStringLiteral("Terminé"));
         m_hint->setText(QStringLiteral("Le questionnaire est terminé."));
         updateScore();
+        showRecap();
         emit finished();
         return;
     }
-    const Question &q = m_session.current();
-    m_counter->setText(QStringLiteral("Question %1 sur %2").arg(m_session.index() + 1).arg(m_session.size()));
+    const Question &q = session().current();
+    const int limit = m_run.timeLimitMs();
+    m_counter->setText(QStringLiteral("Question %1 sur %2").arg(session().index() + 1).arg(session().size()));
     m_rankLabel->setText(q.rank > 0 ? QStringLiteral("Rang de probabilité : %1").arg(q.rank) : QString());
-    m_timerBar->setVisible(m_timeLimitMs > 0);
-    m_timerBar->setRange(0, std::max(1, m_timeLimitMs));
-    m_timerBar->setValue(m_timeLimitMs);
-    m_timerBar->setFormat(QStringLiteral("%1 s").arg(m_timeLimitMs / 1000));
+    m_toFind->setText(m_showWordCount ? m_run.wordsToFind() : QString());
+    m_timerBar->setVisible(limit > 0);
+    m_timerBar->setRange(0, std::max(1, limit));
+    m_timerBar->setValue(limit);
+    m_timerBar->setFormat(QStringLiteral("%1 s").arg(limit / 1000));
 
-    m_drawing = q.kind == QuizKind::LongestWord && q.prompt.isEmpty();
-    if (m_drawing) {
-        m_draw.clear();
-        m_drawLabel->setText(spaced(QString(DrawSize, QLatin1Char('_'))));
+    if (m_run.drawing()) {
+        m_drawLabel->setText(spaced(m_run.draw() + QString(DrawSize - m_run.draw().size(), QLatin1Char('_'))));
         m_hint->setText(QStringLiteral("Tirez %1 lettres : V pour une voyelle, C pour une consonne.").arg(DrawSize));
         updateControls();
         return;
     }
     m_drawLabel->setText(promptText(q));
-    switch (q.kind) {
-    case QuizKind::Anagrams:
-        m_hint->setText(QStringLiteral("Tapez tous les mots faits de ces lettres, puis Entrée."));
-        break;
-    case QuizKind::NPlusOne:
-        m_hint->setText(QStringLiteral("Tapez les lettres qui s'ajoutent pour faire un mot (une lettre à la fois) et ces mots, puis Entrée."));
-        break;
-    case QuizKind::Pivots:
-        m_hint->setText(QStringLiteral("Tapez les lettres qui s'accrochent : M- devant, -S derrière (ou les mots), puis Entrée."));
-        break;
-    case QuizKind::LongestWord:
-        m_hint->setText(QStringLiteral("Tapez le mot le plus long que vous voyez, puis Entrée."));
-        break;
-    }
+    m_hint->setText(hintFor(q.kind));
     updateControls();
-    m_startedAt = m_clock.now();
-    if (m_timeLimitMs > 0)
+    if (limit > 0)
         m_timer->start();
+    showPause();
 }
 
 void QuizPage::drawTile(bool vowel)
 {
-    if (!m_drawing)
+    if (!m_run.drawing() || halted())
         return;
-    const QChar tile = TileBag::drawTile(vowel, m_draw, m_random);
-    if (tile.isNull())
-        return;
-    m_draw += tile;
-    m_drawLabel->setText(spaced(m_draw + QString(DrawSize - m_draw.size(), QLatin1Char('_'))));
-    if (m_draw.size() < DrawSize)
-        return;
-    m_drawing = false;
     try {
-        Question q = QuestionMaker(m_store).longestWord(m_draw);
-        m_session.replaceCurrent(q);
+        if (!m_run.drawTile(vowel))
+            return;
     } catch (const StoreError &e) {
         QMessageBox::warning(this, QStringLiteral("Orlavi"), QString::fromUtf8(e.what()));
     }
-    showQuestion();
+    if (m_run.drawing())
+        m_drawLabel->setText(spaced(m_run.draw() + QString(DrawSize - m_run.draw().size(), QLatin1Char('_'))));
+    else
+        showQuestion();
 }
 
 void QuizPage::updateControls()
 {
-    const bool hasQuestion = !m_session.finished() && m_session.size() > 0;
-    const bool answered = hasQuestion && m_session.answered();
-    const bool answering = hasQuestion && !m_drawing && !answered;
+    const bool hasQuestion = m_run.hasQuestion();
+    const bool answered = hasQuestion && session().answered();
+    const bool paused = halted();
+    const bool answering = m_run.answering() && !paused;
     // Once answered, the answer stays in view and Enter in it goes on to the next question.
     m_answer->setEnabled(answering || answered);
     m_answer->setReadOnly(answered);
@@ -243,14 +272,22 @@ void QuizPage::updateControls()
     m_next->setEnabled(answered);
     m_markRight->setEnabled(answered);
     m_markWrong->setEnabled(answered);
-    const bool canAdd = hasQuestion && !m_drawing && !m_session.current().prompt.isEmpty();
-    const bool inBox = canAdd && m_progress.inBox(m_session.current().key());
+    m_pause->setVisible(m_run.timeLimitMs() > 0);
+    m_pause->setEnabled(m_run.answering());
+    relabel(m_pause, m_run.pausedBy(QuizRun::PlayerPause) ? QStringLiteral("Reprendre (Ctrl+P)") : QStringLiteral("Pause (Ctrl+P)"));
+    const bool canAdd = hasQuestion && !m_run.drawing();
+    const bool inBox = canAdd && m_run.currentInBox();
     m_addToBox->setEnabled(canAdd && !inBox);
-    m_addToBox->setText(inBox ? QStringLiteral("Dans la boîte") : QStringLiteral("Ajouter à la boîte (Ctrl+B)"));
-    m_vowel->setVisible(m_drawing);
-    m_consonant->setVisible(m_drawing);
-    m_vowelKey->setEnabled(m_drawing);
-    m_consonantKey->setEnabled(m_drawing);
+    relabel(m_addToBox, inBox ? QStringLiteral("Dans la boîte") : QStringLiteral("Ajouter à la boîte (Ctrl+B)"));
+    if (hasQuestion) {
+        m_redoMissed->setVisible(false);
+        m_missedToBox->setVisible(false);
+    }
+    const bool drawing = m_run.drawing();
+    m_vowel->setVisible(drawing);
+    m_consonant->setVisible(drawing);
+    m_vowelKey->setEnabled(drawing && !paused);
+    m_consonantKey->setEnabled(drawing && !paused);
     if (m_answer->isEnabled())
         m_answer->setFocus();
     else
@@ -259,24 +296,37 @@ void QuizPage::updateControls()
 
 void QuizPage::check()
 {
-    if (m_session.finished() || m_drawing || m_session.answered())
+    if (halted())
         return;
-    const bool timeUp = m_timeLimitMs > 0 && m_startedAt.msecsTo(m_clock.now()) >= m_timeLimitMs;
-    m_timer->stop();
-    const CheckResult result = m_session.answer(m_answer->text());
+    const QString typed = m_answer->text();
+    QuizRun::Submitted submitted = QuizRun::Submitted::Ignored;
     try {
-        m_progress.record(m_session.current().key(), result.full);
+        submitted = m_run.submit(typed);
     } catch (const ProgressError &e) {
+        submitted = QuizRun::Submitted::Checked; // checked, but not kept
         QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
     }
-    showResult(result, timeUp);
+    if (submitted == QuizRun::Submitted::SkipAsked) {
+        m_hint->setText(QStringLiteral("Passer la question ? Entrée de nouveau pour la passer, ou tapez votre réponse."));
+        return;
+    }
+    if (submitted == QuizRun::Submitted::Checked)
+        answered();
+}
+
+void QuizPage::answered()
+{
+    m_timer->stop();
+    m_hint->setText(hintFor(session().current().kind));
+    showResult(session().result(), m_run.answeredAfterTime());
     updateControls();
     updateScore();
+    emit answeredOne();
 }
 
 void QuizPage::showResult(const CheckResult &result, bool timeUp)
 {
-    const Question &q = m_session.current();
+    const Question &q = session().current();
     QString html;
     if (timeUp)
         html += QStringLiteral("<p><b>Temps écoulé.</b></p>");
@@ -287,27 +337,43 @@ void QuizPage::showResult(const CheckResult &result, bool timeUp)
     }
     html += QStringLiteral("<p>Trouvés : %1</p>").arg(listed(result.found));
     html += QStringLiteral("<p>Manqués : %1</p>").arg(listed(result.missed));
-    if (!result.wrong.isEmpty())
-        html += QStringLiteral("<p>Refusés : %1</p>").arg(listed(result.wrong));
+    // Each wrong answer in the group that says why.
+    const std::pair<const QStringList *, QString> groups[] = {
+        {&result.notWords, QStringLiteral("Pas dans le dictionnaire")},
+        {&result.notInDraw, QStringLiteral("Lettres hors du tirage")},
+        {&result.tooShort, QStringLiteral("Trop courts")},
+        {&result.repeated, QStringLiteral("Déjà donnés")},
+    };
+    for (const auto &[words, title] : groups) {
+        if (!words->isEmpty())
+            html += QStringLiteral("<p>%1 : %2</p>").arg(title, listed(*words));
+    }
     if (q.kind == QuizKind::NPlusOne || q.kind == QuizKind::Pivots || q.kind == QuizKind::LongestWord)
         html += QStringLiteral("<p>Mots : %1</p>").arg(listed(q.words));
+    QStringList hooked;
+    try {
+        for (const WordHooks &h : m_run.hooks())
+            hooked.append(h.shown());
+    } catch (const StoreError &e) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"), QString::fromUtf8(e.what()));
+    }
+    if (!hooked.isEmpty())
+        html += QStringLiteral("<p>Raccords : %1</p>").arg(listed(hooked));
     m_result->setHtml(html);
 }
 
 void QuizPage::next()
 {
-    if (!m_session.answered())
+    if (!session().answered())
         return;
-    m_session.next();
+    m_run.next();
     showQuestion();
 }
 
 void QuizPage::addToBox()
 {
-    if (m_session.finished())
-        return;
     try {
-        m_progress.add(m_session.current().key());
+        m_run.addCurrentToBox();
     } catch (const ProgressError &e) {
         QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
     }
@@ -317,10 +383,7 @@ void QuizPage::addToBox()
 void QuizPage::addAllToBox()
 {
     try {
-        for (const Question &q : m_session.questions()) {
-            if (!q.prompt.isEmpty())
-                m_progress.add(q.key());
-        }
+        m_run.addAllToBox();
     } catch (const ProgressError &e) {
         QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
     }
@@ -329,34 +392,111 @@ void QuizPage::addAllToBox()
 
 void QuizPage::mark(bool right)
 {
-    if (!m_session.answered())
-        return;
-    m_session.mark(right);
     try {
-        m_progress.correctLast(right);
+        if (!m_run.mark(right))
+            return;
     } catch (const ProgressError &e) {
         QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
     }
-    CheckResult shown = m_session.result();
-    showResult(shown, false);
+    showResult(session().result(), false);
     m_result->append(right ? QStringLiteral("Compté juste par vous.") : QStringLiteral("Compté faux par vous."));
     updateScore();
 }
 
 void QuizPage::tick()
 {
-    const qint64 left = m_timeLimitMs - m_startedAt.msecsTo(m_clock.now());
-    m_timerBar->setValue(int(std::max<qint64>(0, left)));
-    m_timerBar->setFormat(QStringLiteral("%1 s").arg((std::max<qint64>(0, left) + 999) / 1000));
-    if (left <= 0)
-        check();
+    const qint64 left = m_run.remainingMs();
+    m_timerBar->setValue(int(left));
+    m_timerBar->setFormat(QStringLiteral("%1 s").arg((left + 999) / 1000));
+    if (m_run.paused() || !m_run.timeUp())
+        return;
+    try {
+        m_run.expire(m_answer->text());
+    } catch (const ProgressError &e) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
+    }
+    answered();
+}
+
+void QuizPage::togglePause()
+{
+    if (!m_run.answering() || m_run.timeLimitMs() <= 0)
+        return;
+    setPaused(QuizRun::PlayerPause, !m_run.pausedBy(QuizRun::PlayerPause));
+}
+
+void QuizPage::setPaused(QuizRun::PauseReason reason, bool paused)
+{
+    const bool was = m_run.paused();
+    m_run.setPaused(reason, paused);
+    if (was != m_run.paused() || reason == QuizRun::PlayerPause)
+        showPause();
+}
+
+// While the clock stands, the draw is hidden and nothing can be typed.
+void QuizPage::showPause()
+{
+    if (!m_run.answering() || m_run.timeLimitMs() <= 0) {
+        updateControls();
+        return;
+    }
+    if (m_run.paused()) {
+        m_drawLabel->setText(QStringLiteral("En pause"));
+        m_hint->setText(m_run.pausedBy(QuizRun::PlayerPause) ? QStringLiteral("Ctrl+P pour reprendre.")
+                                                             : QStringLiteral("Le temps est arrêté."));
+    } else {
+        m_drawLabel->setText(promptText(session().current()));
+        m_hint->setText(hintFor(session().current().kind));
+    }
+    updateControls();
+}
+
+// The questions missed, each with its answer, and what can be done with them.
+void QuizPage::showRecap()
+{
+    const QList<Question> missed = m_run.missed();
+    if (session().size() == 0)
+        return;
+    QString html = missed.isEmpty() ? QStringLiteral("<p><b>Aucune question manquée.</b></p>")
+                                    : QStringLiteral("<p><b>%1 :</b></p>")
+                                          .arg(missed.size() == 1 ? QStringLiteral("1 question manquée")
+                                                                  : QStringLiteral("%1 questions manquées").arg(missed.size()));
+    for (const Question &q : missed)
+        html += QStringLiteral("<p>%1 — %2</p>").arg(promptText(q).toHtmlEscaped(), listed(q.words));
+    m_result->setHtml(html);
+    m_redoMissed->setVisible(!missed.isEmpty());
+    m_missedToBox->setVisible(!missed.isEmpty());
+    m_missedToBox->setEnabled(true);
+}
+
+void QuizPage::redoMissed()
+{
+    if (m_run.hasQuestion() || !m_run.redoMissed())
+        return;
+    m_score->clear();
+    showQuestion();
+}
+
+void QuizPage::addMissedToBox()
+{
+    try {
+        m_run.addMissedToBox();
+        m_missedToBox->setEnabled(false);
+    } catch (const ProgressError &e) {
+        QMessageBox::warning(this, QStringLiteral("Orlavi"), e.message());
+    }
 }
 
 void QuizPage::updateScore()
 {
-    m_score->setText(QStringLiteral("Score : %1 sur %2 questions complètes ; %3 réponses trouvées sur %4")
-                         .arg(m_session.fullCount())
-                         .arg(m_session.answeredCount())
-                         .arg(m_session.wordsFound())
-                         .arg(m_session.wordsExpected()));
+    // French takes the singular up to one.
+    const int answered = session().answeredCount();
+    const int found = session().wordsFound();
+    m_score->setText(QStringLiteral("Score : %1 sur %2 %3 ; %4 %5 sur %6")
+                         .arg(session().fullCount())
+                         .arg(answered)
+                         .arg(answered > 1 ? QStringLiteral("questions complètes") : QStringLiteral("question complète"))
+                         .arg(found)
+                         .arg(found > 1 ? QStringLiteral("réponses trouvées") : QStringLiteral("réponse trouvée"))
+                         .arg(session().wordsExpected()));
 }

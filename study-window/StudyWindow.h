@@ -7,15 +7,18 @@
 #include <memory>
 
 class CardBoxView;
+class QCheckBox;
 class Clock;
 class HelpViewer;
 class Launcher;
 class ProgressDatabase;
 class QComboBox;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QuizPage;
+class QuizSetup;
 class StatisticsView;
 class StudyProgress;
 
@@ -33,14 +36,29 @@ public:
     // The compiled help file; the one beside the program unless told otherwise.
     void setHelpFile(const QString &path) { m_helpFile = path; }
 
-    static constexpr int LongestWordSeconds = 30; // the default time of le mot le plus long
+    // Reads a list of words or alphagrams (a text file, or what orlavi-mots --json prints), keeps
+    // it among the player's lists and starts a quiz of it; false when nothing was started.
+    bool studyListFile(const QString &path);
+    // Writes the lines to a text file, one a line; false (after telling the player) when it fails.
+    bool exportText(const QString &path, const QStringList &lines);
+    // The questions of the card box, as their letters or words, one a line.
+    QStringList boxPrompts() const;
+
+    static constexpr qint64 MaxListBytes = 16 * 1024 * 1024; // a list file is read up to this size
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Asks the player before a running quiz is dropped; true when there is none or they agree.
+    bool mayDropTheRunningQuiz();
     QWidget *buildSetup();
-    void kindChanged();
     void startQuiz();
     void startReview();
     void showHelp();
+    void chooseListFile();
+    bool startList(const QStringList &entries);
+    void fillListsMenu();
     void tabChanged(int index);
 
     StoreConfig m_store;
@@ -50,15 +68,12 @@ private:
     QRandomGenerator m_random;
 
     QTabWidget *m_tabs = nullptr;
-    QComboBox *m_kind = nullptr;
-    QSpinBox *m_length = nullptr;
-    QSpinBox *m_count = nullptr;
-    QComboBox *m_order = nullptr;
-    QSpinBox *m_seconds = nullptr;
-    QPushButton *m_start = nullptr;
+    QuizSetup *m_setup = nullptr;
+    QWidget *m_quizTab = nullptr;
     QuizPage *m_quiz = nullptr;
     CardBoxView *m_cardBox = nullptr;
     StatisticsView *m_statistics = nullptr;
     HelpViewer *m_help = nullptr;
+    QMenu *m_lists = nullptr;
     QString m_helpFile;
 };

@@ -5,6 +5,7 @@
 #include "dictionary/ProgramArguments.h"
 #include "dictionary/StoreConfig.h"
 #include "extras/Launcher.h"
+#include "extras/QtTranslations.h"
 #include "study-window/ProgressOpening.h"
 #include "study-window/StudyWindow.h"
 #include "study/Clock.h"
@@ -30,8 +31,8 @@ int main(int argc, char *argv[])
         return status;
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QtTranslations::installFrench(app); // the toolkit's dialogs, menus and key names in French
     QApplication::setApplicationName(QStringLiteral("Orlavi"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orlavi — Entraînement"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.orlavi.Entrainement"));
 
     const StoreConfig store = StoreConfig::located(line.dictionary, QCoreApplication::applicationDirPath());

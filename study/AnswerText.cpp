@@ -30,7 +30,7 @@ QStringList answers(const QString &line)
     QStringList out;
     for (const QString &piece : line.split(separators, Qt::SkipEmptyParts)) {
         const QString folded = fold(piece);
-        if (!folded.isEmpty() && !out.contains(folded))
+        if (!folded.isEmpty())
             out.append(folded);
     }
     return out;

@@ -10,7 +10,7 @@ namespace AnswerText {
 // "COEUR". A hook sign "-" is kept. Empty when the text holds anything else.
 QString fold(const QString &typed);
 // The answers of one line: split on spaces, commas and semicolons, each folded; the empty and
-// unreadable pieces dropped, each answer once, in the order typed.
+// unreadable pieces dropped, in the order typed, an answer typed twice kept twice.
 QStringList answers(const QString &line);
 
 } // namespace AnswerText

@@ -41,3 +41,22 @@ QList<Card> CardBox::due(QList<Card> cards, const QDate &today)
     });
     return cards;
 }
+
+QList<Card> CardBox::spread(const QList<Card> &due, const QDate &today, int days)
+{
+    QList<Card> out;
+    if (due.isEmpty() || days < 1)
+        return out;
+    const qsizetype perDay = due.size() / days;
+    const qsizetype longer = due.size() % days; // days that take one more
+    qsizetype i = 0;
+    for (int day = 0; day < days && i < due.size(); ++day) {
+        const qsizetype share = perDay + (day < longer ? 1 : 0);
+        for (qsizetype n = 0; n < share; ++n, ++i) {
+            Card c = due.at(i);
+            c.due = today.addDays(day);
+            out.append(c);
+        }
+    }
+    return out;
+}

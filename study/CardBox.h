@@ -34,6 +34,9 @@ public:
     Card answered(const Card &card, bool full, const QDate &today) const;
     // The cards due today or earlier, oldest due first (then the oldest added).
     static QList<Card> due(QList<Card> cards, const QDate &today);
+    // A backlog spread over `days` days from today: the due cards, oldest first, an equal share
+    // a day (the first days take one more when it does not divide), each with its new due day.
+    static QList<Card> spread(const QList<Card> &due, const QDate &today, int days);
 
 private:
     QList<int> m_intervals;

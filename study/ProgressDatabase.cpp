@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
+#include <iterator>
+
 namespace {
 
 constexpr char DateFormat[] = "yyyy-MM-dd";
@@ -176,8 +178,8 @@ void ProgressDatabase::open()
             m_db.setBusyTimeout(2000);
             m_db.exec("PRAGMA journal_mode=WAL");
             m_db.exec("PRAGMA synchronous=FULL");
-            if (!existed || userVersion(m_db) == 0)
-                createSchema();
+            m_db.exec("PRAGMA foreign_keys=ON");
+            upgradeSchema(existed ? int(userVersion(m_db)) : 0);
         });
     } catch (...) {
         m_db = Sqlite::Connection();
@@ -206,23 +208,60 @@ void ProgressDatabase::validate(Sqlite::Connection &db, const QString &path)
         while (tables.step())
             names.append(tables.text(0));
         names.sort();
-        // An unversioned file is ours only while it is empty; a versioned one has all our tables.
-        const QStringList ours{QStringLiteral("answers"), QStringLiteral("cards"), QStringLiteral("settings")};
-        if (found == 0 ? !names.isEmpty() : names != ours)
+        // An unversioned file is ours only while it is empty; a versioned one has all the tables
+        // of its version.
+        if (names != tablesOf(int(found)))
             throw damaged(path);
     } catch (const Sqlite::Error &) {
         throw damaged(path);
     }
 }
 
-void ProgressDatabase::createSchema()
+// The schema, one step per version: step n turns a file of version n - 1 into version n, in one
+// transaction, keeping every record. A new version adds its step at the end of this list (and
+// its tables to tablesOf()), then raises SchemaVersion; older files climb every step in turn.
+namespace {
+const char *const schemaSteps[] = {
+    // 1: the card box, every answer, the settings.
+    "CREATE TABLE cards(key TEXT PRIMARY KEY, box INTEGER NOT NULL, due TEXT NOT NULL, added TEXT NOT NULL);"
+    "CREATE TABLE answers(id INTEGER PRIMARY KEY, key TEXT NOT NULL, answered_at TEXT NOT NULL, full INTEGER NOT NULL);"
+    "CREATE TABLE settings(name TEXT PRIMARY KEY, value TEXT NOT NULL);",
+    // 2: the player's own lists and, for each quiz kind, length and range of ranks, the last
+    // rank finished.
+    "CREATE TABLE own_lists(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, added TEXT NOT NULL);"
+    "CREATE TABLE own_list_entries(list INTEGER NOT NULL REFERENCES own_lists(id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL, entry TEXT NOT NULL, PRIMARY KEY(list, position));"
+    "CREATE TABLE resume_points(kind TEXT NOT NULL, length INTEGER NOT NULL, first_rank INTEGER NOT NULL,"
+    " last_rank INTEGER NOT NULL, done_rank INTEGER NOT NULL, PRIMARY KEY(kind, length, first_rank, last_rank));",
+    // 3: the duplicate games, each with its summary and its whole record.
+    "CREATE TABLE duplicate_games(id INTEGER PRIMARY KEY, played_at TEXT NOT NULL, seed TEXT NOT NULL,"
+    " turns INTEGER NOT NULL, player_total INTEGER NOT NULL, top_total INTEGER NOT NULL,"
+    " record TEXT NOT NULL);",
+};
+static_assert(std::size(schemaSteps) == ProgressDatabase::SchemaVersion, "one step per schema version");
+} // namespace
+
+QStringList ProgressDatabase::tablesOf(int version)
 {
-    Sqlite::Transaction transaction(m_db, Sqlite::Transaction::Kind::Immediate);
-    m_db.exec("CREATE TABLE cards(key TEXT PRIMARY KEY, box INTEGER NOT NULL, due TEXT NOT NULL, added TEXT NOT NULL)");
-    m_db.exec("CREATE TABLE answers(id INTEGER PRIMARY KEY, key TEXT NOT NULL, answered_at TEXT NOT NULL, full INTEGER NOT NULL)");
-    m_db.exec("CREATE TABLE settings(name TEXT PRIMARY KEY, value TEXT NOT NULL)");
-    m_db.exec("PRAGMA user_version = 1");
-    transaction.commit();
+    QStringList names;
+    if (version >= 1)
+        names << QStringLiteral("answers") << QStringLiteral("cards") << QStringLiteral("settings");
+    if (version >= 2)
+        names << QStringLiteral("own_list_entries") << QStringLiteral("own_lists") << QStringLiteral("resume_points");
+    if (version >= 3)
+        names << QStringLiteral("duplicate_games");
+    names.sort();
+    return names;
+}
+
+void ProgressDatabase::upgradeSchema(int from)
+{
+    for (int version = from + 1; version <= SchemaVersion; ++version) {
+        Sqlite::Transaction transaction(m_db, Sqlite::Transaction::Kind::Immediate);
+        m_db.exec(schemaSteps[version - 1]);
+        m_db.exec(QByteArrayLiteral("PRAGMA user_version = ").append(QByteArray::number(version)).constData());
+        transaction.commit();
+    }
 }
 
 void ProgressDatabase::close()
@@ -338,6 +377,48 @@ QMap<int, int> ProgressDatabase::cardsPerBox() const
     });
 }
 
+qint64 ProgressDatabase::putGame(const SavedGame &summary, const QByteArray &record)
+{
+    return guarded([&] {
+        m_db.prepare("INSERT INTO duplicate_games(played_at, seed, turns, player_total, top_total, record) VALUES(?, ?, ?, ?, ?, ?)")
+            .bind(1, summary.playedAt.toString(Qt::ISODateWithMs))
+            .bind(2, summary.seed)
+            .bind(3, qint64(summary.turns))
+            .bind(4, qint64(summary.playerTotal))
+            .bind(5, qint64(summary.topTotal))
+            .bind(6, QString::fromUtf8(record))
+            .run();
+        return m_db.lastInsertRowid();
+    });
+}
+
+QList<ProgressDatabase::SavedGame> ProgressDatabase::games() const
+{
+    return guarded([this] {
+        QList<SavedGame> out;
+        Sqlite::Statement s = m_db.prepare(
+            "SELECT id, played_at, seed, turns, player_total, top_total FROM duplicate_games ORDER BY played_at DESC, id DESC");
+        while (s.step())
+            out.append(SavedGame{s.integer(0), QDateTime::fromString(s.text(1), Qt::ISODateWithMs), s.text(2), int(s.integer(3)),
+                                 int(s.integer(4)), int(s.integer(5))});
+        return out;
+    });
+}
+
+QByteArray ProgressDatabase::gameRecord(qint64 id) const
+{
+    return guarded([&] {
+        Sqlite::Statement s = m_db.prepare("SELECT record FROM duplicate_games WHERE id = ?");
+        s.bind(1, id);
+        return s.step() ? s.text(0).toUtf8() : QByteArray();
+    });
+}
+
+void ProgressDatabase::removeGame(qint64 id)
+{
+    guarded([&] { m_db.prepare("DELETE FROM duplicate_games WHERE id = ?").bind(1, id).run(); });
+}
+
 QString ProgressDatabase::saveAside(const QString &path, const QDateTime &now)
 {
     const QFileInfo info(path);
@@ -377,4 +458,99 @@ QString ProgressDatabase::saveAside(const QString &path, const QDateTime &now)
         throw unusable(QStringLiteral("Le fichier de progression ne peut pas être mis de côté"), path);
     }
     return aside;
+}
+
+void ProgressDatabase::putCards(const QList<Card> &cards)
+{
+    guarded([&] {
+        Sqlite::Transaction transaction(m_db, Sqlite::Transaction::Kind::Immediate);
+        for (const Card &c : cards)
+            writeCard(m_db, c);
+        transaction.commit();
+    });
+}
+
+int ProgressDatabase::resumeRank(const QString &kind, int length, int firstRank, int lastRank) const
+{
+    return guarded([&] {
+        Sqlite::Statement s =
+            m_db.prepare("SELECT done_rank FROM resume_points WHERE kind = ? AND length = ? AND first_rank = ? AND last_rank = ?");
+        s.bind(1, kind).bind(2, qint64(length)).bind(3, qint64(firstRank)).bind(4, qint64(lastRank));
+        return s.step() ? int(s.integer(0)) : 0;
+    });
+}
+
+void ProgressDatabase::setResumeRank(const QString &kind, int length, int firstRank, int lastRank, int doneRank)
+{
+    guarded([&] {
+        m_db.prepare("INSERT OR REPLACE INTO resume_points(kind, length, first_rank, last_rank, done_rank) VALUES(?, ?, ?, ?, ?)")
+            .bind(1, kind)
+            .bind(2, qint64(length))
+            .bind(3, qint64(firstRank))
+            .bind(4, qint64(lastRank))
+            .bind(5, qint64(doneRank))
+            .run();
+    });
+}
+
+QString ProgressDatabase::setting(const QString &name) const
+{
+    return guarded([&] {
+        Sqlite::Statement s = m_db.prepare("SELECT value FROM settings WHERE name = ?");
+        s.bind(1, name);
+        return s.step() ? s.text(0) : QString();
+    });
+}
+
+void ProgressDatabase::setSetting(const QString &name, const QString &value)
+{
+    guarded([&] { m_db.prepare("INSERT OR REPLACE INTO settings(name, value) VALUES(?, ?)").bind(1, name).bind(2, value).run(); });
+}
+
+QList<ProgressDatabase::OwnList> ProgressDatabase::ownLists() const
+{
+    return guarded([this] {
+        QList<OwnList> out;
+        Sqlite::Statement s =
+            m_db.prepare("SELECT id, name, (SELECT count(*) FROM own_list_entries WHERE list = id) FROM own_lists ORDER BY name");
+        while (s.step())
+            out.append(OwnList{s.integer(0), s.text(1), int(s.integer(2))});
+        return out;
+    });
+}
+
+QStringList ProgressDatabase::ownListEntries(qint64 id) const
+{
+    return guarded([&] {
+        QStringList out;
+        Sqlite::Statement s = m_db.prepare("SELECT entry FROM own_list_entries WHERE list = ? ORDER BY position");
+        s.bind(1, id);
+        while (s.step())
+            out.append(s.text(0));
+        return out;
+    });
+}
+
+qint64 ProgressDatabase::putOwnList(const QString &name, const QStringList &entries, const QDateTime &added)
+{
+    return guarded([&] {
+        Sqlite::Transaction transaction(m_db, Sqlite::Transaction::Kind::Immediate);
+        m_db.prepare("DELETE FROM own_lists WHERE name = ?").bind(1, name).run();
+        m_db.prepare("INSERT INTO own_lists(name, added) VALUES(?, ?)").bind(1, name).bind(2, added.toString(Qt::ISODateWithMs)).run();
+        const qint64 id = m_db.lastInsertRowid();
+        Sqlite::Statement entry = m_db.prepare("INSERT INTO own_list_entries(list, position, entry) VALUES(?, ?, ?)");
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            entry.bind(1, id).bind(2, qint64(i)).bind(3, entries.at(i));
+            entry.run();
+            entry.reset();
+        }
+        entry.finalize();
+        transaction.commit();
+        return id;
+    });
+}
+
+void ProgressDatabase::removeOwnList(qint64 id)
+{
+    guarded([&] { m_db.prepare("DELETE FROM own_lists WHERE id = ?").bind(1, id).run(); });
 }

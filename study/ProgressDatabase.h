@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The player's progress: the card box, every answer given, the box intervals. A plain SQLite
@@ -20,7 +21,11 @@
 class ProgressDatabase
 {
 public:
-    static constexpr int SchemaVersion = 1;
+    // The version this program writes; older files are brought up to it when opened (see
+    // upgradeSchema() for where a new version's step goes).
+    static constexpr int SchemaVersion = 3;
+    // The tables a file of that version holds, sorted.
+    static QStringList tablesOf(int version);
 
     explicit ProgressDatabase(QString path);
     ~ProgressDatabase();
@@ -37,6 +42,7 @@ public:
     std::optional<Card> card(const QString &key) const;
     void putCard(const Card &card);
     void removeCard(const QString &key);
+    void putCards(const QList<Card> &cards); // all or none
 
     // One answer and, when the question is in the box, its card afterwards: one transaction.
     // Returns the answer's id, for a later correction by the player.
@@ -56,6 +62,44 @@ public:
     QList<Day> answersPerDay() const; // oldest day first
     QMap<int, int> cardsPerBox() const;
 
+    // Where a quiz in probability order left off: the last rank finished for that quiz kind,
+    // length and range of ranks; 0 when none was finished yet.
+    int resumeRank(const QString &kind, int length, int firstRank, int lastRank) const;
+    void setResumeRank(const QString &kind, int length, int firstRank, int lastRank, int doneRank);
+
+    // A setting of the study window kept from one run to the next; empty when never set.
+    QString setting(const QString &name) const;
+    void setSetting(const QString &name, const QString &value);
+
+    // The player's own lists of words or alphagrams to study.
+    struct OwnList
+    {
+        qint64 id = 0;
+        QString name;
+        int size = 0;
+    };
+    QList<OwnList> ownLists() const; // by name
+    QStringList ownListEntries(qint64 id) const; // in the order given
+    // Keeps a list, replacing the one of the same name; returns its id.
+    qint64 putOwnList(const QString &name, const QStringList &entries, const QDateTime &added);
+    void removeOwnList(qint64 id);
+
+    // The duplicate games played: a summary for the list, and the whole game as the duplicate
+    // engine writes it (kept here as it is given, read back the same).
+    struct SavedGame
+    {
+        qint64 id = 0;
+        QDateTime playedAt;
+        QString seed;
+        int turns = 0;
+        int playerTotal = 0;
+        int topTotal = 0;
+    };
+    qint64 putGame(const SavedGame &summary, const QByteArray &record); // returns its id
+    QList<SavedGame> games() const;                                    // newest first
+    QByteArray gameRecord(qint64 id) const;                            // empty when there is none
+    void removeGame(qint64 id);
+
     // Renames the file (and its write-ahead log, shared memory and journal) aside with the date
     // and time, so that a fresh one can be started; returns the new name. The file is not opened.
     static QString saveAside(const QString &path, const QDateTime &now);
@@ -65,7 +109,7 @@ private:
     template<typename Work>
     auto guarded(Work &&work) const;
     static void validate(Sqlite::Connection &db, const QString &path);
-    void createSchema();
+    void upgradeSchema(int from);
 
     QString m_path;
     mutable Sqlite::Connection m_db; // reading prepares statements too

@@ -17,12 +17,12 @@ struct Ranked
     QString draw;
 };
 
-// The first `count` places of 0..size-1, in random order (a partial shuffle).
-QList<int> pickPlaces(int size, int count, QRandomGenerator &random)
+// `count` places of first..first+size-1, in random order (a partial shuffle).
+QList<int> pickPlaces(int first, int size, int count, QRandomGenerator &random)
 {
     QList<int> places(size);
     for (int i = 0; i < size; ++i)
-        places[i] = i;
+        places[i] = first + i;
     const int wanted = std::min(count, size);
     for (int i = 0; i < wanted; ++i)
         std::swap(places[i], places[i + int(random.bounded(quint32(size - i)))]);
@@ -30,17 +30,25 @@ QList<int> pickPlaces(int size, int count, QRandomGenerator &random)
     return places;
 }
 
-QList<int> placesFor(const QuizOptions &options, int size, QRandomGenerator &random)
+} // namespace
+
+QList<int> QuizBuilder::places(const QuizOptions &options, int size, QRandomGenerator &random)
 {
+    // The range in places from 0; an end past the list, or none, is the end of the list.
+    const int first = std::max(1, options.firstRank) - 1;
+    const int end = options.lastRank > 0 ? std::min(options.lastRank, size) : size;
+    if (first >= end || options.count <= 0)
+        return {};
+    const int inRange = end - first;
     if (options.order == QuizOrder::Random)
-        return pickPlaces(size, options.count, random);
+        return pickPlaces(first, inRange, options.count, random);
+    // In order from the start rank; past the end of the range it goes on from its beginning.
+    const int start = options.startRank > options.firstRank && options.startRank - 1 < end ? options.startRank - 1 : first;
     QList<int> places;
-    for (int i = 0; i < std::min(options.count, size); ++i)
-        places.append(i);
+    for (int i = 0; i < std::min(options.count, inRange); ++i)
+        places.append(first + (start - first + i) % inRange);
     return places;
 }
-
-} // namespace
 
 void QuizBuilder::sortByProbability(QStringList &draws)
 {
@@ -106,7 +114,7 @@ QList<Question> QuizBuilder::build(const QuizOptions &options, QRandomGenerator 
     const QStringList draws = candidates(options);
     const QuestionMaker maker(m_store);
     QList<Question> quiz;
-    for (int place : placesFor(options, int(draws.size()), random)) {
+    for (int place : places(options, int(draws.size()), random)) {
         Question q = maker.make(options.kind, draws.at(place));
         q.rank = place + 1;
         if (q.hasAnswer())
@@ -123,7 +131,7 @@ QList<Question> QuizBuilder::anagramQuiz(const QuizOptions &options, QRandomGene
     QStringList draws = index.alphagrammes();
     sortByProbability(draws);
     QList<Question> quiz;
-    for (int place : placesFor(options, int(draws.size()), random)) {
+    for (int place : places(options, int(draws.size()), random)) {
         Question q;
         q.kind = QuizKind::Anagrams;
         q.prompt = draws.at(place);

@@ -1,8 +1,8 @@
 #include "study/QuizSession.h"
 
-const CheckResult &QuizSession::answer(const QString &typed)
+const CheckResult &QuizSession::answer(const QString &typed, const WordLookup &isWord)
 {
-    m_results[m_index] = checkAnswer(current(), typed);
+    m_results[m_index] = checkAnswer(current(), typed, isWord);
     return *m_results[m_index];
 }
 

@@ -21,9 +21,10 @@ public:
     void replaceCurrent(const Question &question) { m_questions[m_index] = question; }
 
     // Checks the answer to the current question and keeps it; a second check replaces the first.
-    const CheckResult &answer(const QString &typed);
+    const CheckResult &answer(const QString &typed, const WordLookup &isWord = {});
     bool answered() const { return !finished() && m_results.at(m_index).has_value(); }
     const CheckResult &result() const { return *m_results.at(m_index); }
+    const std::optional<CheckResult> &resultAt(int index) const { return m_results.at(index); }
     // The player's own mark: right or wrong whatever was typed.
     void mark(bool right);
     // To the next question; false at the end of the quiz.

@@ -2,6 +2,9 @@
 
 #include "study/Clock.h"
 #include "study/ProgressDatabase.h"
+#include "study/QuizBuilder.h"
+
+#include <algorithm>
 
 StudyProgress::StudyProgress(ProgressDatabase &db, const Clock &clock) : m_db(db), m_clock(clock) {}
 
@@ -50,4 +53,44 @@ void StudyProgress::setIntervals(const QList<int> &intervals)
 QList<Card> StudyProgress::due() const
 {
     return CardBox::due(m_db.cards(), m_clock.today());
+}
+
+int StudyProgress::startRank(const QuizOptions &options) const
+{
+    const int first = std::max(1, options.firstRank);
+    const int done = m_db.resumeRank(QuizKinds::id(options.kind), options.length, first, options.lastRank);
+    if (done < first || (options.lastRank > 0 && done >= options.lastRank))
+        return first;
+    return done + 1;
+}
+
+void StudyProgress::finished(const QuizOptions &options, int rank)
+{
+    m_db.setResumeRank(QuizKinds::id(options.kind), options.length, std::max(1, options.firstRank), options.lastRank, rank);
+}
+
+QList<Card> StudyProgress::cards() const
+{
+    return m_db.cards();
+}
+
+void StudyProgress::remove(const QString &key)
+{
+    m_db.removeCard(key);
+}
+
+void StudyProgress::backToBoxZero(const QString &key)
+{
+    if (std::optional<Card> card = m_db.card(key)) {
+        card->box = 0;
+        card->due = m_clock.today();
+        m_db.putCard(*card);
+    }
+}
+
+int StudyProgress::postpone(int days)
+{
+    const QList<Card> moved = CardBox::spread(due(), m_clock.today(), days);
+    m_db.putCards(moved);
+    return int(moved.size());
 }

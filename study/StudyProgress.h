@@ -8,6 +8,7 @@
 
 class Clock;
 class ProgressDatabase;
+struct QuizOptions;
 
 // What the study window does with the player's answers: each one kept, and the card of a
 // question in the box moved; the player's own mark replacing the last verdict; questions added
@@ -30,6 +31,19 @@ public:
     CardBox cardBox() const;
     void setIntervals(const QList<int> &intervals); // ignored when not valid
     QList<Card> due() const; // oldest first
+    QList<Card> cards() const;
+    void remove(const QString &key);
+    // The card starts again from box 0, due today.
+    void backToBoxZero(const QString &key);
+    // Spreads the cards due today or earlier over `days` days from today (CardBox::spread);
+    // returns how many moved.
+    int postpone(int days);
+
+    // Where a quiz in probability order begins: after the last rank the player finished in the
+    // same kind, length and range of ranks, back at the range's first rank past its end.
+    int startRank(const QuizOptions &options) const;
+    // The player finished the question of that rank in such a quiz.
+    void finished(const QuizOptions &options, int rank);
 
     ProgressDatabase &database() { return m_db; }
 

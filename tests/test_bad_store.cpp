@@ -240,6 +240,7 @@ private slots:
             {"tirage", {{"chienne", "5"}, {"abc", "2.5"}}},
             {"structure", {{"--positions", "c", "--mini", "5", "--maxi", "5"}, {"--obligatoires", "ab", "--interdites", "e"}}},
             {"top", {{"CHEVAUX"}, {"--nombre", "2", "ENRTS??"}, {"LEMIRNT", "--nombre", "2"}}},
+            {"partie", {{"--graine", "1"}}},
         };
         QProcess help;
         help.start(buildProgram(QStringLiteral("orlavi-mots")), QStringList{"--help"});

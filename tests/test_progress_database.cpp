@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QProcess>
+#include <sqlite3.h>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sqlite3.h>
@@ -82,6 +83,14 @@ class TestProgressDatabase : public QObject
 {
     Q_OBJECT
 
+    // The file header's user_version field as this program writes it.
+    static QByteArray schemaVersionBytes()
+    {
+        const int v = ProgressDatabase::SchemaVersion;
+        const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(bytes, 4);
+    }
+
 private slots:
     void schemaIsCreatedAndReopened()
     {
@@ -96,7 +105,7 @@ private slots:
         }
         QVERIFY(!QFile::exists(path + "-wal")); // merged back when the last connection closed
         const QByteArray header = contents(path);
-        QCOMPARE(header.mid(60, 4), QByteArray("\0\0\0\1", 4)); // user_version: the schema version
+        QCOMPARE(header.mid(60, 4), schemaVersionBytes()); // user_version: the schema version
         QCOMPARE(header.at(18), char(2));                        // WAL
 
         ProgressDatabase db(path);
@@ -117,6 +126,82 @@ private slots:
         QCOMPARE(db.cardsPerBox(), (QMap<int, int>{{1, 1}}));
     }
 
+    void aVersionOneFileIsUpgradedKeepingEveryRecord()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("entrainement.db");
+        {
+            // A file as the first version of the program left it.
+            sqlite3 *raw = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+            const char *v1 =
+                "PRAGMA journal_mode=WAL;"
+                "CREATE TABLE cards(key TEXT PRIMARY KEY, box INTEGER NOT NULL, due TEXT NOT NULL, added TEXT NOT NULL);"
+                "CREATE TABLE answers(id INTEGER PRIMARY KEY, key TEXT NOT NULL, answered_at TEXT NOT NULL, full INTEGER NOT NULL);"
+                "CREATE TABLE settings(name TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                "INSERT INTO cards VALUES('anagrammes:CEHIN', 3, '2026-03-05', '2026-03-01T09:15:00.000');"
+                "INSERT INTO cards VALUES('pivots:ARBRE', 0, '2026-03-02', '2026-03-01T09:16:00.000');"
+                "INSERT INTO answers VALUES(1, 'anagrammes:CEHIN', '2026-03-01T09:15:00.000', 1);"
+                "INSERT INTO answers VALUES(2, 'pivots:ARBRE', '2026-03-02T10:00:00.000', 0);"
+                "INSERT INTO settings VALUES('intervals', '1,3,9');"
+                "PRAGMA user_version = 1;";
+            QCOMPARE(sqlite3_exec(raw, v1, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(raw);
+        }
+        {
+            ProgressDatabase db(path);
+            db.open();
+            QCOMPARE(db.cards().size(), 2);
+            QCOMPARE(db.card("anagrammes:CEHIN")->box, 3);
+            QCOMPARE(db.card("anagrammes:CEHIN")->due, QDate(2026, 3, 5));
+            QCOMPARE(db.card("pivots:ARBRE")->added, QDateTime(QDate(2026, 3, 1), QTime(9, 16)));
+            QCOMPARE(db.answersPerDay().size(), 2);
+            QCOMPARE(db.answersPerDay().at(0).full, 1);
+            QCOMPARE(db.intervals(), (QList<int>{1, 3, 9}));
+            // The new records work at once.
+            db.setResumeRank("anagrammes", 7, 1, 500, 40);
+            db.putOwnList("club", {"AEINRST"}, morning);
+        }
+        QCOMPARE(contents(path).mid(60, 4), schemaVersionBytes());
+        ProgressDatabase again(path); // and the upgraded file opens as a file of this version
+        again.open();
+        QCOMPARE(again.resumeRank("anagrammes", 7, 1, 500), 40);
+        QCOMPARE(again.ownLists().size(), 1);
+    }
+
+    void resumePointsSettingsAndOwnListsAreKept()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("entrainement.db");
+        {
+            ProgressDatabase db(path);
+            db.open();
+            QCOMPARE(db.resumeRank("anagrammes", 7, 1, 500), 0);
+            db.setResumeRank("anagrammes", 7, 1, 500, 20);
+            db.setResumeRank("anagrammes", 7, 1, 500, 30); // replaces
+            db.setResumeRank("anagrammes", 7, 501, 1000, 510);
+            db.setSetting("quiz.kind", "pivots");
+            db.putOwnList("club", {"AEINRST", "CHIEN"}, morning);
+            db.putOwnList("autre", {"ARBRE"}, morning);
+            db.putOwnList("club", {"NICHE", "CHIEN", "AEINRST"}, morning); // a list of the same name is replaced
+        }
+        ProgressDatabase db(path);
+        db.open();
+        QCOMPARE(db.resumeRank("anagrammes", 7, 1, 500), 30);
+        QCOMPARE(db.resumeRank("anagrammes", 7, 501, 1000), 510);
+        QCOMPARE(db.resumeRank("anagrammes", 8, 1, 500), 0);
+        QCOMPARE(db.setting("quiz.kind"), QString("pivots"));
+        QCOMPARE(db.setting("quiz.length"), QString());
+        const QList<ProgressDatabase::OwnList> lists = db.ownLists();
+        QCOMPARE(lists.size(), 2);
+        QCOMPARE(lists.at(0).name, QString("autre"));
+        QCOMPARE(lists.at(1).size, 3);
+        QCOMPARE(db.ownListEntries(lists.at(1).id), (QStringList{"NICHE", "CHIEN", "AEINRST"}));
+        db.removeOwnList(lists.at(1).id);
+        QCOMPARE(db.ownLists().size(), 1);
+        QVERIFY(db.ownListEntries(lists.at(1).id).isEmpty()); // its entries went with it
+    }
+
     void aCorrectionByThePlayerReplacesTheAnswer()
     {
         QTemporaryDir dir;
@@ -134,7 +219,7 @@ private slots:
         const QString path = dir.filePath("entrainement.db");
         makeProgress(path);
         QByteArray bytes = contents(path);
-        bytes[63] = 2; // user_version 2
+        bytes[63] = char(ProgressDatabase::SchemaVersion + 1); // user_version
         write(path, bytes);
         ProgressDatabase db(path);
         try {
@@ -199,7 +284,8 @@ private slots:
         QTest::addColumn<int>("refusal");    // -1: opened; else the ProgressError::Reason
         const QByteArray ours(ourSchema);
         QTest::newRow("ours, the last card only in the log") << ours << QByteArray(aLateCard) << false << "" << -1;
-        QTest::newRow("a newer schema, with a log") << ours << QByteArray("PRAGMA user_version = 2;") << false << ""
+        const QByteArray newer = "PRAGMA user_version = " + QByteArray::number(ProgressDatabase::SchemaVersion + 1) + ";";
+        QTest::newRow("a newer schema, with a log") << ours << newer << false << ""
                                                     << int(ProgressError::Reason::NewerVersion);
         QTest::newRow("damaged, with a log") << ours << QByteArray(aLateCard) << false << "pages" << int(ProgressError::Reason::Damaged);
         QTest::newRow("foreign tables, with a log")

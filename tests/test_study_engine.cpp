@@ -5,7 +5,9 @@
 #include "study/QuestionMaker.h"
 #include "study/QuizBuilder.h"
 #include "study/QuizSession.h"
+#include "study/OwnList.h"
 #include "study/TileBag.h"
+#include "study/WordHooks.h"
 #include "tests/support/FixtureStore.h"
 
 #include <QRandomGenerator>
@@ -17,7 +19,8 @@ Q_DECLARE_METATYPE(QuizOrder)
 namespace {
 const QStringList fixtureWords = {"CHIEN", "CHINE", "NICHE", "CHIENS", "NICHES", "ARBRE", "ARBRES", "MARBRE", "BARRE",
                                   "BARRES", "SABRE", "SABRER", "RASER", "SERRA", "TRAINE", "TRAINES", "ENTRAIS", "RATINES",
-                                  "TARIES", "TARIE", "SERAIT", "RATISSE", "AIRE", "RAIE", "RAIES", "ETAIN", "TENIA", "COEUR"};
+                                  "TARIES", "TARIE", "SERAIT", "RATISSE", "AIRE", "RAIE", "RAIES", "ETAIN", "TENIA", "COEUR",
+                                  "CAIRE", "RAIRE", "AIRES", "RATISSERA"};
 
 Question question(QuizKind kind, const QString &prompt, const QStringList &words, const QString &added = {},
                   const QString &front = {}, const QString &behind = {})
@@ -98,6 +101,79 @@ private slots:
         QCOMPARE(r.full, full);
     }
 
+    // Each wrong answer lands in the group that says why; a repeat is shown, not counted wrong.
+    void wrongAnswersAreGroupedByWhy_data()
+    {
+        QTest::addColumn<Question>("q");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("notWords");
+        QTest::addColumn<QStringList>("notInDraw");
+        QTest::addColumn<QStringList>("tooShort");
+        QTest::addColumn<QStringList>("repeated");
+        const Question chien = question(QuizKind::Anagrams, "CEHIN", {"CHIEN", "CHINE", "NICHE"});
+        QTest::newRow("anagram: right letters, no word") << chien << "hcien" << QStringList{"HCIEN"} << QStringList{} << QStringList{}
+                                                         << QStringList{};
+        QTest::newRow("anagram: a letter too many or missing") << chien << "chiens chie" << QStringList{} << QStringList{"CHIENS", "CHIE"}
+                                                               << QStringList{} << QStringList{};
+        QTest::newRow("typed twice, any case and accent") << chien << "chien Chien chïen hcien hcien" << QStringList{"HCIEN"} << QStringList{}
+                                                          << QStringList{} << QStringList{"CHIEN", "HCIEN"};
+        const Question n1 = question(QuizKind::NPlusOne, "CEHIN", {"CHIENS", "NICHES"}, "S");
+        QTest::newRow("n+1: a letter that makes no word") << n1 << "e" << QStringList{"+E"} << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("n+1: the draw and one letter, no word") << n1 << "chienx" << QStringList{"CHIENX"} << QStringList{} << QStringList{}
+                                                               << QStringList{};
+        QTest::newRow("n+1: not the draw plus one") << n1 << "chien niches" << QStringList{} << QStringList{"CHIEN"} << QStringList{}
+                                                    << QStringList{};
+        const Question pivot = question(QuizKind::Pivots, "ARBRE", {"ARBRES", "MARBRE"}, {}, "M", "S");
+        QTest::newRow("pivot: a hook that makes no word") << pivot << "x- -z" << QStringList{"X-", "-Z"} << QStringList{} << QStringList{}
+                                                          << QStringList{};
+        QTest::newRow("pivot: hooked word named by its hook") << pivot << "-s arbres" << QStringList{} << QStringList{} << QStringList{}
+                                                              << QStringList{"-S"};
+        QTest::newRow("pivot: another word") << pivot << "barre" << QStringList{} << QStringList{"BARRE"} << QStringList{} << QStringList{};
+        Question longest = question(QuizKind::LongestWord, "ACEHINSXZ", {"CHIENS", "NICHES"});
+        longest.bestLength = 6;
+        QTest::newRow("longest: a shorter word of the draw") << longest << "chien niche" << QStringList{} << QStringList{}
+                                                             << QStringList{"CHIEN", "NICHE"} << QStringList{};
+        QTest::newRow("longest: letters of the draw, no word") << longest << "hcien" << QStringList{"HCIEN"} << QStringList{} << QStringList{}
+                                                               << QStringList{};
+        QTest::newRow("longest: a letter the draw has once, used twice") << longest << "chiche" << QStringList{} << QStringList{"CHICHE"}
+                                                                         << QStringList{} << QStringList{};
+    }
+    void wrongAnswersAreGroupedByWhy()
+    {
+        QFETCH(Question, q);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, notWords);
+        QFETCH(QStringList, notInDraw);
+        QFETCH(QStringList, tooShort);
+        QFETCH(QStringList, repeated);
+        const QStringList dictionary = fixtureWords;
+        const CheckResult r = checkAnswer(q, typed, [&](const QString &w) { return dictionary.contains(w); });
+        QCOMPARE(r.notWords, notWords);
+        QCOMPARE(r.notInDraw, notInDraw);
+        QCOMPARE(r.tooShort, tooShort);
+        QCOMPARE(r.repeated, repeated);
+        QCOMPARE(r.wrong.size(), notWords.size() + notInDraw.size() + tooShort.size());
+    }
+
+    void eachWordOfTheAnswerComesWithItsHooks_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("both sides") << "ARBRE" << "M-ARBRE-S";
+        QTest::newRow("behind only") << "CHIEN" << "CHIEN-S";
+        QTest::newRow("none") << "MARBRE" << "MARBRE";
+        QTest::newRow("several letters") << "AIRE" << "CR-AIRE-S";
+        QTest::newRow("nine letters take no more") << "RATISSERA" << "RATISSERA";
+    }
+    void eachWordOfTheAnswerComesWithItsHooks()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, shown);
+        const QList<WordHooks> hooks = hooksOf(m_fixture->config(), {word});
+        QCOMPARE(hooks.size(), 1);
+        QCOMPARE(hooks.first().shown(), shown);
+    }
+
     void sessionKeepsTheScoreAndThePlayersMark()
     {
         QuizSession session({question(QuizKind::Anagrams, "CEHIN", {"CHIEN", "CHINE", "NICHE"}),
@@ -147,6 +223,86 @@ private slots:
         const Card after = cardBox.answered(card, full, clock.today());
         QCOMPARE(after.box, newBox);
         QCOMPARE(after.due, clock.today().addDays(dueInDays));
+    }
+
+    void aBacklogIsSpreadOverTheNextDays_data()
+    {
+        QTest::addColumn<int>("due");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QList<int>>("perDay"); // cards due on today, tomorrow, ...
+        QTest::newRow("even") << 6 << 3 << QList<int>{2, 2, 2};
+        QTest::newRow("the first days take the rest") << 7 << 3 << QList<int>{3, 2, 2};
+        QTest::newRow("fewer cards than days") << 2 << 5 << QList<int>{1, 1};
+        QTest::newRow("nothing due") << 0 << 4 << QList<int>{};
+        QTest::newRow("no days") << 3 << 0 << QList<int>{};
+    }
+    void aBacklogIsSpreadOverTheNextDays()
+    {
+        QFETCH(int, due);
+        QFETCH(int, days);
+        QFETCH(QList<int>, perDay);
+        const QDate today(2026, 3, 10);
+        QList<Card> backlog;
+        for (int i = 0; i < due; ++i)
+            backlog.append(Card{QString("anagrammes:%1").arg(QChar('A' + i)), i % 3, today.addDays(-10 + i), QDateTime()});
+        const QList<Card> spread = CardBox::spread(backlog, today, days);
+        QList<int> counted;
+        for (const Card &c : spread) {
+            const int day = int(today.daysTo(c.due));
+            while (counted.size() <= day)
+                counted.append(0);
+            ++counted[day];
+        }
+        QCOMPARE(counted, perDay);
+        for (int i = 1; i < spread.size(); ++i) // the oldest due come first
+            QVERIFY(spread.at(i - 1).due <= spread.at(i).due && spread.at(i).key > spread.at(i - 1).key);
+        for (int i = 0; i < spread.size(); ++i)
+            QCOMPARE(spread.at(i).box, backlog.at(i).box); // boxes stay
+    }
+
+    void ownListsAreRead_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("badLines");
+        QTest::newRow("words and alphagrams, any case and accents") << QByteArray("chien\nEINRST\n  Étain  \n") << QStringList{"CHIEN", "EINRST", "ETAIN"}
+                                                                    << QStringList{};
+        QTest::newRow("several a line, blank lines and comments") << QByteArray("# mes mots\n\nchien, niche ; tenia\r\n")
+                                                                  << QStringList{"CHIEN", "NICHE", "TENIA"} << QStringList{};
+        QTest::newRow("each once") << QByteArray("chien\nCHIEN\n") << QStringList{"CHIEN"} << QStringList{};
+        QTest::newRow("bad lines named, the rest kept") << QByteArray("chien\n12 rue\nabcdefghij\nx\nau-dela\nniche")
+                                                        << QStringList{"CHIEN", "NICHE"}
+                                                        << QStringList{"ligne 2 : 12 rue", "ligne 3 : abcdefghij", "ligne 4 : x",
+                                                                       "ligne 5 : au-dela"};
+        QTest::newRow("orlavi-mots --json anagrammes")
+            << QByteArray(R"({"compte":"2 anagrammes","lignes":["AEINT =","","ETAIN","TENIA"],"message":null,"saisie":"aeint"})")
+            << QStringList{"ETAIN", "TENIA"} << QStringList{};
+        QTest::newRow("orlavi-mots --json n1 and pivots")
+            << QByteArray(R"({"lignes":["+S = CHIENS","    pivots ","---(derriere)---","    ARBRE-S","----(devant)----","  M-ARBRE"]})")
+            << QStringList{"CHIENS", "ARBRES", "MARBRE"} << QStringList{};
+        QTest::newRow("orlavi-mots --json with nothing") << QByteArray(R"({"lignes":null,"message":"Saisie vide"})") << QStringList{}
+                                                         << QStringList{};
+    }
+    void ownListsAreRead()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, badLines);
+        const OwnList::Reading r = OwnList::read(contents);
+        QCOMPARE(r.entries, entries);
+        QCOMPARE(r.badLines, badLines);
+    }
+
+    void anOwnListBecomesAnagramQuestions()
+    {
+        // A word and its alphagram ask one question; an alphagram of no word asks none.
+        const QList<Question> quiz = OwnList::questions(m_fixture->config(), {"NICHE", "AEINT", "CEHIN", "XYZW", "MARBRE"});
+        QCOMPARE(quiz.size(), 3);
+        QCOMPARE(quiz.at(0).prompt, QString("CEHIN"));
+        QCOMPARE(quiz.at(0).words, (QStringList{"CHIEN", "CHINE", "NICHE"}));
+        QCOMPARE(quiz.at(1).words, (QStringList{"ETAIN", "TENIA"}));
+        QCOMPARE(quiz.at(2).words, (QStringList{"MARBRE"}));
+        QCOMPARE(OwnList::exportText({"CHIEN", "ÉTÉ"}), QByteArray("CHIEN\n\xc3\x89T\xc3\x89\n"));
     }
 
     void badIntervalsFallBackToTheDefaults()

@@ -1,4 +1,5 @@
 #include "extras/HelpViewer.h"
+#include "extras/QtTranslations.h"
 #include "study-window/ProgressOpening.h"
 #include "study-window/QuizPage.h"
 #include "study-window/StatisticsView.h"
@@ -13,13 +14,16 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -109,6 +113,8 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QVERIFY2(QtTranslations::installFrench(*QCoreApplication::instance()),
+                 "the toolkit's French translations are missing (Debian package qt6-translations-l10n)");
         m_fixture = new FixtureStore(fixtureWords);
     }
     void cleanupTestCase() { delete m_fixture; }
@@ -120,6 +126,7 @@ private slots:
         w.child<QSpinBox>("lengthBox")->setValue(5);
         w.child<QSpinBox>("countBox")->setValue(3);
         w.child<QComboBox>("orderBox")->setCurrentIndex(0); // by probability
+        w.child<QCheckBox>("showCountBox")->setChecked(true);
         QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
 
         auto *draw = w.child<QLabel>("drawLabel");
@@ -128,17 +135,19 @@ private slots:
         auto *result = w.child<QTextBrowser>("resultView");
         struct Step
         {
-            QString draw, typed;
+            QString draw, toFind, typed;
             QStringList shown;
         };
         const QList<Step> steps = {
-            {"A E I N T", "étain", {"Réponse incomplète.", "Trouvés : ETAIN", "Manqués : TENIA"}},
-            {"A E I R S", "Raies", {"Réponse complète.", "Trouvés : RAIES", "Manqués : —"}},
-            {"A E I R T", "tarie tiare", {"Réponse incomplète.", "Trouvés : TARIE", "Refusés : TIARE"}},
+            {"A E I N T", "2 mots à trouver", "étain etain", {"Réponse incomplète.", "Trouvés : ETAIN", "Manqués : TENIA", "Déjà donnés : ETAIN"}},
+            {"A E I R S", "1 mot à trouver", "Raies", {"Réponse complète.", "Trouvés : RAIES", "Manqués : —"}},
+            {"A E I R T", "1 mot à trouver", "tarie tiare rat", {"Réponse incomplète.", "Trouvés : TARIE", "Pas dans le dictionnaire : TIARE",
+                                                                "Lettres hors du tirage : RAT"}},
         };
         for (int i = 0; i < steps.size(); ++i) {
             QCOMPARE(draw->text(), steps.at(i).draw);
             QCOMPARE(rank->text(), QString("Rang de probabilité : %1").arg(i + 1));
+            QCOMPARE(w.child<QLabel>("toFindLabel")->text(), steps.at(i).toFind);
             QVERIFY(answer->hasFocus());
             // QTest types ASCII only: an accented letter is put in as an input method would.
             for (QChar c : steps.at(i).typed) {
@@ -154,6 +163,17 @@ private slots:
         }
         QCOMPARE(draw->text(), QString("Terminé"));
         QCOMPARE(w.child<QLabel>("scoreLabel")->text(), QString("Score : 1 sur 3 questions complètes ; 3 réponses trouvées sur 4"));
+        // The recap: the missed questions, to play again or to put in the box.
+        QVERIFY2(result->toPlainText().contains("2 questions manquées"), qPrintable(result->toPlainText()));
+        QVERIFY(result->toPlainText().contains("A E I N T — ETAIN TENIA"));
+        auto *toBox = w.child<QPushButton>("missedToBoxButton");
+        QVERIFY(toBox->isVisible());
+        QTest::mouseClick(toBox, Qt::LeftButton);
+        QCOMPARE(w.db.cards().size(), 2);
+        QTest::mouseClick(w.child<QPushButton>("redoMissedButton"), Qt::LeftButton);
+        QCOMPARE(w.child<QLabel>("counterLabel")->text(), QString("Question 1 sur 2"));
+        QCOMPARE(draw->text(), QString("A E I N T"));
+        QVERIFY(!toBox->isVisible());
         const QList<ProgressDatabase::Day> days = w.db.answersPerDay();
         QCOMPARE(days.size(), 1);
         QCOMPARE(days.first().answered, 3);
@@ -164,7 +184,7 @@ private slots:
     {
         Window w(m_fixture->config(), m_dir.filePath("long.db"), m_clock);
         w.child<QComboBox>("kindBox")->setCurrentIndex(3);
-        QCOMPARE(w.child<QSpinBox>("secondsBox")->value(), StudyWindow::LongestWordSeconds);
+        QCOMPARE(w.child<QSpinBox>("secondsBox")->value(), QuizRun::usualSeconds(QuizKind::LongestWord));
         w.child<QSpinBox>("countBox")->setValue(1);
         QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
         auto *answer = w.child<QLineEdit>("answerEdit");
@@ -186,9 +206,160 @@ private slots:
         QTest::keyClicks(answer, "zzz");
         m_clock.advanceMs(20000);
         QTRY_VERIFY(result->toPlainText().contains("Temps écoulé."));
-        QVERIFY(result->toPlainText().contains("Refusés : ZZZ"));
+        QVERIFY(result->toPlainText().contains("Lettres hors du tirage : ZZZ"));
         QVERIFY(answer->isReadOnly());
         QCOMPARE(w.db.answersPerDay().first().answered, 1);
+    }
+
+    void aQuizResumesAtItsNextRankAfterARestart()
+    {
+        const QString path = m_dir.filePath("resume.db");
+        {
+            Window w(m_fixture->config(), path, m_clock);
+            w.child<QSpinBox>("lengthBox")->setValue(5);
+            w.child<QSpinBox>("countBox")->setValue(2);
+            QCOMPARE(w.child<QSpinBox>("startRankBox")->value(), 1);
+            QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+            auto *answer = w.child<QLineEdit>("answerEdit");
+            QTest::keyClicks(answer, "etain");
+            QTest::keyClick(answer, Qt::Key_Return);
+            QCOMPARE(w.child<QSpinBox>("startRankBox")->value(), 2); // the next start follows each answer
+        }
+        m_clock.advanceDays(1);
+        Window w(m_fixture->config(), path, m_clock);
+        // The choices of the last quiz, and where it left off.
+        QCOMPARE(w.child<QSpinBox>("lengthBox")->value(), 5);
+        QCOMPARE(w.child<QSpinBox>("countBox")->value(), 2);
+        QCOMPARE(w.child<QSpinBox>("startRankBox")->value(), 2);
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        QCOMPARE(w.child<QLabel>("rankLabel")->text(), QString("Rang de probabilité : 2"));
+        QCOMPARE(w.child<QLabel>("drawLabel")->text(), QString("A E I R S"));
+    }
+
+    // 1280 × 1024 pixels at a scale of 1.5 leave 853 × 682 to the window and its frame.
+    void theWindowFitsASmallScreenAtALargeScale()
+    {
+        Window w(m_fixture->config(), m_dir.filePath("fit.db"), m_clock);
+        const QSize screen(1280 * 2 / 3, 1024 * 2 / 3);
+        auto fits = [&](const QString &what) {
+            const QSize least = w.window->minimumSizeHint().expandedTo(w.window->minimumSize());
+            QVERIFY2(least.width() <= screen.width() - 20 && least.height() <= screen.height() - 40,
+                     qPrintable(QString("%1 needs %2 × %3").arg(what).arg(least.width()).arg(least.height())));
+        };
+        for (int tab = 0; tab < w.child<QTabWidget>("tabs")->count(); ++tab) {
+            w.child<QTabWidget>("tabs")->setCurrentIndex(tab);
+            fits(QString("page %1").arg(tab));
+        }
+        w.child<QTabWidget>("tabs")->setCurrentIndex(0);
+        // A timed question shows every button; the recap shows its own.
+        w.child<QSpinBox>("lengthBox")->setValue(5);
+        w.child<QSpinBox>("countBox")->setValue(1);
+        w.child<QSpinBox>("secondsBox")->setValue(30);
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        QTest::keyClicks(w.child<QLineEdit>("answerEdit"), "etain");
+        fits("a timed question");
+        QTest::keyClick(w.child<QLineEdit>("answerEdit"), Qt::Key_Return);
+        QTest::keyClick(w.child<QLineEdit>("answerEdit"), Qt::Key_Return);
+        QVERIFY(w.child<QPushButton>("redoMissedButton")->isVisible());
+        fits("the recap");
+        w.window->resize(screen.width() - 20, screen.height() - 40);
+        QTRY_COMPARE(w.window->size(), QSize(screen.width() - 20, screen.height() - 40));
+    }
+
+    void theToolkitSpeaksFrench()
+    {
+        Window w(m_fixture->config(), m_dir.filePath("french.db"), m_clock);
+        std::unique_ptr<QMenu> menu(w.child<QLineEdit>("answerEdit")->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *a : menu->actions())
+            texts.append(a->text().remove('&').section('\t', 0, 0));
+        for (const char *french : {"Annuler", "Coller", "Tout sélectionner"})
+            QVERIFY2(texts.contains(QString::fromUtf8(french)), qPrintable(texts.join(" | ")));
+        auto *addAll = w.child<QAction>("addAllToBoxAction");
+        QCOMPARE(addAll->shortcut().toString(QKeySequence::NativeText), QString("Ctrl+Maj+B"));
+    }
+
+    void anEmptyEntreeAsksOnceBeforePassing()
+    {
+        Window w(m_fixture->config(), m_dir.filePath("skip.db"), m_clock);
+        w.child<QSpinBox>("lengthBox")->setValue(5);
+        w.child<QSpinBox>("countBox")->setValue(2);
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        auto *answer = w.child<QLineEdit>("answerEdit");
+        auto *result = w.child<QTextBrowser>("resultView");
+        QTest::keyClick(answer, Qt::Key_Return);
+        QVERIFY(result->toPlainText().isEmpty()); // not an answer
+        QVERIFY(w.child<QLabel>("hintLabel")->text().startsWith("Passer la question ?"));
+        QVERIFY(w.db.answersPerDay().isEmpty());
+        QTest::keyClick(answer, Qt::Key_Return); // passed
+        QVERIFY(result->toPlainText().contains("Manqués : ETAIN TENIA"));
+        QCOMPARE(w.child<QLabel>("scoreLabel")->text(), QString("Score : 0 sur 1 question complète ; 0 réponse trouvée sur 2"));
+        QTest::keyClick(answer, Qt::Key_Return); // next
+        QTest::keyClick(answer, Qt::Key_Return);
+        QVERIFY(result->toPlainText().isEmpty()); // the next question asks again
+        QCOMPARE(w.db.answersPerDay().first().answered, 1);
+    }
+
+    void startingAnotherQuizAsksFirst_data()
+    {
+        QTest::addColumn<int>("press");
+        QTest::addColumn<QString>("counter");
+        QTest::newRow("kept") << int(QMessageBox::No) << "Question 2 sur 3";
+        QTest::newRow("dropped") << int(QMessageBox::Yes) << "Question 1 sur 1";
+    }
+    void startingAnotherQuizAsksFirst()
+    {
+        QFETCH(int, press);
+        QFETCH(QString, counter);
+        Window w(m_fixture->config(), m_dir.filePath(QString("again%1.db").arg(press)), m_clock);
+        w.child<QSpinBox>("lengthBox")->setValue(5);
+        w.child<QSpinBox>("countBox")->setValue(3);
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        auto *answer = w.child<QLineEdit>("answerEdit");
+        QTest::keyClicks(answer, "etain");
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTest::keyClick(answer, Qt::Key_Return);
+        w.child<QSpinBox>("countBox")->setValue(1);
+        ModalBoxCatcher box{QMessageBox::StandardButton(press)};
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        QVERIFY(box.caught());
+        QVERIFY2(box.text().contains("questionnaire est en cours"), qPrintable(box.text()));
+        QCOMPARE(box.caption(), QString("Orlavi")); // the program's name once
+        QVERIFY2(box.buttons().contains("&Oui") && box.buttons().contains("&Non"), qPrintable(box.buttons().join(" | ")));
+        QCOMPARE(w.child<QLabel>("counterLabel")->text(), counter);
+    }
+
+    void theClockStopsOnAnotherTabAndOnThePauseKey()
+    {
+        Window w(m_fixture->config(), m_dir.filePath("pause.db"), m_clock);
+        w.child<QSpinBox>("lengthBox")->setValue(5);
+        w.child<QSpinBox>("secondsBox")->setValue(20);
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        auto *bar = w.child<QProgressBar>("timerBar");
+        auto *draw = w.child<QLabel>("drawLabel");
+        auto *answer = w.child<QLineEdit>("answerEdit");
+        m_clock.advanceMs(5000);
+        QTRY_COMPARE(bar->value(), 15000);
+
+        QTest::keyClick(w.window.get(), Qt::Key_2, Qt::ControlModifier); // the card box
+        m_clock.advanceMs(60000);
+        QTest::keyClick(w.window.get(), Qt::Key_1, Qt::ControlModifier); // back
+        m_clock.advanceMs(1000);
+        QTRY_COMPARE(bar->value(), 14000);
+        QCOMPARE(draw->text(), QString("A E I N T"));
+
+        QTest::keyClick(answer, Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE(draw->text(), QString("En pause")); // the draw is hidden while the clock stands
+        QVERIFY(!answer->isEnabled());
+        m_clock.advanceMs(60000);
+        QTest::qWait(250);
+        QCOMPARE(bar->value(), 14000);
+        QVERIFY(w.child<QTextBrowser>("resultView")->toPlainText().isEmpty()); // no time up
+        QTest::keyClick(w.window.get(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE(draw->text(), QString("A E I N T"));
+        QVERIFY(answer->isEnabled() && answer->hasFocus());
+        m_clock.advanceMs(2000);
+        QTRY_COMPARE(bar->value(), 12000);
     }
 
     void aQuestionAddedToTheBoxComesBackWhenDue()
@@ -220,7 +391,83 @@ private slots:
         QCOMPARE(w.child<QLabel>("drawLabel")->text(), QString("A E I N T"));
         QTest::keyClicks(answer, "tenia etain");
         QTest::keyClick(answer, Qt::Key_Return);
+        QVERIFY(w.child<QTextBrowser>("resultView")->toPlainText().contains("Raccords : ETAIN TENIA"));
         QCOMPARE(w.db.card("anagrammes:AEINT")->due, m_clock.today().addDays(5));
+    }
+
+    void theCardListSearchesSortsAndRemoves()
+    {
+        const QString path = m_dir.filePath("cards.db");
+        const QDateTime t = m_clock.now();
+        {
+            ProgressDatabase db(path);
+            db.open();
+            db.putCard({"anagrammes:AEINT", 2, t.date().addDays(3), t});
+            db.putCard({"pivots:ARBRE", 1, t.date().addDays(-2), t});
+            db.putCard({"anagrammes:CEHIN", 0, t.date().addDays(-1), t});
+        }
+        Window w(m_fixture->config(), path, m_clock);
+        QTest::keyClick(w.window.get(), Qt::Key_2, Qt::ControlModifier);
+        auto *list = w.child<QTableView>("cardList");
+        auto column = [&](int c) {
+            QStringList out;
+            for (int r = 0; r < list->model()->rowCount(); ++r)
+                out.append(list->model()->index(r, c).data().toString());
+            return out;
+        };
+        QCOMPARE(column(0), (QStringList{"Pivots : ARBRE", "Anagrammes : CEHIN", "Anagrammes : AEINT"})); // soonest due first
+        QCOMPARE(column(1), (QStringList{"1", "0", "2"}));
+        QCOMPARE(column(2).first(), t.date().addDays(-2).toString("dd/MM/yyyy"));
+        list->sortByColumn(1, Qt::AscendingOrder);
+        QCOMPARE(column(0).first(), QString("Anagrammes : CEHIN"));
+        QTest::keyClicks(w.child<QLineEdit>("cardSearch"), "anagr");
+        QCOMPARE(list->model()->rowCount(), 2);
+        list->selectRow(1); // AEINT
+        QTest::mouseClick(w.child<QPushButton>("backToBoxZeroButton"), Qt::LeftButton);
+        QCOMPARE(w.db.card("anagrammes:AEINT")->box, 0);
+        QCOMPARE(w.db.card("anagrammes:AEINT")->due, t.date());
+        list->selectRow(0);
+        const QString removed = list->model()->index(0, 0).data().toString();
+        QTest::mouseClick(w.child<QPushButton>("removeCardButton"), Qt::LeftButton);
+        QCOMPARE(w.db.cards().size(), 2);
+        QVERIFY(!column(0).contains(removed));
+        QCOMPARE(w.child<QLabel>("dueLabel")->text(), QString("2 questions à revoir aujourd'hui."));
+        // Repousser: the two due spread over the next days, one today.
+        w.child<QSpinBox>("postponeDays")->setValue(2);
+        QTest::mouseClick(w.child<QPushButton>("postponeButton"), Qt::LeftButton);
+        QCOMPARE(w.child<QLabel>("dueLabel")->text(), QString("1 question à revoir aujourd'hui."));
+    }
+
+    void anOwnListIsStudiedKeptAndItsMissedWordsExported()
+    {
+        Window w(m_fixture->config(), m_dir.filePath("list.db"), m_clock);
+        const QString listPath = m_dir.filePath("club.txt");
+        {
+            QFile list(listPath);
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write("# mes mots\nniche\n3 rue\nTENIA\n");
+        }
+        ModalBoxCatcher box;
+        QVERIFY(w.window->studyListFile(listPath));
+        QVERIFY(box.caught());
+        QVERIFY2(box.text().contains("ligne 3 : 3 rue"), qPrintable(box.text()));
+        QCOMPARE(w.db.ownLists().size(), 1);
+        QCOMPARE(w.db.ownLists().first().name, QString("club"));
+        QCOMPARE(w.db.ownListEntries(w.db.ownLists().first().id), (QStringList{"NICHE", "TENIA"}));
+        QCOMPARE(w.child<QLabel>("counterLabel")->text(), QString("Question 1 sur 2"));
+        QCOMPARE(w.child<QLabel>("drawLabel")->text(), QString("C E H I N"));
+        auto *answer = w.child<QLineEdit>("answerEdit");
+        QTest::keyClicks(answer, "niche");
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTest::keyClicks(answer, "tenia etain");
+        QTest::keyClick(answer, Qt::Key_Return);
+
+        const QString exported = m_dir.filePath("manques.txt");
+        QVERIFY(w.window->exportText(exported, w.window->quizPage()->run().missedWords()));
+        QFile out(exported);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), QByteArray("CHIEN\nCHINE\n"));
     }
 
     void everyQuestionOfAQuizGoesIntoTheBoxAtOnce()
@@ -229,7 +476,15 @@ private slots:
         w.child<QSpinBox>("lengthBox")->setValue(5);
         w.child<QSpinBox>("countBox")->setValue(3);
         QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
-        QTest::keyClick(w.child<QLineEdit>("answerEdit"), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        auto *answer = w.child<QLineEdit>("answerEdit");
+        QTest::keyClick(answer, Qt::Key_B, Qt::ControlModifier); // the first one alone
+        QTRY_COMPARE(w.db.cards().size(), 1);
+        QTest::keyClicks(answer, "etain");
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTest::keyClick(answer, Qt::Key_Return);
+        QTest::keyClick(answer, Qt::Key_B, Qt::ControlModifier); // the key still works on the next one
+        QTRY_COMPARE(w.db.cards().size(), 2);
+        QTest::keyClick(answer, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w.db.cards().size(), 3);
         QCOMPARE(w.child<QPushButton>("addToBoxButton")->text(), QString("Dans la boîte"));
     }

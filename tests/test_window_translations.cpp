@@ -1,7 +1,7 @@
 // The toolkit's own texts in French once its translations are installed: the context menu
 // of the input fields and the file dialog that saves the list as a PDF file.
 #include "app/MainWindow.h"
-#include "app/QtTranslations.h"
+#include "extras/QtTranslations.h"
 #include "printing/PrintCommand.h"
 #include "tests/support/FixtureStore.h"
 #include "tests/support/WindowTestSupport.h"

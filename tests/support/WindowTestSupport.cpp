@@ -56,7 +56,7 @@ QStringList items(const QComboBox *combo)
 
 } // namespace WindowTest
 
-ModalBoxCatcher::ModalBoxCatcher()
+ModalBoxCatcher::ModalBoxCatcher(QMessageBox::StandardButton press) : m_press(press)
 {
     m_timer.setInterval(20);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
@@ -77,7 +77,9 @@ void ModalBoxCatcher::poll()
     m_informativeText = box->informativeText();
     for (QAbstractButton *b : box->buttons())
         m_buttons.append(b->text());
-    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+    if (QAbstractButton *asked = m_press != QMessageBox::NoButton ? box->button(m_press) : nullptr)
+        asked->click();
+    else if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         ok->click();
     else if (box->defaultButton())
         box->defaultButton()->click();

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QMessageBox>
 #include <QTimer>
 
 class QComboBox;
@@ -28,12 +29,12 @@ QStringList items(const QComboBox *combo);
 
 } // namespace WindowTest
 
-// Answers the next modal box: records its caption, text and buttons and presses OK (or its
-// default button). Arm it before the action that opens the box.
+// Answers the next modal box: records its caption, text and buttons and presses the button
+// asked for, else OK (or its default button). Arm it before the action that opens the box.
 class ModalBoxCatcher
 {
 public:
-    ModalBoxCatcher();
+    explicit ModalBoxCatcher(QMessageBox::StandardButton press = QMessageBox::NoButton);
     ~ModalBoxCatcher();
 
     bool caught() const { return m_caught; }
@@ -48,6 +49,7 @@ private:
     void poll();
 
     QTimer m_timer;
+    QMessageBox::StandardButton m_press;
     bool m_caught = false;
     QString m_caption;
     QString m_text;

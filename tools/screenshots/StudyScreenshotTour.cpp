@@ -1,11 +1,14 @@
 #include "tools/screenshots/StudyScreenshotTour.h"
 
+#include "duplicate/DuplicateGame.h"
+#include "study-window/DuplicatePage.h"
 #include "study-window/QuizPage.h"
 #include "study-window/StudyWindow.h"
 #include "study/Clock.h"
 #include "tools/screenshots/WindowCapture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -63,6 +67,28 @@ void playAWeek(StudyWindow &w, ManualClock &clock)
     clock.set(now);
 }
 
+void typeDuplicateMove(StudyWindow &w, const Move &move, const Board &board)
+{
+    auto *field = control<QLineEdit>(w, "moveField");
+    const QString text = QString::fromStdString(move.coordinate() + ' ' + move.word(&board));
+    field->setText(text);
+    emit field->textEdited(text);
+}
+
+// Turns of the duplicate page played to the end or to `count`, then the next rack drawn: the top
+// most of the time, some of the next best moves.
+void playDuplicateTurns(StudyWindow &w, DuplicatePage &page, int count)
+{
+    for (int i = 0; i < count && !page.game()->finished(); ++i) {
+        const std::vector<Move> others = page.game()->nextBest(4);
+        typeDuplicateMove(w, i % 3 == 1 && !others.empty() ? others[std::size_t(i) % others.size()] : page.game()->top(),
+                          page.game()->board());
+        emit control<QLineEdit>(w, "moveField")->returnPressed();
+        if (!page.game()->finished())
+            control<QPushButton>(w, "nextTurnButton")->click();
+    }
+}
+
 struct Shot
 {
     const char *name;
@@ -74,11 +100,26 @@ std::vector<Shot> tour()
     return {
         {"question", [](StudyWindow &w, ManualClock &clock) {
              playAWeek(w, clock);
-             startQuiz(w, 0, 7, 10);
+             control<QCheckBox>(w, "showCountBox")->setChecked(true);
+             control<QSpinBox>(w, "lengthBox")->setValue(5);
+             control<QSpinBox>(w, "startRankBox")->setValue(3);
+             control<QSpinBox>(w, "countBox")->setValue(6);
+             control<QPushButton>(w, "startButton")->click();
          }},
         {"reponse", [](StudyWindow &w, ManualClock &) {
-             const QStringList words = w.quizPage()->session().current().words;
-             type(w, words.first().toLower() + QStringLiteral(" entrais"));
+             // A word found, the same again, one with the right letters that is no word, one of other letters.
+             const QString first = w.quizPage()->session().current().words.first().toLower();
+             QString scrambled = first;
+             std::reverse(scrambled.begin(), scrambled.end());
+             type(w, QStringList{first, first, scrambled, QStringLiteral("entrais")}.join(' '));
+         }},
+        {"bilan", [](StudyWindow &w, ManualClock &) {
+             type(w, QString()); // next
+             for (int i = 0; !w.quizPage()->session().finished(); ++i) {
+                 const QStringList words = w.quizPage()->session().current().words;
+                 type(w, i % 2 == 0 ? words.join(' ') : words.first());
+                 type(w, QString());
+             }
          }},
         {"mot-long", [](StudyWindow &w, ManualClock &clock) {
              startQuiz(w, 3, 0, 3);
@@ -89,6 +130,22 @@ std::vector<Shot> tour()
          }},
         {"boite", [](StudyWindow &w, ManualClock &) { control<QTabWidget>(w, "tabs")->setCurrentIndex(1); }},
         {"statistiques", [](StudyWindow &w, ManualClock &) { control<QTabWidget>(w, "tabs")->setCurrentIndex(2); }},
+        {"duplicate-coup", [](StudyWindow &w, ManualClock &clock) {
+             w.resize(1220, 820);
+             auto *page = w.findChild<DuplicatePage *>();
+             control<QTabWidget>(w, "tabs")->setCurrentWidget(page);
+             control<QSpinBox>(w, "seedBox")->setValue(1);
+             control<QPushButton>(w, "newGameButton")->click();
+             playDuplicateTurns(w, *page, 6);
+             const std::vector<Move> others = page->game()->nextBest(3);
+             typeDuplicateMove(w, others.empty() ? page->game()->top() : others.back(), page->game()->board());
+             clock.advanceMs(47000);
+             page->checkTime();
+         }},
+        {"duplicate-reponse", [](StudyWindow &w, ManualClock &) { emit control<QLineEdit>(w, "moveField")->returnPressed(); }},
+        {"duplicate-feuille", [](StudyWindow &w, ManualClock &) {
+             playDuplicateTurns(w, *w.findChild<DuplicatePage *>(), 1000);
+         }},
     };
 }
 

@@ -1,4 +1,4 @@
-#include "app/QtTranslations.h"
+#include "extras/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
