@@ -86,6 +86,15 @@ public:
             return nullptr;
         return m_words + node + 1 + LexiconFormat::bitCount(mask & ((1u << symbol) - 1u));
     }
+    // The edges of `node`, one per bit of its symbols, in the order of the bits.
+    const Edge *edges(std::uint32_t node) const { return m_words + node + 1; }
+    // The separator's edge of `node`, or null: the last of its edges, as the separator is the
+    // highest symbol.
+    const Edge *separator(std::uint32_t node) const
+    {
+        const std::uint32_t mask = m_words[node];
+        return (mask >> LexiconFormat::Separator) & 1u ? m_words + node + (mask >> 27) : nullptr;
+    }
     // The edge of a symbol known to leave `node`.
     const Edge *edge(std::uint32_t node, int symbol) const
     {

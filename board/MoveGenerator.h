@@ -20,6 +20,9 @@ public:
 
     // Fills `moves` (cleared first; its capacity is kept from one call to the next).
     void generate(const Board &board, const Rack &rack, std::vector<Move> &moves) const;
+    // The same moves with only the first `best` of them in order, the others after them in no
+    // given order: for a caller that shows the best few of a long list.
+    void generate(const Board &board, const Rack &rack, std::vector<Move> &moves, std::size_t best) const;
     std::vector<Move> generate(const Board &board, const Rack &rack) const;
 
 private:

@@ -81,7 +81,7 @@ TopAnswer answer(const Question &q, int count, const Lexicon &lexicon, Board &bo
     a.position = q.file;
     for (const std::string &w : position.warnings)
         a.warnings << QString::fromStdString(w);
-    MoveGenerator(lexicon).generate(position.board, rack, a.moves);
+    MoveGenerator(lexicon).generate(position.board, rack, a.moves, count == 0 ? std::size_t(-1) : std::size_t(count));
     a.shown = count == 0 ? int(a.moves.size()) : std::min(count, int(a.moves.size()));
     board = position.board;
     return a;

@@ -270,6 +270,10 @@ private slots:
                                  << "??EST";
         QTest::newRow("edge of the board") << e.repeated(7) + ".......MOTS....\n" + e.repeated(6) + "..........ZE...\n"
                                             << "ENAI";
+        // Jokers standing for a letter the draw also holds, on either of its squares; and more
+        // jokers than the bag holds, which the library accepts.
+        QTest::newRow("jokers beside their letter") << e.repeated(7) + "......RIRE.....\n" + e.repeated(7) << "EES??";
+        QTest::newRow("three jokers") << e.repeated(7) + "......RIRE.....\n" + e.repeated(7) << "RE???";
     }
     void smallPositionsAgreeWithBruteForce()
     {
