@@ -66,12 +66,13 @@ DuplicateReview::DuplicateReview(const ProgressDatabase &db, const Lexicon &lexi
     m_sheet->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_sheet->setSelectionMode(QAbstractItemView::SingleSelection);
     m_sheet->setTabKeyNavigation(false);
-    auto *sheetLabel = new QLabel(QStringLiteral("&Feuille :"), this);
+    auto *sheetLabel = new QLabel(QStringLiteral("Feuille de &marque :"), this);
     sheetLabel->setBuddy(m_sheet);
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("reviewSummary"));
     m_summary->setWordWrap(true);
-    auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto *close = new QDialogButtonBox(this);
+    close->addButton(QStringLiteral("&Fermer"), QDialogButtonBox::RejectRole)->setAutoDefault(false);
 
     auto *steps = new QHBoxLayout;
     steps->addWidget(m_previous);
