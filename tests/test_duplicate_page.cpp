@@ -259,6 +259,25 @@ private slots:
         QVERIFY(!child<QPushButton>(*review, "previousTurnButton")->isEnabled());
     }
 
+    // A record that cannot be read back is listed as such and tells why when it is opened.
+    void unreadableSavedGameIsToldWhenOpened()
+    {
+        Fixture f;
+        ProgressDatabase::SavedGame summary;
+        summary.playedAt = f.clock.now();
+        summary.seed = QStringLiteral("7");
+        f.db.putGame(summary, QByteArrayLiteral("{\"version\": 1, \"tours\": ["));
+        DuplicateReview *review = f.page->openReview();
+        QVERIFY(review);
+        auto *games = child<QTableWidget>(*review, "savedGamesList");
+        QCOMPARE(games->rowCount(), 1);
+        QCOMPARE(games->item(0, 2)->text(), QString("illisible"));
+        QVERIFY(!review->openGame(0));
+        QVERIFY(!review->review());
+        QVERIFY(!child<QLabel>(*review, "reviewDetail")->text().isEmpty());
+        QCOMPARE(child<QTableWidget>(*review, "reviewSheet")->rowCount(), 0);
+    }
+
     // The turn's clock stands on another tab and while the window is left, and runs on from there.
     void turnClockStandsWhileThePageIsNotInFront()
     {
