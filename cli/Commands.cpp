@@ -94,7 +94,7 @@ const std::vector<Command> &commands()
     static const std::vector<Command> all = {
         [] {
             Command check = inputCommand<WordCheck>("verifier");
-            check.isWord = [](const StoreConfig &store, const SearchOutcome &outcome) { return WordCheck(store).isWord(outcome.text); };
+            check.checksWord = true;
             return check;
         }(),
         inputCommand<AnagramSearch>("anagrammes"),

@@ -32,8 +32,8 @@ struct Command
     // The words of the answer, from the search's own data once `run` gave `outcome` (its search
     // text): for the JSON form, without the lines' padding, headers and sections.
     std::function<QStringList(const QStringList &arguments, const StoreConfig &store, const SearchOutcome &outcome)> words = {};
-    // For verifier alone: whether the word is in the dictionary.
-    std::function<bool(const StoreConfig &store, const SearchOutcome &outcome)> isWord = {};
+    // For verifier alone: its words say whether the word is in the dictionary (the word, or none).
+    bool checksWord = false;
 };
 
 // Every subcommand, in the order of the usage text.

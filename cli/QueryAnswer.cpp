@@ -9,7 +9,7 @@ QueryAnswer answerQuery(const Command &command, QStringList arguments, const Sto
 {
     QueryAnswer answer;
     answer.readsInputField = command.readsInputField;
-    answer.checksWord = bool(command.isWord);
+    answer.checksWord = command.checksWord;
     const QString argumentError = command.argumentError(arguments);
     if (!argumentError.isEmpty()) {
         answer.status = UsageError;
@@ -25,8 +25,8 @@ QueryAnswer answerQuery(const Command &command, QStringList arguments, const Sto
         outcome = command.run(arguments, store, pane);
         if (withWords && outcome.ran && outcome.message.isEmpty()) {
             answer.words = command.words(arguments, store, outcome);
-            if (command.isWord)
-                answer.isWord = command.isWord(store, outcome);
+            if (command.checksWord)
+                answer.isWord = !answer.words.isEmpty();
         }
     } catch (const StoreError &error) {
         answer.status = StoreFailure;

@@ -140,7 +140,7 @@ int answerBatch(const Command &command, const StoreConfig &config, bool json, QT
             answer = answerQuery(command, arguments, store, json);
         } else {
             answer.readsInputField = command.readsInputField;
-            answer.checksWord = bool(command.isWord);
+            answer.checksWord = command.checksWord;
             answer.status = UsageError;
             answer.error = QStringLiteral("orlavi-mots %1 : %2").arg(command.name, lineError);
         }

@@ -19,7 +19,7 @@ char32_t fold(char32_t c)
     return QChar::toUpper(c);
 }
 
-std::u32string foldedUtf32(const QString &text)
+std::u32string foldedUtf32(QStringView text)
 {
     std::u32string out;
     for (char32_t c : text.toUcs4())
@@ -106,13 +106,14 @@ enum class TokenKind { Word, Star, Open, Close, Equals, Quoted, End };
 struct Token
 {
     TokenKind kind;
-    QString text; // the word (lower-cased) or the quoted text
+    QStringView text; // the word (in any letter case) or the quoted text, in the query's text
     int position;
 };
 
 std::vector<Token> tokenize(const QString &text)
 {
     std::vector<Token> tokens;
+    tokens.reserve(16);
     const int n = int(text.size());
     int i = 0;
     while (i < n) {
@@ -129,28 +130,40 @@ std::vector<Token> tokenize(const QString &text)
                     break;
                 ++i;
             }
-            tokens.push_back({TokenKind::Word, text.mid(start, i - start).toLower(), start});
+            tokens.push_back({TokenKind::Word, QStringView(text).mid(start, i - start), start});
         } else if (c == QLatin1Char('*')) {
-            tokens.push_back({TokenKind::Star, QString(), i++});
+            tokens.push_back({TokenKind::Star, {}, i++});
         } else if (c == QLatin1Char('(')) {
-            tokens.push_back({TokenKind::Open, QString(), i++});
+            tokens.push_back({TokenKind::Open, {}, i++});
         } else if (c == QLatin1Char(')')) {
-            tokens.push_back({TokenKind::Close, QString(), i++});
+            tokens.push_back({TokenKind::Close, {}, i++});
         } else if (c == QLatin1Char('=')) {
-            tokens.push_back({TokenKind::Equals, QString(), i++});
+            tokens.push_back({TokenKind::Equals, {}, i++});
         } else if (c == QLatin1Char('\'')) {
             const int start = i++;
             const int close = int(text.indexOf(QLatin1Char('\''), i));
             if (close < 0)
                 throw QueryError(QStringLiteral("guillemet simple non refermé"), start);
-            tokens.push_back({TokenKind::Quoted, text.mid(i, close - i), start});
+            tokens.push_back({TokenKind::Quoted, QStringView(text).mid(i, close - i), start});
             i = close + 1;
         } else {
             throw QueryError(QStringLiteral("caractère inattendu « %1 »").arg(c), i);
         }
     }
-    tokens.push_back({TokenKind::End, QString(), n});
+    tokens.push_back({TokenKind::End, {}, n});
     return tokens;
+}
+
+// Whether the text is the word of small ASCII letters, in any letter case.
+bool asciiEqualIgnoringCase(QStringView text, const char *word)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (*word == 0 || (u >= 'A' && u <= 'Z' ? u + 32 : u) != char16_t(*word))
+            return false;
+        ++word;
+    }
+    return *word == 0;
 }
 
 bool containsBlock(const std::u32string &word, const std::u32string &block)
@@ -240,7 +253,11 @@ public:
 
     const Token &peek() const { return m_tokens[m_pos]; }
     const Token &take() { return m_tokens[m_pos++]; }
-    bool atWord(const char *word) const { return peek().kind == TokenKind::Word && peek().text == QLatin1String(word); }
+    // A word token holds ASCII letters, digits and "_" only: key words match in any letter case.
+    bool atWord(const char *word) const
+    {
+        return peek().kind == TokenKind::Word && asciiEqualIgnoringCase(peek().text, word);
+    }
 
     void expectWord(const char *word, const char *what)
     {
@@ -258,14 +275,14 @@ public:
     int table()
     {
         const Token &t = peek();
-        if (t.kind != TokenKind::Word || !t.text.startsWith(QLatin1String("tab")))
+        if (t.kind != TokenKind::Word || !asciiEqualIgnoringCase(t.text.left(3), "tab"))
             throw QueryError(QStringLiteral("nom de table attendu"), t.position);
-        const QString digits = t.text.mid(3);
+        const QStringView digits = t.text.mid(3);
         bool ok = false;
         const int n = digits.toInt(&ok);
         if (!ok || digits.isEmpty() || digits.startsWith(QLatin1Char('0')) || !WordLengths::isStored(n)
             || digits.contains(QLatin1Char('+')) || digits.contains(QLatin1Char('-')))
-            throw QueryError(QStringLiteral("table inconnue « %1 »").arg(t.text), t.position);
+            throw QueryError(QStringLiteral("table inconnue « %1 »").arg(t.text.toString().toLower()), t.position);
         ++m_pos;
         return n;
     }
@@ -377,7 +394,7 @@ public:
         node.literal = block;
     }
 
-    static std::vector<PatternItem> compilePattern(const QString &pattern, int offset)
+    static std::vector<PatternItem> compilePattern(QStringView pattern, int offset)
     {
         std::vector<PatternItem> items;
         const QList<uint> chars = pattern.toUcs4();
@@ -735,21 +752,16 @@ bool CompiledQuery::letterKeys(std::vector<std::uint64_t> &keys, std::size_t lim
 
 std::uint64_t CompiledQuery::letterKey(const char *capitals, int size)
 {
-    // Sorted from the last letter to the first, as packCounts() packs them.
-    char letters[16];
-    int n = 0;
-    for (int i = 0; i < size && n < 16; ++i) {
-        const char c = capitals[i];
-        int at = n++;
-        while (at > 0 && letters[at - 1] < c) {
-            letters[at] = letters[at - 1];
-            --at;
-        }
-        letters[at] = c;
-    }
+    // The letters from the last in the alphabet to the first, as packCounts() packs them; a
+    // count per letter spares sorting them.
+    std::array<std::uint8_t, 26> counts{};
+    for (int i = 0; i < size && i < 16; ++i)
+        ++counts[std::size_t(capitals[i] - 'A')];
     std::uint64_t key = 0;
-    for (int i = 0; i < n; ++i)
-        key = (key << 5) | std::uint64_t(letters[i] - 'A' + 1);
+    for (int c = 25; c >= 0; --c) {
+        for (int k = 0; k < counts[std::size_t(c)]; ++k)
+            key = (key << 5) | std::uint64_t(c + 1);
+    }
     return key;
 }
 
@@ -770,9 +782,19 @@ std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)
     query->m_condition = parser.orCondition();
     query->m_countsLetters = countsLetters(*query->m_condition);
     query->m_countsOnly = countsOnly(*query->m_condition);
+    if (query->m_condition->kind == Node::Contains && !query->m_condition->literal.empty()
+        && std::all_of(query->m_condition->literal.begin(), query->m_condition->literal.end(), [](char32_t c) { return c < 128; })) {
+        for (const char32_t c : query->m_condition->literal)
+            query->m_asciiBlock.push_back(char(c));
+    }
     if (parser.peek().kind != TokenKind::End)
         throw QueryError(QStringLiteral("texte en trop après la condition"), parser.peek().position);
     return query;
+}
+
+bool CompiledQuery::isEquality() const
+{
+    return m_condition->kind == Node::Equal;
 }
 
 bool CompiledQuery::isEquality(QString &folded) const
@@ -785,6 +807,32 @@ bool CompiledQuery::isEquality(QString &folded) const
 
 bool CompiledQuery::matches(const char *utf8, int size) const
 {
+    if (!m_asciiBlock.empty()) {
+        // A block looked for in a word of plain ASCII, small letters folded as they are read;
+        // a word with any other byte takes the general way below (a folded letter may be ASCII).
+        const int m = int(m_asciiBlock.size());
+        const char first = m_asciiBlock.front();
+        bool ascii = true;
+        for (int i = 0; i < size; ++i) {
+            if (static_cast<unsigned char>(utf8[i]) >= 128) {
+                ascii = false;
+                break;
+            }
+        }
+        if (ascii) {
+            const auto upper = [](char b) { return (b >= 'a' && b <= 'z') ? char(b - 32) : b; };
+            for (int i = 0; i + m <= size; ++i) {
+                if (upper(utf8[i]) != first)
+                    continue;
+                int k = 1;
+                while (k < m && upper(utf8[i + k]) == m_asciiBlock[size_t(k)])
+                    ++k;
+                if (k == m)
+                    return true;
+            }
+            return false;
+        }
+    }
     if (m_countsOnly) {
         // The counts straight from the bytes, small letters counted as capitals; a word with
         // any other byte than ASCII takes the general way below.

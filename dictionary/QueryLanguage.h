@@ -30,6 +30,7 @@ public:
     // When the whole condition is one equality "mots = '...'", its text with small letters
     // folded to capitals (the only form of it a store of capitals holds), and true.
     bool isEquality(QString &folded) const;
+    bool isEquality() const;
 
     // The sorted letters that a word of this table must have to meet the condition, when the
     // word is regular: wordLength() capitals A-Z, letter case folded. Each key is packed as
@@ -49,5 +50,6 @@ private:
     std::unique_ptr<Node> m_condition;
     bool m_countsLetters = false;    // some clause asks how often a capital occurs
     bool m_countsOnly = false;       // no clause asks anything else
+    std::string m_asciiBlock;        // the condition is this block of ASCII characters anywhere
     mutable std::u32string m_buffer; // the folded word being tested
 };

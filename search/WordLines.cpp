@@ -5,9 +5,13 @@
 namespace WordLines {
 
 namespace {
-QString frontPart(const QString &word, qsizetype before)
+// Each line is built in one string of its final size: a listing can hold tens of thousands.
+void appendFrontPart(QString &line, const QString &word, qsizetype before)
 {
-    return QString(qMax<qsizetype>(0, 3 - before), QLatin1Char(' ')) + word.left(before) + QLatin1Char('-');
+    for (qsizetype pad = 3 - before; pad > 0; --pad)
+        line += QLatin1Char(' ');
+    line += QStringView(word).left(before);
+    line += QLatin1Char('-');
 }
 } // namespace
 
@@ -47,17 +51,35 @@ bool endsWith(const QString &word, const QString &typed)
 
 QString behindLine(const QString &word, const QString &typed)
 {
-    return QStringLiteral("    ") + typed + QLatin1Char('-') + word.mid(typed.size());
+    QString line;
+    line.reserve(5 + qMax(word.size(), typed.size()));
+    line += QLatin1String("    ");
+    line += typed;
+    line += QLatin1Char('-');
+    if (typed.size() < word.size())
+        line += QStringView(word).mid(typed.size());
+    return line;
 }
 
 QString inFrontLine(const QString &word, const QString &typed)
 {
-    return frontPart(word, word.size() - typed.size()) + typed;
+    QString line;
+    line.reserve(4 + word.size() + typed.size());
+    appendFrontPart(line, word, word.size() - typed.size());
+    line += typed;
+    return line;
 }
 
 QString insideLine(const QString &word, const QString &typed, int before)
 {
-    return frontPart(word, before) + typed + QLatin1Char('-') + word.mid(before + typed.size());
+    QString line;
+    line.reserve(5 + word.size() + typed.size());
+    appendFrontPart(line, word, before);
+    line += typed;
+    line += QLatin1Char('-');
+    if (before + typed.size() < word.size())
+        line += QStringView(word).mid(before + typed.size());
+    return line;
 }
 
 } // namespace WordLines

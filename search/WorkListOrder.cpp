@@ -62,6 +62,32 @@ bool capitalsInCodeOrderFor(const QLocale &locale, const std::function<const QCo
 
 } // namespace
 
+namespace {
+
+// The stable sort of lines that come as a few runs already in order (the words of one table
+// each, in store order): each run is merged into the sorted lines before it, and every merge
+// keeps the earlier of two equal lines first.
+void mergeSortedRuns(QStringList &lines)
+{
+    constexpr std::size_t MostRuns = 32;
+    std::vector<qsizetype> starts;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines.at(i) < lines.at(i - 1)) {
+            starts.push_back(i);
+            if (starts.size() > MostRuns) {
+                std::stable_sort(lines.begin(), lines.end());
+                return;
+            }
+        }
+    }
+    for (std::size_t r = 0; r < starts.size(); ++r) {
+        const qsizetype end = r + 1 < starts.size() ? starts[r + 1] : lines.size();
+        std::inplace_merge(lines.begin(), lines.begin() + starts[r], lines.begin() + end);
+    }
+}
+
+} // namespace
+
 WorkListOrder::WorkListOrder()
     : m_locale(collationLocale())
 {
@@ -107,7 +133,7 @@ void WorkListOrder::sortStable(QStringList &lines) const
     if (lines.size() < 2)
         return;
     if (std::all_of(lines.cbegin(), lines.cend(), capitalsOnly) && capitalsInCodeOrder()) {
-        std::stable_sort(lines.begin(), lines.end());
+        mergeSortedRuns(lines);
         return;
     }
     // One collation key per line, then plain key comparisons: far cheaper than collating

@@ -183,7 +183,7 @@ void QuizPage::startLongestWord(int count, int timeLimitMs)
 
 QString QuizPage::promptText(const Question &q) const
 {
-    if (q.kind == QuizKind::Pivots)
+    if (q.kind == QuizKind::Pivots || q.kind == QuizKind::Benjamins)
         return q.prompt;
     return spaced(q.prompt);
 }
@@ -197,6 +197,10 @@ QString hintFor(QuizKind kind)
         return QStringLiteral("Tapez les lettres qui s'ajoutent pour faire un mot (une lettre à la fois) et ces mots, puis Entrée.");
     case QuizKind::Pivots: return QStringLiteral("Tapez les lettres qui s'accrochent : M- devant, -S derrière (ou les mots), puis Entrée.");
     case QuizKind::LongestWord: return QStringLiteral("Tapez le mot le plus long que vous voyez, puis Entrée.");
+    case QuizKind::Benjamins:
+        return QStringLiteral("Tapez les trois lettres qui se mettent devant (CON-) ou les mots, puis Entrée.");
+    case QuizKind::HookedAnagrams:
+        return QStringLiteral("Tapez chaque anagramme avec ses raccords : M-ARBRE-S (ARBRE s'il n'en a pas), puis Entrée.");
     }
     return QString();
 }
@@ -343,12 +347,14 @@ void QuizPage::showResult(const CheckResult &result, bool timeUp)
         {&result.notInDraw, QStringLiteral("Lettres hors du tirage")},
         {&result.tooShort, QStringLiteral("Trop courts")},
         {&result.repeated, QStringLiteral("Déjà donnés")},
+        {&result.wrongHooks, QStringLiteral("Raccords faux")},
     };
     for (const auto &[words, title] : groups) {
         if (!words->isEmpty())
             html += QStringLiteral("<p>%1 : %2</p>").arg(title, listed(*words));
     }
-    if (q.kind == QuizKind::NPlusOne || q.kind == QuizKind::Pivots || q.kind == QuizKind::LongestWord)
+    if (q.kind == QuizKind::NPlusOne || q.kind == QuizKind::Pivots || q.kind == QuizKind::LongestWord
+        || q.kind == QuizKind::Benjamins)
         html += QStringLiteral("<p>Mots : %1</p>").arg(listed(q.words));
     QStringList hooked;
     try {

@@ -20,7 +20,7 @@ QuizSetup::QuizSetup(StudyProgress &progress, QWidget *parent) : QWidget(parent)
 {
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("kindBox"));
-    for (QuizKind k : {QuizKind::Anagrams, QuizKind::NPlusOne, QuizKind::Pivots, QuizKind::LongestWord})
+    for (QuizKind k : QuizKinds::all())
         m_kind->addItem(QuizKinds::title(k), int(k));
     m_length = new QSpinBox(this);
     m_length->setObjectName(QStringLiteral("lengthBox"));

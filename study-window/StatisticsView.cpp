@@ -69,6 +69,8 @@ void StatisticsView::refresh()
     auto *answered = new QBarSet(QStringLiteral("Questions répondues"));
     auto *rate = new QLineSeries;
     rate->setName(QStringLiteral("Réussite (%)"));
+    rate->setPointsVisible(true); // a single day is a point with no line to draw
+    rate->setMarkerSize(9);
     QStringList labels;
     int total = 0;
     int full = 0;
@@ -101,6 +103,7 @@ void StatisticsView::refresh()
     rateAxis->setTickCount(5);
     rateAxis->setLabelFormat(QStringLiteral("%d %%"));
     rateAxis->setTitleText(QStringLiteral("Réussite"));
+    rateAxis->setGridLineVisible(false); // the count axis draws the grid; two sets would not line up
     chart->addAxis(rateAxis, Qt::AlignRight);
     rate->attachAxis(rateAxis);
     chart->legend()->setAlignment(Qt::AlignBottom);

@@ -2,6 +2,13 @@
 
 namespace QuizKinds {
 
+const QList<QuizKind> &all()
+{
+    static const QList<QuizKind> kinds{QuizKind::Anagrams,    QuizKind::NPlusOne,  QuizKind::Pivots,
+                                       QuizKind::LongestWord, QuizKind::Benjamins, QuizKind::HookedAnagrams};
+    return kinds;
+}
+
 QString id(QuizKind kind)
 {
     switch (kind) {
@@ -9,6 +16,8 @@ QString id(QuizKind kind)
     case QuizKind::NPlusOne: return QStringLiteral("n+1");
     case QuizKind::Pivots: return QStringLiteral("pivots");
     case QuizKind::LongestWord: return QStringLiteral("long");
+    case QuizKind::Benjamins: return QStringLiteral("benjamins");
+    case QuizKind::HookedAnagrams: return QStringLiteral("raccords");
     }
     return QString();
 }
@@ -20,6 +29,8 @@ QString title(QuizKind kind)
     case QuizKind::NPlusOne: return QStringLiteral("N+1");
     case QuizKind::Pivots: return QStringLiteral("Pivots");
     case QuizKind::LongestWord: return QStringLiteral("Le mot le plus long");
+    case QuizKind::Benjamins: return QStringLiteral("Benjamins");
+    case QuizKind::HookedAnagrams: return QStringLiteral("Anagrammes avec raccords");
     }
     return QString();
 }
@@ -37,7 +48,7 @@ bool Question::parseKey(const QString &key, QuizKind &kind, QString &prompt)
     if (colon <= 0 || colon + 1 >= key.size())
         return false;
     const QString id = key.left(colon);
-    for (QuizKind k : {QuizKind::Anagrams, QuizKind::NPlusOne, QuizKind::Pivots, QuizKind::LongestWord}) {
+    for (QuizKind k : QuizKinds::all()) {
         if (QuizKinds::id(k) == id) {
             kind = k;
             prompt = key.mid(colon + 1);

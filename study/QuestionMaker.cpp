@@ -1,9 +1,11 @@
 #include "study/QuestionMaker.h"
 
 #include "search/AnagramSearch.h"
+#include "search/ExtensionSearch.h"
 #include "search/LetterDrawSearch.h"
 #include "search/NPlusOneSearch.h"
 #include "search/PivotSearch.h"
+#include "study/WordHooks.h"
 
 #include <algorithm>
 
@@ -30,6 +32,8 @@ Question QuestionMaker::make(QuizKind kind, const QString &prompt) const
     case QuizKind::NPlusOne: return nPlusOne(prompt);
     case QuizKind::Pivots: return pivots(prompt);
     case QuizKind::LongestWord: return longestWord(prompt);
+    case QuizKind::Benjamins: return benjamins(prompt);
+    case QuizKind::HookedAnagrams: return hookedAnagrams(prompt);
     }
     return {};
 }
@@ -84,5 +88,29 @@ Question QuestionMaker::longestWord(const QString &draw) const
     for (int n = int(draw.size()) - 1; q.words.isEmpty() && n >= 2; --n)
         q.words = sortedWords(LetterDrawSearch(m_store).words(draw, n));
     q.bestLength = q.words.isEmpty() ? 0 : int(q.words.first().size());
+    return q;
+}
+
+Question QuestionMaker::benjamins(const QString &word) const
+{
+    Question q;
+    q.kind = QuizKind::Benjamins;
+    q.prompt = word;
+    for (const QString &w : ExtensionSearch(m_store).sections(word).inFront) {
+        if (w.size() == word.size() + 3)
+            q.words.append(w);
+    }
+    q.words = sortedWords(q.words);
+    return q;
+}
+
+Question QuestionMaker::hookedAnagrams(const QString &alphagramme) const
+{
+    Question q = anagrams(alphagramme);
+    q.kind = QuizKind::HookedAnagrams;
+    for (const QString &word : std::as_const(q.words)) {
+        const Question hooks = pivots(word);
+        q.hooked.append(WordHooks{word, hooks.frontLetters, hooks.behindLetters}.shown());
+    }
     return q;
 }

@@ -68,6 +68,7 @@ QStringList QuizBuilder::candidates(const QuizOptions &options) const
     QStringList draws;
     switch (options.kind) {
     case QuizKind::Anagrams:
+    case QuizKind::HookedAnagrams:
         draws = AlphagramIndex(m_store, options.length).alphagrammes();
         break;
     case QuizKind::NPlusOne: {
@@ -96,6 +97,19 @@ QStringList QuizBuilder::candidates(const QuizOptions &options) const
             }
         }
         draws = QStringList(hooked.begin(), hooked.end());
+        break;
+    }
+    case QuizKind::Benjamins: {
+        // A word with a benjamin is a word three letters longer less its first three.
+        const AlphagramIndex words(m_store, options.length);
+        const QSet<QString> known(words.words().begin(), words.words().end());
+        QSet<QString> fronted;
+        const AlphagramIndex longer(m_store, options.length + 3);
+        for (const QString &w : longer.words()) {
+            if (known.contains(w.mid(3)))
+                fronted.insert(w.mid(3));
+        }
+        draws = QStringList(fronted.begin(), fronted.end());
         break;
     }
     case QuizKind::LongestWord:

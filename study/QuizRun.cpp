@@ -21,6 +21,8 @@ QuizRun::LengthRange QuizRun::lengths(QuizKind kind)
     case QuizKind::NPlusOne: return {6, 7, 7};  // the draws of six and seven letters
     case QuizKind::Pivots: return {2, 8, 4};    // a hooked word still fits a table
     case QuizKind::LongestWord: return {DrawSize, DrawSize, DrawSize};
+    case QuizKind::Benjamins: return {2, 6, 4};      // three letters more still fit a table
+    case QuizKind::HookedAnagrams: return {2, 8, 7}; // a hooked anagram still fits a table
     }
     return {};
 }

@@ -231,6 +231,8 @@ private slots:
         QTest::newRow("n+1") << QuizKind::NPlusOne;
         QTest::newRow("pivots") << QuizKind::Pivots;
         QTest::newRow("le mot le plus long") << QuizKind::LongestWord;
+        QTest::newRow("benjamins") << QuizKind::Benjamins;
+        QTest::newRow("anagrammes avec raccords") << QuizKind::HookedAnagrams;
     }
     void theLengthsOfEachKindAreQuizzesTheBuilderCanMake()
     {
@@ -238,8 +240,10 @@ private slots:
         const QuizRun::LengthRange r = QuizRun::lengths(kind);
         QVERIFY(r.shortest <= r.usual && r.usual <= r.longest);
         // Every length asked of the dictionary is one of its tables; N+1 and pivots read the
-        // table one letter longer too.
-        const int extra = kind == QuizKind::NPlusOne || kind == QuizKind::Pivots ? 1 : 0;
+        // table one letter longer too, hooked anagrams for their hooks, benjamins three longer.
+        const int extra = kind == QuizKind::Benjamins                                                                     ? 3
+                          : kind == QuizKind::NPlusOne || kind == QuizKind::Pivots || kind == QuizKind::HookedAnagrams ? 1
+                                                                                                                       : 0;
         QVERIFY(r.shortest >= 2 && r.longest + extra <= 9);
         QCOMPARE(QuizRun::usualSeconds(kind) > 0, kind == QuizKind::LongestWord);
     }

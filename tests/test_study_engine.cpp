@@ -20,7 +20,18 @@ namespace {
 const QStringList fixtureWords = {"CHIEN", "CHINE", "NICHE", "CHIENS", "NICHES", "ARBRE", "ARBRES", "MARBRE", "BARRE",
                                   "BARRES", "SABRE", "SABRER", "RASER", "SERRA", "TRAINE", "TRAINES", "ENTRAIS", "RATINES",
                                   "TARIES", "TARIE", "SERAIT", "RATISSE", "AIRE", "RAIE", "RAIES", "ETAIN", "TENIA", "COEUR",
-                                  "CAIRE", "RAIRE", "AIRES", "RATISSERA"};
+                                  "CAIRE", "RAIRE", "AIRES", "RATISSERA", "TOUR", "CONTOUR", "VAUTOUR", "RETOUR",
+                                  "ATOUR", "ALENTOUR"};
+
+Question hookedAnagrams(const QString &prompt, const QStringList &words, const QStringList &hooked)
+{
+    Question q;
+    q.kind = QuizKind::HookedAnagrams;
+    q.prompt = prompt;
+    q.words = words;
+    q.hooked = hooked;
+    return q;
+}
 
 Question question(QuizKind kind, const QString &prompt, const QStringList &words, const QString &added = {},
                   const QString &front = {}, const QString &behind = {})
@@ -85,6 +96,18 @@ private slots:
                                                           << QStringList{} << true;
         QTest::newRow("longest: a shorter word is not it") << longest << "chien" << QStringList{} << QStringList{"CHIENS", "NICHES"}
                                                            << QStringList{"CHIEN"} << false;
+        const Question tour = question(QuizKind::Benjamins, "TOUR", {"CONTOUR", "VAUTOUR"});
+        QTest::newRow("benjamins as letters and as words") << tour << "con vautour" << QStringList{"CON-TOUR", "VAU-TOUR"}
+                                                           << QStringList{} << QStringList{} << true;
+        QTest::newRow("benjamins with their dash") << tour << "vau-tour con-" << QStringList{"VAU-TOUR", "CON-TOUR"} << QStringList{}
+                                                   << QStringList{} << true;
+        QTest::newRow("benjamins: a shorter front is not one") << tour << "re con" << QStringList{"CON-TOUR"} << QStringList{"VAU-TOUR"}
+                                                               << QStringList{"RE"} << false;
+        const Question barre = hookedAnagrams("ABERR", {"ARBRE", "BARRE"}, {"M-ARBRE-S", "BARRE-S"});
+        QTest::newRow("hooked anagrams, hooks in any order of sides") << barre << "barre-s m-arbre-s" << QStringList{"BARRE-S", "M-ARBRE-S"}
+                                                                      << QStringList{} << QStringList{} << true;
+        QTest::newRow("hooked anagrams: a word without its hooks") << barre << "arbre barre-s" << QStringList{"BARRE-S"}
+                                                                   << QStringList{"M-ARBRE-S"} << QStringList{"ARBRE"} << false;
     }
     void answersAreChecked()
     {
@@ -153,6 +176,61 @@ private slots:
         QCOMPARE(r.tooShort, tooShort);
         QCOMPARE(r.repeated, repeated);
         QCOMPARE(r.wrong.size(), notWords.size() + notInDraw.size() + tooShort.size());
+    }
+
+    // Benjamins and hooked anagrams: a right word with hooks that are not its own is a group of
+    // its own, apart from the words the dictionary lacks and the letters of another draw.
+    void benjaminsAndHookedAnagramsGroupTheirWrongAnswers_data()
+    {
+        QTest::addColumn<Question>("q");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QStringList>("wrongHooks");
+        QTest::addColumn<QStringList>("notWords");
+        QTest::addColumn<QStringList>("notInDraw");
+        const Question aire = hookedAnagrams("AEIR", {"AIRE", "RAIE"}, {"CR-AIRE-S", "RAIE-S"});
+        QTest::newRow("hooks typed in any order, twice") << aire << "rcc-aire-s" << QStringList{"CR-AIRE-S"} << QStringList{} << QStringList{}
+                                                         << QStringList{};
+        QTest::newRow("a hook missing") << aire << "c-aire-s" << QStringList{} << QStringList{"C-AIRE-S"} << QStringList{} << QStringList{};
+        QTest::newRow("hooks on the wrong side") << aire << "s-raie" << QStringList{} << QStringList{"S-RAIE"} << QStringList{}
+                                                 << QStringList{};
+        QTest::newRow("an anagram that is no word") << aire << "irae-s" << QStringList{} << QStringList{} << QStringList{"IRAE-S"}
+                                                    << QStringList{};
+        QTest::newRow("a word of other letters") << aire << "aires" << QStringList{} << QStringList{} << QStringList{} << QStringList{"AIRES"};
+        const Question tour = question(QuizKind::Benjamins, "TOUR", {"CONTOUR", "VAUTOUR"});
+        QTest::newRow("benjamin letters that make no word") << tour << "xyz" << QStringList{} << QStringList{} << QStringList{"XYZ-TOUR"}
+                                                            << QStringList{};
+        QTest::newRow("benjamin: a word not on the word") << tour << "retour contours" << QStringList{} << QStringList{} << QStringList{}
+                                                          << QStringList{"RETOUR", "CONTOURS"};
+    }
+    void benjaminsAndHookedAnagramsGroupTheirWrongAnswers()
+    {
+        QFETCH(Question, q);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        QFETCH(QStringList, wrongHooks);
+        QFETCH(QStringList, notWords);
+        QFETCH(QStringList, notInDraw);
+        const CheckResult r = checkAnswer(q, typed);
+        QCOMPARE(r.found, found);
+        QCOMPARE(r.wrongHooks, wrongHooks);
+        QCOMPARE(r.notWords, notWords);
+        QCOMPARE(r.notInDraw, notInDraw);
+        QCOMPARE(r.wrong.size(), wrongHooks.size() + notWords.size() + notInDraw.size());
+        QVERIFY(!r.full);
+    }
+
+    void everyKindIsReadBackFromItsKey()
+    {
+        for (QuizKind kind : QuizKinds::all()) {
+            const Question q = question(kind, "ABERR", {});
+            QuizKind read = QuizKind::Anagrams;
+            QString prompt;
+            QVERIFY2(Question::parseKey(q.key(), read, prompt), qPrintable(q.key()));
+            QCOMPARE(read, kind);
+            QCOMPARE(prompt, QString("ABERR"));
+            QVERIFY(!QuizKinds::title(kind).isEmpty());
+        }
     }
 
     void eachWordOfTheAnswerComesWithItsHooks_data()
@@ -378,6 +456,9 @@ private slots:
         QTest::newRow("n+1 of 5, at random") << QuizKind::NPlusOne << 5 << QuizOrder::Random;
         QTest::newRow("pivots of 5, by probability") << QuizKind::Pivots << 5 << QuizOrder::Probability;
         QTest::newRow("pivots of 4, at random") << QuizKind::Pivots << 4 << QuizOrder::Random;
+        QTest::newRow("benjamins of 4, by probability") << QuizKind::Benjamins << 4 << QuizOrder::Probability;
+        QTest::newRow("benjamins of 4, at random") << QuizKind::Benjamins << 4 << QuizOrder::Random;
+        QTest::newRow("hooked anagrams of 5, by probability") << QuizKind::HookedAnagrams << 5 << QuizOrder::Probability;
     }
     void quizQuestionsAlwaysHaveAnAnswerInTheDictionary()
     {
@@ -401,6 +482,7 @@ private slots:
             const Question searched = maker.make(kind, q.prompt);
             QCOMPARE(q.words, searched.words);
             QCOMPARE(q.addedLetters, searched.addedLetters);
+            QCOMPARE(q.hooked, searched.hooked);
             QVERIFY(q.rank >= 1);
             if (order == QuizOrder::Probability) {
                 QCOMPARE(q.rank, int(prompts.size())); // most probable first, ranked from 1
@@ -436,6 +518,12 @@ private slots:
         const Question longest = maker.longestWord("ACEHINSXZ");
         QCOMPARE(longest.bestLength, 6);
         QCOMPARE(longest.words, (QStringList{"CHIENS", "NICHES"}));
+        // Three letters in front only: not RETOUR, ATOUR nor ALENTOUR.
+        QCOMPARE(maker.benjamins("TOUR").words, (QStringList{"CONTOUR", "VAUTOUR"}));
+        QVERIFY(!maker.benjamins("CHIEN").hasAnswer());
+        const Question barre = maker.hookedAnagrams("ABERR");
+        QCOMPARE(barre.words, (QStringList{"ARBRE", "BARRE"}));
+        QCOMPARE(barre.hooked, (QStringList{"M-ARBRE-S", "BARRE-S"}));
         const Question none = maker.longestWord("KKWWXXYYZ");
         QCOMPARE(none.bestLength, 0);
         QVERIFY(!none.hasAnswer());

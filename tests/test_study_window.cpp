@@ -10,6 +10,8 @@
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/WindowTestSupport.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
@@ -17,10 +19,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineSeries>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -30,7 +34,7 @@
 
 namespace {
 const QStringList fixtureWords = {"ETAIN", "TENIA", "RAIES", "TARIE", "CHIEN", "CHINE", "NICHE", "CHIENS", "NICHES", "ARBRE", "ARBRES",
-                                  "MARBRE", "SABRE", "COEUR", "RASER"};
+                                  "MARBRE", "SABRE", "COEUR", "RASER", "TOUR", "CONTOUR", "VAUTOUR"};
 
 QList<qreal> barValues(QChart *chart)
 {
@@ -266,6 +270,45 @@ private slots:
         QTRY_COMPARE(w.window->size(), QSize(screen.width() - 20, screen.height() - 40));
     }
 
+    // On the screen the test runs on (1280 × 1024 at a scale of 1.5 in its own run): the window
+    // opens within it, and at that size every control of each page is inside the window.
+    void theWindowOpensWithinItsScreen()
+    {
+        if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QSKIP("needs the 1280 × 1024 screen and the scale of its own run");
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QCOMPARE(screen->geometry().size(), QSize(1280, 1024) / qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        const QRect room = screen->availableGeometry();
+        Window w(m_fixture->config(), m_dir.filePath("screen.db"), m_clock);
+        const QSize least = w.window->minimumSizeHint().expandedTo(w.window->minimumSize());
+        QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
+                 qPrintable(QString("needs %1 × %2 on %3 × %4").arg(least.width()).arg(least.height()).arg(room.width()).arg(room.height())));
+        QVERIFY2(w.window->width() <= room.width() && w.window->height() <= room.height(),
+                 qPrintable(QString("opens at %1 × %2").arg(w.window->width()).arg(w.window->height())));
+        w.window->resize(room.size());
+        auto *tabs = w.child<QTabWidget>("tabs");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            const QRect inside = w.window->rect();
+            for (QWidget *control : tabs->currentWidget()->findChildren<QWidget *>()) {
+                if (!control->isVisible() || (!qobject_cast<QAbstractButton *>(control) && !qobject_cast<QAbstractSpinBox *>(control)
+                                              && !qobject_cast<QComboBox *>(control)))
+                    continue;
+                const QRect at(control->mapTo(w.window.get(), QPoint(0, 0)), control->size());
+                QVERIFY2(inside.contains(at), qPrintable(QString("page %1: %2 at %3,%4 %5 × %6 outside %7 × %8")
+                                                             .arg(tab)
+                                                             .arg(control->objectName())
+                                                             .arg(at.x())
+                                                             .arg(at.y())
+                                                             .arg(at.width())
+                                                             .arg(at.height())
+                                                             .arg(inside.width())
+                                                             .arg(inside.height())));
+            }
+        }
+    }
+
     void theToolkitSpeaksFrench()
     {
         Window w(m_fixture->config(), m_dir.filePath("french.db"), m_clock);
@@ -360,6 +403,53 @@ private slots:
         QVERIFY(answer->isEnabled() && answer->hasFocus());
         m_clock.advanceMs(2000);
         QTRY_COMPARE(bar->value(), 12000);
+    }
+
+    // The kinds whose answer is more than words: typed, checked, and their question kept in the box.
+    void benjaminsAndHookedAnagramsAreAnsweredAndBoxed_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("draw");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("card");
+        QTest::newRow("benjamins as letters and a word") << int(QuizKind::Benjamins) << 4 << "TOUR" << "con vau-tour"
+                                                         << QStringList{"Réponse complète.", "Trouvés : CON-TOUR VAU-TOUR",
+                                                                        "Mots : CONTOUR VAUTOUR"}
+                                                         << "Benjamins : TOUR";
+        QTest::newRow("hooked anagrams, one with a hook it has not") << int(QuizKind::HookedAnagrams) << 5 << "A E I N T" << "etain-s tenia"
+                                                                     << QStringList{"Réponse incomplète.", "Trouvés : TENIA",
+                                                                                    "Manqués : ETAIN", "Raccords faux : ETAIN-S"}
+                                                                     << "Anagrammes avec raccords : AEINT";
+    }
+    void benjaminsAndHookedAnagramsAreAnsweredAndBoxed()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, length);
+        QFETCH(QString, draw);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, card);
+        Window w(m_fixture->config(), m_dir.filePath(QString("kind%1.db").arg(kind)), m_clock);
+        auto *kinds = w.child<QComboBox>("kindBox");
+        kinds->setCurrentIndex(kinds->findData(kind));
+        w.child<QSpinBox>("lengthBox")->setValue(length);
+        w.child<QSpinBox>("countBox")->setValue(1);
+        w.child<QComboBox>("orderBox")->setCurrentIndex(0);
+        QTest::mouseClick(w.child<QPushButton>("startButton"), Qt::LeftButton);
+        QCOMPARE(w.child<QLabel>("drawLabel")->text(), draw);
+        auto *answer = w.child<QLineEdit>("answerEdit");
+        QTest::keyClicks(answer, typed);
+        QTest::keyClick(answer, Qt::Key_Return);
+        const QString result = w.child<QTextBrowser>("resultView")->toPlainText();
+        for (const QString &line : shown)
+            QVERIFY2(result.contains(line), qPrintable(result));
+        QTest::mouseClick(w.child<QPushButton>("addToBoxButton"), Qt::LeftButton);
+        QTest::keyClick(w.window.get(), Qt::Key_2, Qt::ControlModifier);
+        auto *list = w.child<QTableView>("cardList");
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(list->model()->index(0, 0).data().toString(), card);
     }
 
     void aQuestionAddedToTheBoxComesBackWhenDue()
@@ -519,6 +609,33 @@ private slots:
             for (int x = 0; x < picture.width(); x += 7)
                 colours.insert(picture.pixel(x, y));
         QVERIFY(colours.size() > 10);
+    }
+
+    // One day of answers: its rate is a point that shows, under one set of grid lines.
+    void theStatisticsOfASingleDayShowItsPoint()
+    {
+        const QString path = m_dir.filePath("oneday.db");
+        {
+            ProgressDatabase db(path);
+            db.open();
+            const QDateTime day(QDate(2026, 3, 2), QTime(9, 0));
+            for (int i = 0; i < 3; ++i)
+                db.recordAnswer("anagrammes:AEINT", day.addSecs(i), i > 0, std::nullopt);
+        }
+        Window w(m_fixture->config(), path, m_clock);
+        QTest::keyClick(w.window.get(), Qt::Key_3, Qt::ControlModifier);
+        QChart *chart = w.child<StatisticsView>("statisticsView")->dailyChart();
+        QCOMPARE(barValues(chart), (QList<qreal>{3}));
+        int gridded = 0;
+        for (QAbstractAxis *axis : chart->axes())
+            gridded += axis->isGridLineVisible() && axis->orientation() == Qt::Vertical ? 1 : 0;
+        QCOMPARE(gridded, 1);
+        QLineSeries *rate = nullptr;
+        for (QAbstractSeries *series : chart->series())
+            rate = rate ? rate : qobject_cast<QLineSeries *>(series);
+        QVERIFY(rate);
+        QCOMPARE(rate->count(), 1);
+        QVERIFY(rate->pointsVisible());
     }
 
     // F1 on each tab: its own page, at the part about that tab.

@@ -29,6 +29,34 @@ private slots:
             QVERIFY2(collator.compare(sorted.at(i), sorted.at(i + 1)) <= 0, qPrintable(sorted.at(i) + " " + sorted.at(i + 1)));
     }
 
+    // Answers read from several tables come as runs already in order: merged, or sorted whole
+    // past a few dozen runs, the same lines in the same order.
+    void runsInOrder_data()
+    {
+        QTest::addColumn<int>("runs");
+        for (int runs : {1, 2, 7, 32, 33, 200})
+            QTest::addRow("%d runs", runs) << runs;
+    }
+    void runsInOrder()
+    {
+        if (QLocale::system().language() == QLocale::Lithuanian)
+            QSKIP("capitals in code order only");
+        QFETCH(int, runs);
+        QRandomGenerator random{quint32(runs)};
+        QStringList lines;
+        for (int r = 0; r < runs; ++r) {
+            QStringList run;
+            for (int i = 0, n = 1 + int(random.bounded(40)); i < n; ++i)
+                run.append(QString(QChar(u'A' + char16_t(random.bounded(26)))) + QChar(u'A' + char16_t(random.bounded(3))));
+            std::sort(run.begin(), run.end());
+            lines += run;
+        }
+        QStringList expected = lines;
+        std::sort(expected.begin(), expected.end());
+        WorkListOrder().sortStable(lines);
+        QCOMPARE(lines, expected);
+    }
+
     void linesWithSignsAndSmallLetters_data()
     {
         QTest::addColumn<QStringList>("lines");

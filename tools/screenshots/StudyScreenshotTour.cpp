@@ -34,7 +34,8 @@ template<typename T> T *control(QWidget &w, const char *name)
 void startQuiz(StudyWindow &w, int kind, int length, int count)
 {
     control<QTabWidget>(w, "tabs")->setCurrentIndex(0);
-    control<QComboBox>(w, "kindBox")->setCurrentIndex(kind);
+    auto *kinds = control<QComboBox>(w, "kindBox");
+    kinds->setCurrentIndex(kinds->findData(kind));
     if (length > 0)
         control<QSpinBox>(w, "lengthBox")->setValue(length);
     control<QSpinBox>(w, "countBox")->setValue(count);
@@ -54,7 +55,7 @@ void playAWeek(StudyWindow &w, ManualClock &clock)
     const QDateTime now = clock.now();
     for (int day = 6; day >= 1; --day) {
         clock.set(now.addDays(-day));
-        startQuiz(w, 0, 7, 4 + day % 3);
+        startQuiz(w, int(QuizKind::Anagrams), 7, 4 + day % 3);
         int i = 0;
         while (!w.quizPage()->session().finished()) {
             const Question &q = w.quizPage()->session().current();
@@ -122,8 +123,22 @@ std::vector<Shot> tour()
                  type(w, QString());
              }
          }},
+        {"benjamins-question", [](StudyWindow &w, ManualClock &) {
+             control<QCheckBox>(w, "showCountBox")->setChecked(true);
+             startQuiz(w, int(QuizKind::Benjamins), 4, 1);
+         }},
+        {"benjamins-reponse", [](StudyWindow &w, ManualClock &) {
+             // One benjamin by its three letters, one by its word, and three letters that make none.
+             const QStringList words = w.quizPage()->session().current().words;
+             QStringList typed{words.first().left(3).toLower()};
+             if (words.size() > 2)
+                 typed.append(words.at(2).toLower());
+             typed.append(QStringLiteral("zzz"));
+             type(w, typed.join(' '));
+         }},
         {"mot-long", [](StudyWindow &w, ManualClock &clock) {
-             startQuiz(w, 3, 0, 3);
+             type(w, QString()); // the benjamins quiz ends on its recap
+             startQuiz(w, int(QuizKind::LongestWord), 0, 3);
              for (const char *button : {"consonantButton", "vowelButton", "consonantButton", "consonantButton", "vowelButton",
                                         "consonantButton", "vowelButton", "consonantButton", "vowelButton"})
                  control<QPushButton>(w, button)->click();
