@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     // Read before the window system starts: --help, --version and a wrong line need no display.
     const WindowProgramLine line = WindowProgramLine::parse(ProgramOptions::fromArgv(argc, argv));
     const QString usage = WindowProgramLine::usage(QStringLiteral("orlavi-entrainement"),
-                                                   QStringLiteral("Entraînement aux anagrammes, N+1, pivots et au mot le plus long."));
+                                                   QStringLiteral("Entraînement aux anagrammes, N+1, pivots, benjamins, raccords, au mot le plus long et au duplicate."));
     if (const int status = line.answerOnTerminal(QStringLiteral("orlavi-entrainement"), QString::fromLatin1(Version::Text), usage);
         status >= 0)
         return status;
