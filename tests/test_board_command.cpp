@@ -3,6 +3,7 @@
 #include "board/LexiconPath.h"
 #include "board/LexiconWriter.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,12 +15,7 @@ namespace {
 
 const QStringList Words = {"MOT", "MOTS", "MA", "OS", "AS", "SA", "TA", "SAS"};
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Run = ProgramRun;
 
 class TestBoardCommand : public QObject
 {
@@ -32,20 +28,9 @@ private:
 
     Run top(const QStringList &arguments, const QByteArray &input = QByteArray())
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", m_dataHome.path());
-        process.setProcessEnvironment(environment);
-        process.start(buildProgram("orlavi-mots"), QStringList{"--dico", m_store.path()} + arguments);
-        process.write(input);
-        process.closeWriteChannel();
-        Run run;
-        if (!process.waitForFinished(60000))
-            return run;
-        run.status = process.exitCode();
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return runProgram(buildProgram("orlavi-mots"), QStringList{"--dico", m_store.path()} + arguments, input, environment);
     }
 
     QString file(const QString &name, const QByteArray &content)

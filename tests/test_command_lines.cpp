@@ -3,6 +3,7 @@
 // word list on standard input.
 #include "Version.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,37 +13,19 @@
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Run = ProgramRun;
 
 // The program with no display at all, unless the test gives one.
-Run runProgram(const QString &program, const QStringList &arguments, const QByteArray &input = {},
-               const QString &outputFile = {}, bool display = false)
+Run runBuilt(const QString &program, const QStringList &arguments, const QByteArray &input = {},
+             const QString &outputFile = {}, bool display = false)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!display) {
         environment.remove("QT_QPA_PLATFORM");
         environment.remove("DISPLAY");
         environment.remove("WAYLAND_DISPLAY");
     }
-    process.setProcessEnvironment(environment);
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(buildProgram(program), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    Run run;
-    if (!process.waitForFinished(120000))
-        return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return ::runProgram(buildProgram(program), arguments, input, environment, outputFile);
 }
 
 const QStringList programs = {"orlavi", "orlavi-mots", "orlavi-dico", "orlavi-entrainement"};
@@ -77,7 +60,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(bool, display);
         QFETCH(QString, start);
-        const Run run = runProgram(program, arguments, {}, {}, display);
+        const Run run = runBuilt(program, arguments, {}, {}, display);
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.startsWith(start), qPrintable(run.out));
@@ -101,7 +84,7 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QStringList, arguments);
-        const Run run = runProgram(program, arguments, "rat\nchien\n", "/dev/full");
+        const Run run = runBuilt(program, arguments, "rat\nchien\n", "/dev/full");
         QCOMPARE(run.status, 4);
         QCOMPARE(run.err, program + " : impossible d'écrire la réponse sur la sortie standard (disque plein ou sortie fermée ?)\n");
     }
@@ -129,7 +112,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QStringList, arguments);
         QFETCH(QString, firstLine);
-        const Run run = runProgram(program, arguments);
+        const Run run = runBuilt(program, arguments);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err.section('\n', 0, 0), firstLine);
@@ -158,9 +141,9 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, usual);
-        const Run expected = runProgram("orlavi-mots", usual);
+        const Run expected = runBuilt("orlavi-mots", usual);
         QVERIFY(expected.status == 0 || expected.status == 1);
-        const Run run = runProgram("orlavi-mots", arguments);
+        const Run run = runBuilt("orlavi-mots", arguments);
         QCOMPARE(run.err, expected.err);
         QCOMPARE(run.status, expected.status);
         QCOMPARE(run.out, expected.out);
@@ -197,7 +180,7 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(QJsonValue, count);
         QFETCH(QJsonValue, valid);
-        const Run run = runProgram("orlavi-mots", QStringList{"--json"} + arguments);
+        const Run run = runBuilt("orlavi-mots", QStringList{"--json"} + arguments);
         QCOMPARE(run.status, 0);
         QJsonParseError error;
         const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
@@ -223,7 +206,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, input);
-        const Run run = runProgram("orlavi-mots", QStringList{"--json", "--dico=/nonexistent/d.db"} + arguments, input);
+        const Run run = runBuilt("orlavi-mots", QStringList{"--json", "--dico=/nonexistent/d.db"} + arguments, input);
         QCOMPARE(run.status, 3);
         QCOMPARE(run.out.count('\n'), 1);
         const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8()).object();
@@ -239,16 +222,16 @@ private slots:
         QTemporaryDir dir;
         const QString store = dir.filePath("stdin.db");
         const QByteArray decomposed = "e\xcc\x81te\xcc\x81\nchien\nniche\n";
-        const Run built = runProgram("orlavi-dico", {"-", store}, decomposed);
+        const Run built = runBuilt("orlavi-dico", {"-", store}, decomposed);
         QCOMPARE(built.err, QString());
         QCOMPARE(built.status, 0);
         QVERIFY2(built.out.contains("  en tout : 3\n"), qPrintable(built.out));
         QVERIFY(built.out.contains("0 avec d'autres caractères"));
-        const Run check = runProgram("orlavi-mots", {"verifier", "ETE", "--dico=" + store});
+        const Run check = runBuilt("orlavi-mots", {"verifier", "ETE", "--dico=" + store});
         QCOMPARE(check.status, 0);
-        const Run word = runProgram("orlavi-mots", {"--dico", store, "verifier", "ETE"});
+        const Run word = runBuilt("orlavi-mots", {"--dico", store, "verifier", "ETE"});
         QCOMPARE(check.out, word.out);
-        QVERIFY(runProgram("orlavi-mots", {"--dico", store, "anagrammes", "chien"}).out.contains("NICHE"));
+        QVERIFY(runBuilt("orlavi-mots", {"--dico", store, "anagrammes", "chien"}).out.contains("NICHE"));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "board/Lexicon.h"
 #include "board/Position.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/ProgramRun.h"
 #include "board/LexiconPath.h"
 
 #include <QJsonArray>
@@ -13,12 +14,7 @@
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Run = ProgramRun;
 
 class TestDuplicateCommand : public QObject
 {
@@ -28,16 +24,8 @@ class TestDuplicateCommand : public QObject
     // The build's own dictionary and lexicon unless a folder is given.
     Run partie(const QStringList &arguments, const QTemporaryDir *dir = nullptr)
     {
-        QProcess process;
         const QStringList store = dir ? QStringList{"--dico", dir->filePath("bd2pass4.db")} : QStringList{};
-        process.start(buildProgram("orlavi-mots"), store + QStringList{"partie"} + arguments);
-        Run run;
-        if (!process.waitForFinished(120000))
-            return run;
-        run.status = process.exitCode();
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return runProgram(buildProgram("orlavi-mots"), store + QStringList{"partie"} + arguments);
     }
 
 private slots:

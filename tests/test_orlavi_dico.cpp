@@ -1,4 +1,5 @@
 #include "tests/support/FixtureStore.h"
+#include "tests/support/ProgramRun.h"
 #include "dictionary/WordLengths.h"
 #include "tools/StoreBuilder.h"
 #include "Version.h"
@@ -16,20 +17,11 @@
 
 namespace {
 
-struct Run
-{
-    int status;
-    QString out;
-    QString err;
-};
+using Run = ProgramRun;
 
 Run dico(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(buildProgram("orlavi-dico"), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    return runProgram(buildProgram("orlavi-dico"), arguments, {}, environment);
 }
 
 QString writeList(const QTemporaryDir &dir, const QByteArray &bytes)

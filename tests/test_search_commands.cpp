@@ -1,6 +1,7 @@
 // orlavi-mots on the shipped dictionary: the subcommands of the searches, their exit status,
 // their plain and JSON forms, one query a line of standard input, the per-user dictionary.
 #include "tests/support/FixtureStore.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -26,12 +27,7 @@ Q_DECLARE_METATYPE(BatchLines)
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Run = ProgramRun;
 
 // An empty data folder unless a test says otherwise, so that no per-user dictionary of the
 // machine's user is read.
@@ -44,20 +40,9 @@ QTemporaryDir &dataHome()
 // `program` run with the data folder `xdgDataHome`, fed `input`, to its end.
 Run runWithData(const QString &program, const QStringList &arguments, const QByteArray &input, const QString &xdgDataHome)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", xdgDataHome);
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    Run run;
-    if (!process.waitForFinished(120000))
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return runProgram(program, arguments, input, environment);
 }
 
 Run orlaviMots(const QStringList &arguments, const QByteArray &input = QByteArray(), const QString &xdgDataHome = dataHome().path())
