@@ -232,5 +232,5 @@ void checkTileCounts(const Board &board, const Rack &rack)
     }
     if (jokers + rack.jokers > FrenchTiles::Jokers)
         throw PositionError("trop de jokers : " + std::to_string(jokers) + " sur la grille et " +
-                            std::to_string(rack.jokers) + " dans le tirage, le sac en a 2");
+                            std::to_string(rack.jokers) + " dans le tirage, le sac en a " + std::to_string(FrenchTiles::Jokers));
 }
