@@ -25,16 +25,21 @@
 //       that order: bit 0 the path
 //       ending with that symbol is a whole entry, bits 1-31 the index of the node it leads to
 //       (0: none). The edge of a symbol is found by counting the mask's bits below it.
-// Word 0 is a placeholder, so that 0 can mean "no node"; the last 27 words are zero, so that
-// reading a node's edges never passes the end of the file.
+// Word 0 is a placeholder, so that 0 can mean "no node"; the last 32 words are zero.
+//
+// What keeps a walk inside the file, whatever its bytes: every target is followed only when it
+// lies in the node area (before the padding; inNodes()), and from any word of that area a walk
+// reads at most 31 words further (a mask's count, or its bits below a symbol), which the
+// padding holds. A target that is not a node's start reads other words as a node, harmlessly;
+// a cycle cannot make a walk loop, as each step of a walk covers one more square of a line.
 namespace LexiconFormat {
 inline constexpr char Magic[8] = {'O', 'R', 'L', 'A', 'V', 'I', 'G', 'D'};
-inline constexpr std::uint32_t Version = 2;
+inline constexpr std::uint32_t Version = 3;
 inline constexpr std::uint32_t HeaderBytes = 96;
 inline constexpr int MaxLength = 15;
 inline constexpr int MinLength = 2;
 inline constexpr std::uint32_t Separator = 26;
-inline constexpr std::uint32_t PaddingWords = 27;
+inline constexpr std::uint32_t PaddingWords = 32;
 inline constexpr std::uint32_t SymbolBits = (1u << 27) - 1; // of a node's first word; its edge count above
 std::uint64_t checksum(const std::uint32_t *edges, std::size_t count);
 } // namespace LexiconFormat
@@ -63,6 +68,9 @@ public:
     using Edge = std::uint32_t;
     static constexpr bool accepts(Edge e) { return (e & 1u) != 0; }
     static constexpr std::uint32_t target(Edge e) { return e >> 1; }
+    // A node index that may be read: inside the node area, not the placeholder 0. Every target
+    // is checked with it before its node is read.
+    bool inNodes(std::uint32_t node) const { return node - 1u < m_nodeEnd - 1u; }
 
     Lexicon(); // an empty lexicon: no word
     // Opens and checks a lexicon file (mapped into memory); throws LexiconError.
@@ -106,6 +114,7 @@ private:
     std::shared_ptr<const Storage> m_storage;
     const std::uint32_t *m_words = nullptr;
     std::uint32_t m_root = 0;
+    std::uint32_t m_nodeEnd = 1; // the first padding word
     std::array<int, 16> m_counts{};
 
     static Lexicon checked(std::shared_ptr<const Storage> storage, const std::string &name);

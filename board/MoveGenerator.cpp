@@ -144,6 +144,13 @@ private:
 
     // Walks the tiles from `line` by `step` along the column `pos`; false when the lexicon has no
     // such path. `node` and `last` follow the walk.
+    // The node an edge leads to, or the empty placeholder 0 when it leads outside the nodes.
+    std::uint32_t next(Edge e) const
+    {
+        const std::uint32_t node = Lexicon::target(e);
+        return m_lexicon.inNodes(node) ? node : 0;
+    }
+
     bool walk(std::uint32_t &node, int line, int step, int pos, const Edge *&last) const
     {
         for (; cellAt(line, pos) != 0; line += step) {
@@ -151,7 +158,7 @@ private:
             if (!e)
                 return false;
             last = e;
-            node = Lexicon::target(*e);
+            node = next(*e);
         }
         return true;
     }
@@ -193,15 +200,15 @@ private:
             if (!walk(node, line - 1, -1, pos, last))
                 return 0;
             const Edge *sep = m_lexicon.find(node, int(LexiconFormat::Separator));
-            if (!sep || Lexicon::target(*sep) == 0)
+            const std::uint32_t afterSep = sep ? next(*sep) : 0;
+            if (afterSep == 0)
                 return 0;
-            const std::uint32_t afterSep = Lexicon::target(*sep);
             for (std::uint32_t letters = m_lexicon.symbols(afterSep) & AllLetters; letters; letters &= letters - 1) {
                 const int letter = std::countr_zero(letters);
                 const Edge *e = m_lexicon.edge(afterSep, letter);
-                std::uint32_t next = Lexicon::target(*e);
+                std::uint32_t node = next(*e);
                 const Edge *end = e;
-                if ((!after || walk(next, line + 1, +1, pos, end)) && Lexicon::accepts(*end))
+                if ((!after || walk(node, line + 1, +1, pos, end)) && Lexicon::accepts(*end))
                     allowed |= 1u << letter;
             }
             return allowed;
@@ -214,7 +221,7 @@ private:
             const Edge *e = m_lexicon.find(node, letterOf(cellAt(l, pos)));
             if (!e)
                 return 0;
-            node = Lexicon::target(*e);
+            node = next(*e);
         }
         if (node == 0)
             return 0;
@@ -279,8 +286,8 @@ private:
 
     void tryTiles(int pos, std::uint32_t node, Score s, bool leftward)
     {
-        if (node == 0 || s.laid == m_tiles)
-            return;
+        if (s.laid == m_tiles)
+            return; // node 0 has no symbols, so the empty lexicon's root goes no further
         // Without a joker, only the rack's letters can go here.
         const std::uint32_t present = m_lexicon.symbols(node) & AllLetters;
         const std::uint32_t allowed = present & m_lineChecks[pos].letters & (m_jokers > 0 ? AllLetters : m_rackLetters);
@@ -328,12 +335,12 @@ private:
         if (Lexicon::accepts(e) && openBefore && m_openAfter)
             record(pos, m_anchor, s);
         const std::uint32_t node = Lexicon::target(e);
-        if (node == 0)
+        if (!m_lexicon.inNodes(node))
             return;
         if (pos > 0)
             left(pos - 1, node, s);
         if (openBefore && m_anchor < N - 1) {
-            if (const Edge *sep = m_lexicon.separator(node)) {
+            if (const Edge *sep = m_lexicon.separator(node); sep && m_lexicon.inNodes(Lexicon::target(*sep))) {
                 s.start = std::uint8_t(pos);
                 right(m_anchor + 1, Lexicon::target(*sep), s);
             }
@@ -345,7 +352,7 @@ private:
         if (Lexicon::accepts(e) && m_cells[pos + 1] == 0)
             record(s.start, pos, s);
         const std::uint32_t node = Lexicon::target(e);
-        if (node != 0 && pos < N - 1)
+        if (m_lexicon.inNodes(node) && pos < N - 1)
             right(pos + 1, node, s);
     }
 
