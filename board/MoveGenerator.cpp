@@ -61,14 +61,18 @@ LineView viewOf(const Board &board, Direction direction)
     return v;
 }
 
-// What an empty square allows across the direction of the move.
+// What an empty square allows across the direction of the move, and what a new tile scores there.
 struct CrossCheck
 {
     std::uint32_t letters = AllLetters; // the letters that make a word across (all when nothing is across)
-    int points = 0;                     // the points of the tiles across
-    int length = 0;                     // the length of the word across with the new tile; 0 for none
+    std::int16_t points = 0;            // the points of the tiles across
+    std::uint8_t length = 0;            // the length of the word across with the new tile; 0 for none
+    std::uint8_t letterFactor = 1;      // the square's premiums
+    std::uint8_t wordFactor = 1;
+    std::uint8_t crossFactor = 0; // the word premium of the word across, 0 when there is none
     bool anchor = false;
 };
+static_assert(sizeof(CrossCheck) <= 12);
 
 class Walker
 {
@@ -93,12 +97,13 @@ public:
         for (m_line = 0; m_line < N; ++m_line) {
             m_cells = m_view.cell[std::size_t(m_line)].data() + 1;
             m_lineChecks = m_checks[std::size_t(m_line)].data();
-            m_lineLetterFactor = m_view.letterFactor[std::size_t(m_line)].data();
-            m_lineWordFactor = m_view.wordFactor[std::size_t(m_line)].data();
             for (m_anchor = 0; m_anchor < N; ++m_anchor) {
                 if (m_checks[std::size_t(m_line)][std::size_t(m_anchor)].anchor) {
                     m_openAfter = m_cells[m_anchor + 1] == 0;
-                    left(m_anchor, m_lexicon.root(), Score{});
+                    if (m_rackJokers > 0)
+                        left<true>(m_anchor, m_lexicon.root(), Score{});
+                    else
+                        left<false>(m_anchor, m_lexicon.root(), Score{});
                 }
             }
         }
@@ -131,8 +136,6 @@ private:
     std::array<char, N> m_word{};
     const std::uint8_t *m_cells = nullptr; // the line being walked, and its squares
     const CrossCheck *m_lineChecks = nullptr;
-    const std::uint8_t *m_lineLetterFactor = nullptr;
-    const std::uint8_t *m_lineWordFactor = nullptr;
     int m_line = 0;
     int m_anchor = 0;
     bool m_openAfter = false; // the square right of the anchor is empty (or off the board)
@@ -168,6 +171,8 @@ private:
         for (int line = 0; line < N; ++line) {
             for (int pos = 0; pos < N; ++pos) {
                 CrossCheck &check = m_checks[std::size_t(line)][std::size_t(pos)];
+                check.letterFactor = m_view.letterFactor[std::size_t(line)][std::size_t(pos)];
+                check.wordFactor = m_view.wordFactor[std::size_t(line)][std::size_t(pos)];
                 if (cellAt(line, pos) != 0)
                     continue;
                 const bool before = cellAt(line - 1, pos) != 0, after = cellAt(line + 1, pos) != 0;
@@ -184,6 +189,7 @@ private:
                     check.points += cellPoints(cellAt(l, pos));
                     ++check.length;
                 }
+                check.crossFactor = check.wordFactor;
                 check.letters = crossLetters(line, pos, before, after);
             }
         }
@@ -234,16 +240,12 @@ private:
     }
 
     // Every new tile is scored as a letter of the rack; record() lays the jokers.
-    Score withNew(Score s, int pos, int letter)
+    Score withNew(Score s, const CrossCheck &check, int pos, int letter)
     {
-        const CrossCheck &check = m_lineChecks[pos];
-        const int lf = m_lineLetterFactor[pos];
-        const int wf = m_lineWordFactor[pos];
-        const int points = FrenchTiles::LetterPoints[std::size_t(letter)] * lf;
+        const int points = FrenchTiles::LetterPoints[std::size_t(letter)] * check.letterFactor;
         s.main += points;
-        s.factor = std::uint8_t(s.factor * wf);
-        if (check.length > 0)
-            s.cross += (check.points + points) * wf;
+        s.factor = std::uint8_t(s.factor * check.wordFactor);
+        s.cross += (check.points + points) * check.crossFactor;
         ++s.laid;
         s.laidMask = std::uint16_t(s.laidMask | 1u << pos);
         m_word[std::size_t(pos)] = char('A' + letter);
@@ -251,6 +253,8 @@ private:
     }
 
     // The square `pos`, at or left of the anchor, walking the reversed part of the entries.
+    // `Jokers`: the rack holds a joker (one walk for each case, without a test per node).
+    template <bool Jokers>
     void left(int pos, std::uint32_t node, Score s)
     {
         const std::uint8_t cell = m_cells[pos];
@@ -259,16 +263,17 @@ private:
             if (e) {
                 s.main += cellPoints(cell);
                 m_word[std::size_t(pos)] = char('A' + letterOf(cell));
-                stepLeft(pos, *e, s);
+                stepLeft<Jokers>(pos, *e, s);
             }
             return;
         }
         // An empty anchor further left starts moves of its own.
         if (pos != m_anchor && m_lineChecks[pos].anchor)
             return;
-        tryTiles(pos, node, s, true);
+        tryTiles<Jokers, true>(pos, node, s);
     }
 
+    template <bool Jokers>
     void right(int pos, std::uint32_t node, Score s)
     {
         const std::uint8_t cell = m_cells[pos];
@@ -277,30 +282,30 @@ private:
             if (e) {
                 s.main += cellPoints(cell);
                 m_word[std::size_t(pos)] = char('A' + letterOf(cell));
-                stepRight(pos, *e, s);
+                stepRight<Jokers>(pos, *e, s);
             }
             return;
         }
-        tryTiles(pos, node, s, false);
+        tryTiles<Jokers, false>(pos, node, s);
     }
 
-    void tryTiles(int pos, std::uint32_t node, Score s, bool leftward)
+    template <bool Jokers, bool Leftward>
+    void tryTiles(int pos, std::uint32_t node, Score s)
     {
         if (s.laid == m_tiles)
             return; // node 0 has no symbols, so the empty lexicon's root goes no further
-        // Without a joker, only the rack's letters can go here.
+        const CrossCheck &check = m_lineChecks[pos];
         const std::uint32_t present = m_lexicon.symbols(node) & AllLetters;
-        const std::uint32_t allowed = present & m_lineChecks[pos].letters & (m_jokers > 0 ? AllLetters : m_rackLetters);
+        const bool walkMask = Jokers && m_jokers > 0;
+        // Without a joker, only the rack's letters can go here.
+        const std::uint32_t allowed = present & check.letters & (walkMask ? AllLetters : m_rackLetters);
         if (allowed == 0)
             return;
-        // The edges follow the node's mask in the order of its bits: walking the mask keeps the
-        // edge at hand without counting bits for each letter.
         // The edges follow the node's mask in the order of its bits. A joker can stand for most
         // letters, so the whole mask is walked, keeping the edge at hand; without one, the few
         // letters of the rack are counted to, past runs of letters the rack cannot give.
         const Edge *edges = m_lexicon.edges(node);
         const Edge *e = edges;
-        const bool walkMask = m_jokers > 0;
         for (std::uint32_t letters = walkMask ? present : allowed; letters; letters &= letters - 1, ++e) {
             const int letter = std::countr_zero(letters);
             if (walkMask) {
@@ -310,25 +315,25 @@ private:
                 e = edges + LexiconFormat::bitCount(present & ((1u << letter) - 1u));
             }
             const Edge edge = *e;
+            const Score t = withNew(s, check, pos, letter);
             // One walk per letter: a joker stands for it only when the rack has no more of it;
             // record() gives every other way of laying the jokers on the same squares.
-            if (m_rack[std::size_t(letter)] > 0) {
+            if (!Jokers || m_rack[std::size_t(letter)] > 0) {
                 if (--m_rack[std::size_t(letter)] == 0)
                     m_rackLetters &= ~(1u << letter);
-                const Score t = withNew(s, pos, letter);
-                leftward ? stepLeft(pos, edge, t) : stepRight(pos, edge, t);
+                Leftward ? stepLeft<Jokers>(pos, edge, t) : stepRight<Jokers>(pos, edge, t);
                 ++m_rack[std::size_t(letter)];
                 m_rackLetters |= 1u << letter;
             } else {
                 m_forced[std::size_t(m_rackJokers - m_jokers)] = letter;
                 --m_jokers;
-                const Score t = withNew(s, pos, letter);
-                leftward ? stepLeft(pos, edge, t) : stepRight(pos, edge, t);
+                Leftward ? stepLeft<Jokers>(pos, edge, t) : stepRight<Jokers>(pos, edge, t);
                 ++m_jokers;
             }
         }
     }
 
+    template <bool Jokers>
     void stepLeft(int pos, Edge e, Score s)
     {
         const bool openBefore = m_cells[pos - 1] == 0;
@@ -338,22 +343,23 @@ private:
         if (!m_lexicon.inNodes(node))
             return;
         if (pos > 0)
-            left(pos - 1, node, s);
+            left<Jokers>(pos - 1, node, s);
         if (openBefore && m_anchor < N - 1) {
             if (const Edge *sep = m_lexicon.separator(node); sep && m_lexicon.inNodes(Lexicon::target(*sep))) {
                 s.start = std::uint8_t(pos);
-                right(m_anchor + 1, Lexicon::target(*sep), s);
+                right<Jokers>(m_anchor + 1, Lexicon::target(*sep), s);
             }
         }
     }
 
+    template <bool Jokers>
     void stepRight(int pos, Edge e, Score s)
     {
         if (Lexicon::accepts(e) && m_cells[pos + 1] == 0)
             record(s.start, pos, s);
         const std::uint32_t node = Lexicon::target(e);
         if (m_lexicon.inNodes(node) && pos < N - 1)
-            right(pos + 1, node, s);
+            right<Jokers>(pos + 1, node, s);
     }
 
     void record(int start, int end, Score s)
@@ -391,9 +397,10 @@ private:
         int count = 0;
         for (std::uint32_t bits = s.laidMask; bits; bits &= bits - 1) {
             const int pos = std::countr_zero(bits);
-            const int points = FrenchTiles::LetterPoints[std::size_t(m_word[std::size_t(pos)] - 'A')] * m_lineLetterFactor[pos];
+            const CrossCheck &check = m_lineChecks[pos];
+            const int points = FrenchTiles::LetterPoints[std::size_t(m_word[std::size_t(pos)] - 'A')] * check.letterFactor;
             squares[std::size_t(count)] = pos;
-            costs[std::size_t(count)] = points * s.factor + (m_lineChecks[pos].length > 0 ? points * m_lineWordFactor[pos] : 0);
+            costs[std::size_t(count)] = points * (s.factor + check.crossFactor);
             ++count;
         }
         const int forced = m_rackJokers - m_jokers;
