@@ -100,10 +100,14 @@ public:
             for (m_anchor = 0; m_anchor < N; ++m_anchor) {
                 if (m_checks[std::size_t(m_line)][std::size_t(m_anchor)].anchor) {
                     m_openAfter = m_cells[m_anchor + 1] == 0;
-                    if (m_rackJokers > 0)
-                        left<true>(m_anchor, m_lexicon.root(), Score{});
-                    else
-                        left<false>(m_anchor, m_lexicon.root(), Score{});
+                    // The root of the empty lexicon is the placeholder, which has no symbols.
+                    const std::uint32_t root = m_lexicon.root();
+                    if (m_rackJokers > 0) {
+                        if (const std::uint32_t allowed = allowedAt<true>(m_anchor, root, Score{}))
+                            tryTiles<true, true>(m_anchor, root, Score{}, allowed);
+                    } else if (const std::uint32_t allowed = allowedAt<false>(m_anchor, root, Score{})) {
+                        tryTiles<false, true>(m_anchor, root, Score{}, allowed);
+                    }
                 }
             }
         }
@@ -122,7 +126,7 @@ private:
     };
     static_assert(sizeof(Score) <= 16);
 
-    const Lexicon &m_lexicon;
+    const Lexicon m_lexicon; // a copy (two pointers and a count): its words are read without going through a reference
     const LineView &m_view;
     Direction m_direction;
     std::vector<Move> &m_out;
@@ -252,27 +256,7 @@ private:
         return s;
     }
 
-    // The square `pos`, at or left of the anchor, walking the reversed part of the entries.
-    // `Jokers`: the rack holds a joker (one walk for each case, without a test per node).
-    template <bool Jokers>
-    void left(int pos, std::uint32_t node, Score s)
-    {
-        const std::uint8_t cell = m_cells[pos];
-        if (cell != 0) {
-            const Edge *e = m_lexicon.find(node, letterOf(cell));
-            if (e) {
-                s.main += cellPoints(cell);
-                m_word[std::size_t(pos)] = char('A' + letterOf(cell));
-                stepLeft<Jokers>(pos, *e, s);
-            }
-            return;
-        }
-        // An empty anchor further left starts moves of its own.
-        if (pos != m_anchor && m_lineChecks[pos].anchor)
-            return;
-        tryTiles<Jokers, true>(pos, node, s);
-    }
-
+    // The square `pos` right of the anchor, reached through the separator.
     template <bool Jokers>
     void right(int pos, std::uint32_t node, Score s)
     {
@@ -286,21 +270,29 @@ private:
             }
             return;
         }
-        tryTiles<Jokers, false>(pos, node, s);
+        if (const std::uint32_t allowed = allowedAt<Jokers>(pos, node, s))
+            tryTiles<Jokers, false>(pos, node, s, allowed);
     }
 
-    template <bool Jokers, bool Leftward>
-    void tryTiles(int pos, std::uint32_t node, Score s)
+    // The letters that may go on the empty square `pos` from `node`: the node's, those the
+    // square's cross-check allows, and without a joker left those of the rack; none once the
+    // rack is used up. Tested before a call, so that a dead end costs no call.
+    template <bool Jokers>
+    std::uint32_t allowedAt(int pos, std::uint32_t node, Score s) const
     {
         if (s.laid == m_tiles)
-            return; // node 0 has no symbols, so the empty lexicon's root goes no further
+            return 0;
+        const std::uint32_t allowed = m_lexicon.symbols(node) & m_lineChecks[pos].letters;
+        return Jokers && m_jokers > 0 ? allowed & AllLetters : allowed & m_rackLetters;
+    }
+
+    // Lays each of the `allowed` letters (allowedAt(), not 0) on the empty square `pos`.
+    template <bool Jokers, bool Leftward>
+    void tryTiles(int pos, std::uint32_t node, Score s, std::uint32_t allowed)
+    {
         const CrossCheck &check = m_lineChecks[pos];
         const std::uint32_t present = m_lexicon.symbols(node) & AllLetters;
         const bool walkMask = Jokers && m_jokers > 0;
-        // Without a joker, only the rack's letters can go here.
-        const std::uint32_t allowed = present & check.letters & (walkMask ? AllLetters : m_rackLetters);
-        if (allowed == 0)
-            return;
         // The edges follow the node's mask in the order of its bits. A joker can stand for most
         // letters, so the whole mask is walked, keeping the edge at hand; without one, the few
         // letters of the rack are counted to, past runs of letters the rack cannot give.
@@ -333,18 +325,36 @@ private:
         }
     }
 
+    // The walk has reached the square `pos` at or left of the anchor by the edge `e`, reading
+    // the reversed part of the entries: the tiles before it are followed in a loop, then a move
+    // may end there, a new tile go before it, or the walk turn right after the anchor.
     template <bool Jokers>
     void stepLeft(int pos, Edge e, Score s)
     {
-        const bool openBefore = m_cells[pos - 1] == 0;
-        if (Lexicon::accepts(e) && openBefore && m_openAfter)
+        while (m_cells[pos - 1] != 0) {
+            const std::uint32_t node = Lexicon::target(e);
+            if (!m_lexicon.inNodes(node))
+                return;
+            const std::uint8_t cell = m_cells[pos - 1];
+            const Edge *f = m_lexicon.find(node, letterOf(cell));
+            if (!f)
+                return;
+            --pos;
+            s.main += cellPoints(cell);
+            m_word[std::size_t(pos)] = char('A' + letterOf(cell));
+            e = *f;
+        }
+        if (Lexicon::accepts(e) && m_openAfter)
             record(pos, m_anchor, s);
         const std::uint32_t node = Lexicon::target(e);
         if (!m_lexicon.inNodes(node))
             return;
-        if (pos > 0)
-            left<Jokers>(pos - 1, node, s);
-        if (openBefore && m_anchor < N - 1) {
+        // An empty anchor further left starts moves of its own.
+        if (pos > 0 && !m_lineChecks[pos - 1].anchor) {
+            if (const std::uint32_t allowed = allowedAt<Jokers>(pos - 1, node, s))
+                tryTiles<Jokers, true>(pos - 1, node, s, allowed);
+        }
+        if (m_anchor < N - 1) {
             if (const Edge *sep = m_lexicon.separator(node); sep && m_lexicon.inNodes(Lexicon::target(*sep))) {
                 s.start = std::uint8_t(pos);
                 right<Jokers>(m_anchor + 1, Lexicon::target(*sep), s);
@@ -352,14 +362,30 @@ private:
         }
     }
 
+    // The same rightwards from the anchor, after the separator.
     template <bool Jokers>
     void stepRight(int pos, Edge e, Score s)
     {
-        if (Lexicon::accepts(e) && m_cells[pos + 1] == 0)
+        while (m_cells[pos + 1] != 0) {
+            const std::uint32_t node = Lexicon::target(e);
+            if (!m_lexicon.inNodes(node))
+                return;
+            const std::uint8_t cell = m_cells[pos + 1];
+            const Edge *f = m_lexicon.find(node, letterOf(cell));
+            if (!f)
+                return;
+            ++pos;
+            s.main += cellPoints(cell);
+            m_word[std::size_t(pos)] = char('A' + letterOf(cell));
+            e = *f;
+        }
+        if (Lexicon::accepts(e))
             record(s.start, pos, s);
         const std::uint32_t node = Lexicon::target(e);
-        if (m_lexicon.inNodes(node) && pos < N - 1)
-            right<Jokers>(pos + 1, node, s);
+        if (m_lexicon.inNodes(node) && pos < N - 1) {
+            if (const std::uint32_t allowed = allowedAt<Jokers>(pos + 1, node, s))
+                tryTiles<Jokers, false>(pos + 1, node, s, allowed);
+        }
     }
 
     void record(int start, int end, Score s)
@@ -531,7 +557,10 @@ void sortMoves(std::vector<Move> &moves, std::size_t best)
     std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
     for (std::size_t i = 0; i < moves.size(); ++i)
         keys[next[top - scoreOf(moves[i])]++] = sortKey(moves[i], std::uint32_t(i));
-    const auto before = [](const SortKey &a, const SortKey &b) { return a.high != b.high ? a.high < b.high : a.low < b.low; };
+    // Without a branch: the two words' comparisons are combined as bits.
+    const auto before = [](const SortKey &a, const SortKey &b) {
+        return (a.high < b.high) | ((a.high == b.high) & (a.low < b.low));
+    };
     for (std::size_t r = 0; r + 1 < first.size() && first[r] < best; ++r) {
         const auto begin = keys.begin() + std::ptrdiff_t(first[r]);
         const auto end = keys.begin() + std::ptrdiff_t(first[r + 1]);
