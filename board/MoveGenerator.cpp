@@ -442,33 +442,43 @@ private:
             recordSets(m, start, score, squares, costs, count, forced);
             return;
         }
-        // One or two jokers: a set is one square or two.
-        const bool sameLetter = forced == 2 && of[0] == of[1];
-        auto covers = [&](std::uint32_t set) {
-            switch (forced) {
-            case 0: return true;
-            case 1: return (set & of[0]) != 0;
-            default: return sameLetter ? (set & of[0]) == set && (set & (set - 1)) != 0 : (set & of[0]) != 0 && (set & of[1]) != 0;
+        // One or two jokers: a set is one square or two. `of` lists, for the square i, the squares
+        // j > i that make a set with it; a square alone is a set when `single` holds it.
+        const std::uint32_t all = (1u << count) - 1u;
+        std::uint32_t single = 0;
+        std::array<std::uint32_t, Rack::MaxTiles> with{};
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t bit = 1u << i, above = all & ~((bit << 1) - 1u);
+            if (forced == 0) {
+                with[std::size_t(i)] = above;
+            } else if (forced == 1) {
+                with[std::size_t(i)] = (bit & of[0]) ? above : above & of[0];
+            } else if (of[0] == of[1]) { // the same letter twice: two of its squares
+                with[std::size_t(i)] = (bit & of[0]) ? above & of[0] : 0;
+            } else { // two letters: one square of each
+                with[std::size_t(i)] = (bit & of[0]) ? above & of[1] : (bit & of[1]) ? above & of[0] : 0;
             }
-        };
+        }
         if (forced == 0) {
             m.score = score;
             m_out.push_back(m);
+            single = all;
+        } else if (forced == 1) {
+            single = of[0];
         }
         for (int i = 0; i < count; ++i) {
-            if (covers(1u << i)) {
+            if ((single >> i) & 1u) {
                 m.score = score - costs[std::size_t(i)];
                 m.jokers = std::uint16_t((1u << squares[std::size_t(i)]) >> start);
                 m_out.push_back(m);
             }
             if (m_rackJokers < 2)
                 continue;
-            for (int j = i + 1; j < count; ++j) {
-                if (covers(1u << i | 1u << j)) {
-                    m.score = score - costs[std::size_t(i)] - costs[std::size_t(j)];
-                    m.jokers = std::uint16_t((1u << squares[std::size_t(i)] | 1u << squares[std::size_t(j)]) >> start);
-                    m_out.push_back(m);
-                }
+            for (std::uint32_t js = with[std::size_t(i)]; js; js &= js - 1) {
+                const int j = std::countr_zero(js);
+                m.score = score - costs[std::size_t(i)] - costs[std::size_t(j)];
+                m.jokers = std::uint16_t((1u << squares[std::size_t(i)] | 1u << squares[std::size_t(j)]) >> start);
+                m_out.push_back(m);
             }
         }
     }
