@@ -103,10 +103,10 @@ public:
                     // The root of the empty lexicon is the placeholder, which has no symbols.
                     const std::uint32_t root = m_lexicon.root();
                     if (m_rackJokers > 0) {
-                        if (const std::uint32_t allowed = allowedAt<true>(m_anchor, root, Score{}))
-                            tryTiles<true, true>(m_anchor, root, Score{}, allowed);
-                    } else if (const std::uint32_t allowed = allowedAt<false>(m_anchor, root, Score{})) {
-                        tryTiles<false, true>(m_anchor, root, Score{}, allowed);
+                        if (const std::uint32_t allowed = allowedAt<true>(m_anchor, root))
+                            tryTiles<true, true>(m_anchor, root, 0, 0, allowed);
+                    } else if (const std::uint32_t allowed = allowedAt<false>(m_anchor, root)) {
+                        tryTiles<false, true>(m_anchor, root, 0, 0, allowed);
                     }
                 }
             }
@@ -114,18 +114,6 @@ public:
     }
 
 private:
-    // 16 bytes at most, passed in two registers.
-    struct Score
-    {
-        int main = 0;  // letter points of the main word, letter premiums applied
-        int cross = 0; // the words across, whole
-        std::uint16_t laidMask = 0;
-        std::uint8_t factor = 1; // word premiums under the new tiles (27 at most)
-        std::uint8_t laid = 0;
-        std::uint8_t start = 0; // first square of the word, once the walk turns right
-    };
-    static_assert(sizeof(Score) <= 16);
-
     const Lexicon m_lexicon; // a copy (two pointers and a count): its words are read without going through a reference
     const LineView &m_view;
     Direction m_direction;
@@ -138,6 +126,13 @@ private:
     int m_tiles = 0;                 // tiles on the rack at the start
     std::array<std::array<CrossCheck, N>, N> m_checks{};
     std::array<char, N> m_word{};
+    // The score of the word being walked: its letter points (letter premiums applied) and the
+    // points of the words across travel as the walk's arguments `main` and `cross`; the rest is
+    // set by a square's new tile and taken back after it.
+    std::uint32_t m_laidMask = 0; // the squares of the new tiles
+    int m_laid = 0;               // their number
+    int m_factor = 1;             // the word premiums under them (27 at most)
+    int m_start = 0;              // the first square of the word, once the walk turns right
     const std::uint8_t *m_cells = nullptr; // the line being walked, and its squares
     const CrossCheck *m_lineChecks = nullptr;
     int m_line = 0;
@@ -243,54 +238,45 @@ private:
         return allowed;
     }
 
-    // Every new tile is scored as a letter of the rack; record() lays the jokers.
-    Score withNew(Score s, const CrossCheck &check, int pos, int letter)
-    {
-        const int points = FrenchTiles::LetterPoints[std::size_t(letter)] * check.letterFactor;
-        s.main += points;
-        s.factor = std::uint8_t(s.factor * check.wordFactor);
-        s.cross += (check.points + points) * check.crossFactor;
-        ++s.laid;
-        s.laidMask = std::uint16_t(s.laidMask | 1u << pos);
-        m_word[std::size_t(pos)] = char('A' + letter);
-        return s;
-    }
-
     // The square `pos` right of the anchor, reached through the separator.
     template <bool Jokers>
-    void right(int pos, std::uint32_t node, Score s)
+    void right(int pos, std::uint32_t node, int main, int cross)
     {
         const std::uint8_t cell = m_cells[pos];
         if (cell != 0) {
             const Edge *e = m_lexicon.find(node, letterOf(cell));
             if (e) {
-                s.main += cellPoints(cell);
                 m_word[std::size_t(pos)] = char('A' + letterOf(cell));
-                stepRight<Jokers>(pos, *e, s);
+                stepRight<Jokers>(pos, *e, main + cellPoints(cell), cross);
             }
             return;
         }
-        if (const std::uint32_t allowed = allowedAt<Jokers>(pos, node, s))
-            tryTiles<Jokers, false>(pos, node, s, allowed);
+        if (const std::uint32_t allowed = allowedAt<Jokers>(pos, node))
+            tryTiles<Jokers, false>(pos, node, main, cross, allowed);
     }
 
     // The letters that may go on the empty square `pos` from `node`: the node's, those the
     // square's cross-check allows, and without a joker left those of the rack; none once the
     // rack is used up. Tested before a call, so that a dead end costs no call.
     template <bool Jokers>
-    std::uint32_t allowedAt(int pos, std::uint32_t node, Score s) const
+    std::uint32_t allowedAt(int pos, std::uint32_t node) const
     {
-        if (s.laid == m_tiles)
+        if (m_laid == m_tiles)
             return 0;
         const std::uint32_t allowed = m_lexicon.symbols(node) & m_lineChecks[pos].letters;
         return Jokers && m_jokers > 0 ? allowed & AllLetters : allowed & m_rackLetters;
     }
 
-    // Lays each of the `allowed` letters (allowedAt(), not 0) on the empty square `pos`.
+    // Lays each of the `allowed` letters (allowedAt(), not 0) on the empty square `pos`. Every
+    // new tile is scored as a letter of the rack; record() lays the jokers.
     template <bool Jokers, bool Leftward>
-    void tryTiles(int pos, std::uint32_t node, Score s, std::uint32_t allowed)
+    void tryTiles(int pos, std::uint32_t node, int main, int cross, std::uint32_t allowed)
     {
         const CrossCheck &check = m_lineChecks[pos];
+        const int factor = m_factor;
+        m_factor = factor * check.wordFactor;
+        m_laidMask |= 1u << pos;
+        ++m_laid;
         const std::uint32_t present = m_lexicon.symbols(node) & AllLetters;
         const bool walkMask = Jokers && m_jokers > 0;
         // The edges follow the node's mask in the order of its bits. A joker can stand for most
@@ -307,29 +293,34 @@ private:
                 e = edges + LexiconFormat::bitCount(present & ((1u << letter) - 1u));
             }
             const Edge edge = *e;
-            const Score t = withNew(s, check, pos, letter);
+            const int points = FrenchTiles::LetterPoints[std::size_t(letter)] * check.letterFactor;
+            const int newMain = main + points, newCross = cross + (check.points + points) * check.crossFactor;
+            m_word[std::size_t(pos)] = char('A' + letter);
             // One walk per letter: a joker stands for it only when the rack has no more of it;
             // record() gives every other way of laying the jokers on the same squares.
             if (!Jokers || m_rack[std::size_t(letter)] > 0) {
                 if (--m_rack[std::size_t(letter)] == 0)
                     m_rackLetters &= ~(1u << letter);
-                Leftward ? stepLeft<Jokers>(pos, edge, t) : stepRight<Jokers>(pos, edge, t);
+                Leftward ? stepLeft<Jokers>(pos, edge, newMain, newCross) : stepRight<Jokers>(pos, edge, newMain, newCross);
                 ++m_rack[std::size_t(letter)];
                 m_rackLetters |= 1u << letter;
             } else {
                 m_forced[std::size_t(m_rackJokers - m_jokers)] = letter;
                 --m_jokers;
-                Leftward ? stepLeft<Jokers>(pos, edge, t) : stepRight<Jokers>(pos, edge, t);
+                Leftward ? stepLeft<Jokers>(pos, edge, newMain, newCross) : stepRight<Jokers>(pos, edge, newMain, newCross);
                 ++m_jokers;
             }
         }
+        m_factor = factor;
+        m_laidMask &= ~(1u << pos);
+        --m_laid;
     }
 
     // The walk has reached the square `pos` at or left of the anchor by the edge `e`, reading
     // the reversed part of the entries: the tiles before it are followed in a loop, then a move
     // may end there, a new tile go before it, or the walk turn right after the anchor.
     template <bool Jokers>
-    void stepLeft(int pos, Edge e, Score s)
+    void stepLeft(int pos, Edge e, int main, int cross)
     {
         while (m_cells[pos - 1] != 0) {
             const std::uint32_t node = Lexicon::target(e);
@@ -340,31 +331,31 @@ private:
             if (!f)
                 return;
             --pos;
-            s.main += cellPoints(cell);
+            main += cellPoints(cell);
             m_word[std::size_t(pos)] = char('A' + letterOf(cell));
             e = *f;
         }
         if (Lexicon::accepts(e) && m_openAfter)
-            record(pos, m_anchor, s);
+            record(pos, m_anchor, main, cross);
         const std::uint32_t node = Lexicon::target(e);
         if (!m_lexicon.inNodes(node))
             return;
         // An empty anchor further left starts moves of its own.
         if (pos > 0 && !m_lineChecks[pos - 1].anchor) {
-            if (const std::uint32_t allowed = allowedAt<Jokers>(pos - 1, node, s))
-                tryTiles<Jokers, true>(pos - 1, node, s, allowed);
+            if (const std::uint32_t allowed = allowedAt<Jokers>(pos - 1, node))
+                tryTiles<Jokers, true>(pos - 1, node, main, cross, allowed);
         }
         if (m_anchor < N - 1) {
             if (const Edge *sep = m_lexicon.separator(node); sep && m_lexicon.inNodes(Lexicon::target(*sep))) {
-                s.start = std::uint8_t(pos);
-                right<Jokers>(m_anchor + 1, Lexicon::target(*sep), s);
+                m_start = pos;
+                right<Jokers>(m_anchor + 1, Lexicon::target(*sep), main, cross);
             }
         }
     }
 
     // The same rightwards from the anchor, after the separator.
     template <bool Jokers>
-    void stepRight(int pos, Edge e, Score s)
+    void stepRight(int pos, Edge e, int main, int cross)
     {
         while (m_cells[pos + 1] != 0) {
             const std::uint32_t node = Lexicon::target(e);
@@ -375,28 +366,28 @@ private:
             if (!f)
                 return;
             ++pos;
-            s.main += cellPoints(cell);
+            main += cellPoints(cell);
             m_word[std::size_t(pos)] = char('A' + letterOf(cell));
             e = *f;
         }
         if (Lexicon::accepts(e))
-            record(s.start, pos, s);
+            record(m_start, pos, main, cross);
         const std::uint32_t node = Lexicon::target(e);
         if (m_lexicon.inNodes(node) && pos < N - 1) {
-            if (const std::uint32_t allowed = allowedAt<Jokers>(pos + 1, node, s))
-                tryTiles<Jokers, false>(pos + 1, node, s, allowed);
+            if (const std::uint32_t allowed = allowedAt<Jokers>(pos + 1, node))
+                tryTiles<Jokers, false>(pos + 1, node, main, cross, allowed);
         }
     }
 
-    void record(int start, int end, Score s)
+    void record(int start, int end, int main, int cross)
     {
-        if (s.laid == 0)
+        if (m_laid == 0)
             return;
         const int length = end - start + 1;
-        if (s.laid == 1) {
+        if (m_laid == 1) {
             // One tile making words both ways: listed once, in the direction of its longer word.
             int pos = start;
-            while (!((s.laidMask >> pos) & 1u))
+            while (!((m_laidMask >> pos) & 1u))
                 ++pos;
             const int across = m_lineChecks[pos].length;
             if (m_direction == Direction::Horizontal ? across > length : across >= length)
@@ -409,8 +400,8 @@ private:
         m.length = std::uint8_t(length);
         for (int i = 0; i < length; ++i)
             m.letters[std::size_t(i)] = m_word[std::size_t(start + i)];
-        m.laid = std::uint16_t(s.laidMask >> start);
-        const int score = s.main * s.factor + s.cross + (s.laid == Rack::MaxTiles ? 50 : 0);
+        m.laid = std::uint16_t(m_laidMask >> start);
+        const int score = main * m_factor + cross + (m_laid == Rack::MaxTiles ? 50 : 0);
         if (m_rackJokers == 0) {
             m.score = score;
             m_out.push_back(m);
@@ -421,12 +412,12 @@ private:
         // A joker on a square takes off its letter's points there, in the main word and across.
         std::array<int, Rack::MaxTiles> squares{}, costs{};
         int count = 0;
-        for (std::uint32_t bits = s.laidMask; bits; bits &= bits - 1) {
+        for (std::uint32_t bits = m_laidMask; bits; bits &= bits - 1) {
             const int pos = std::countr_zero(bits);
             const CrossCheck &check = m_lineChecks[pos];
             const int points = FrenchTiles::LetterPoints[std::size_t(m_word[std::size_t(pos)] - 'A')] * check.letterFactor;
             squares[std::size_t(count)] = pos;
-            costs[std::size_t(count)] = points * (s.factor + check.crossFactor);
+            costs[std::size_t(count)] = points * (m_factor + check.crossFactor);
             ++count;
         }
         const int forced = m_rackJokers - m_jokers;
