@@ -554,15 +554,24 @@ void sortMoves(std::vector<Move> &moves, std::size_t best)
         ++first[top - scoreOf(m) + 1];
     for (std::size_t r = 1; r < first.size(); ++r)
         first[r] += first[r - 1];
-    std::vector<SortKey> keys(moves.size());
+    // Only the scores that reach the first `best` moves need keys: those of the buckets before
+    // `kept`.
+    std::size_t buckets = 0;
+    while (buckets + 1 < first.size() && first[buckets] < best)
+        ++buckets;
+    const std::size_t kept = first[buckets];
+    std::vector<SortKey> keys(kept);
     std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
-    for (std::size_t i = 0; i < moves.size(); ++i)
-        keys[next[top - scoreOf(moves[i])]++] = sortKey(moves[i], std::uint32_t(i));
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const std::size_t bucket = top - scoreOf(moves[i]);
+        if (bucket < buckets)
+            keys[next[bucket]++] = sortKey(moves[i], std::uint32_t(i));
+    }
     // Without a branch: the two words' comparisons are combined as bits.
     const auto before = [](const SortKey &a, const SortKey &b) {
         return (a.high < b.high) | ((a.high == b.high) & (a.low < b.low));
     };
-    for (std::size_t r = 0; r + 1 < first.size() && first[r] < best; ++r) {
+    for (std::size_t r = 0; r < buckets; ++r) {
         const auto begin = keys.begin() + std::ptrdiff_t(first[r]);
         const auto end = keys.begin() + std::ptrdiff_t(first[r + 1]);
         if (first[r + 1] > best) {
@@ -573,10 +582,25 @@ void sortMoves(std::vector<Move> &moves, std::size_t best)
             std::sort(begin, end, before);
         }
     }
-    std::vector<Move> sorted(moves.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        sorted[i] = moves[keys[i].index];
-    moves.swap(sorted);
+    if (kept == moves.size()) {
+        std::vector<Move> sorted(moves.size());
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            sorted[i] = moves[keys[i].index];
+        moves.swap(sorted);
+        return;
+    }
+    // A few moves asked of many: each swapped into its place, the others left where they fall.
+    const std::size_t shown = std::min(best, kept);
+    for (std::size_t k = 0; k < shown; ++k) {
+        const std::uint32_t from = keys[k].index;
+        if (from == k)
+            continue;
+        std::swap(moves[k], moves[from]);
+        for (std::size_t later = k + 1; later < shown; ++later) { // the move that was at k is now at `from`
+            if (keys[later].index == k)
+                keys[later].index = from;
+        }
+    }
 }
 
 } // namespace
