@@ -16,26 +16,28 @@ namespace LexiconFormat {
 // file of several megabytes at every opening costs about a millisecond.
 std::uint64_t checksum(const std::uint32_t *words, std::size_t count)
 {
-    std::uint64_t sum[4] = {1, 2, 3, 4}, weighted[4] = {0, 0, 0, 0};
+    std::uint64_t s0 = 1, s1 = 2, s2 = 3, s3 = 4, w0 = 0, w1 = 0, w2 = 0, w3 = 0;
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
-        for (std::size_t l = 0; l < 4; ++l) {
-            std::uint64_t pair;
-            std::memcpy(&pair, words + i + 2 * l, sizeof pair);
-            sum[l] += pair;
-            weighted[l] += sum[l];
-        }
+        std::uint64_t pairs[4];
+        std::memcpy(pairs, words + i, sizeof pairs);
+        s0 += pairs[0];
+        s1 += pairs[1];
+        s2 += pairs[2];
+        s3 += pairs[3];
+        w0 += s0;
+        w1 += s1;
+        w2 += s2;
+        w3 += s3;
     }
     for (; i < count; ++i) {
-        sum[0] += words[i];
-        weighted[0] += sum[0];
+        s0 += words[i];
+        w0 += s0;
     }
     constexpr std::uint64_t Prime = 0x9E3779B97F4A7C15ull;
     std::uint64_t h = count;
-    for (std::size_t l = 0; l < 4; ++l) {
-        h = ((h ^ sum[l]) * Prime) ^ (h >> 27);
-        h = ((h ^ weighted[l]) * Prime) ^ (h >> 31);
-    }
+    for (const std::uint64_t v : {s0, w0, s1, w1, s2, w2, s3, w3})
+        h = ((h ^ v) * Prime) ^ (h >> 29);
     return h;
 }
 
