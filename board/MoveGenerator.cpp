@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -522,14 +523,33 @@ struct SortKey
     std::uint32_t index;
 };
 
+// Eight letters, the first in the highest byte of `bytes`, each cut to its 5 low bits and packed
+// into 40 bits, the first letter highest: three steps that each join neighbouring fields.
+std::uint64_t packLetters(std::uint64_t bytes)
+{
+    bytes &= 0x1F1F1F1F1F1F1F1Full;
+    bytes = (bytes & 0x1F001F001F001F00ull) >> 3 | (bytes & 0x001F001F001F001Full);
+    bytes = (bytes & 0x03FF000003FF0000ull) >> 6 | (bytes & 0x000003FF000003FFull);
+    return (bytes & 0x000FFFFF00000000ull) >> 12 | (bytes & 0x00000000000FFFFFull);
+}
+
+// The bytes of `count` letters (at most 8) from `letters`, the first in the highest byte.
+std::uint64_t letterBytes(const char *letters, std::size_t count)
+{
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, letters, count);
+    if constexpr (std::endian::native == std::endian::little)
+        bytes = __builtin_bswap64(bytes);
+    return bytes; // on a big-endian machine the first letter is already the highest byte
+}
+
 SortKey sortKey(const Move &m, std::uint32_t index)
 {
+    const char *letters = m.letters.data();
     std::uint64_t high = std::uint64_t(0xFFFF - std::min(m.score, 0xFFFF));
-    for (int i = 0; i < 9; ++i)
-        high = high << 5 | std::uint64_t(m.letters[std::size_t(i)] & 31);
-    std::uint64_t low = 0;
-    for (int i = 9; i < N; ++i)
-        low = low << 5 | std::uint64_t(m.letters[std::size_t(i)] & 31);
+    high = high << 40 | packLetters(letterBytes(letters, 8));
+    high = high << 5 | std::uint64_t(letters[8] & 31);
+    std::uint64_t low = packLetters(letterBytes(letters + 9, 6)) >> 10; // 6 letters, 30 bits
     low = low << 1 | std::uint64_t(m.direction == Direction::Vertical ? 1 : 0);
     low = low << 4 | std::uint64_t(m.row);
     low = low << 4 | std::uint64_t(m.column);
