@@ -60,6 +60,19 @@ constexpr int bitCount(std::uint32_t v)
     v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
     return int((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
+// The bits set in each 13-bit number: two lookups count a node's 26 letter bits.
+inline constexpr auto BitCounts = [] {
+    std::array<std::uint8_t, 1u << 13> counts{};
+    for (std::uint32_t v = 1; v < counts.size(); ++v)
+        counts[v] = std::uint8_t(counts[v >> 1] + (v & 1u));
+    return counts;
+}();
+// The symbols of `mask` below `symbol` (0-26): the place of the symbol's edge among the node's.
+inline int bitsBelow(std::uint32_t mask, int symbol)
+{
+    const std::uint32_t below = mask & ((1u << symbol) - 1u) & ((1u << 26) - 1u);
+    return BitCounts[below & 0x1FFFu] + BitCounts[below >> 13];
+}
 } // namespace LexiconFormat
 
 class Lexicon
@@ -92,7 +105,7 @@ public:
         const std::uint32_t mask = m_words[node];
         if (!((mask >> symbol) & 1u))
             return nullptr;
-        return m_words + node + 1 + LexiconFormat::bitCount(mask & ((1u << symbol) - 1u));
+        return m_words + node + 1 + LexiconFormat::bitsBelow(mask, symbol);
     }
     // The edges of `node`, one per bit of its symbols, in the order of the bits.
     const Edge *edges(std::uint32_t node) const { return m_words + node + 1; }
@@ -106,7 +119,7 @@ public:
     // The edge of a symbol known to leave `node`.
     const Edge *edge(std::uint32_t node, int symbol) const
     {
-        return m_words + node + 1 + LexiconFormat::bitCount(m_words[node] & ((1u << symbol) - 1u));
+        return m_words + node + 1 + LexiconFormat::bitsBelow(m_words[node], symbol);
     }
 
 private:

@@ -28,21 +28,6 @@ struct LineView
     std::array<std::array<std::uint8_t, N>, N> wordFactor{};
 };
 
-// The bits set in each 13-bit number: two lookups count a node's 26 letter bits.
-constexpr auto BitCounts = [] {
-    std::array<std::uint8_t, 1u << 13> counts{};
-    for (std::uint32_t v = 1; v < counts.size(); ++v)
-        counts[v] = std::uint8_t(counts[v >> 1] + (v & 1u));
-    return counts;
-}();
-
-// The letters of `mask` below `letter`: the place of the letter's edge among the node's.
-int bitsBelow(std::uint32_t mask, int letter)
-{
-    const std::uint32_t below = mask & ((1u << letter) - 1u) & AllLetters;
-    return BitCounts[below & 0x1FFFu] + BitCounts[below >> 13];
-}
-
 int letterOf(std::uint8_t cell)
 {
     return (cell & 31) - 1;
@@ -306,7 +291,7 @@ private:
                 if (!((allowed >> letter) & 1u))
                     continue;
             } else {
-                e = edges + bitsBelow(present, letter);
+                e = edges + LexiconFormat::bitsBelow(present, letter);
             }
             const Edge edge = *e;
             const int points = FrenchTiles::LetterPoints[std::size_t(letter)] * check.letterFactor;
