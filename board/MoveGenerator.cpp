@@ -321,7 +321,7 @@ private:
     // the reversed part of the entries: the tiles before it are followed in a loop, then a move
     // may end there, a new tile go before it, or the walk turn right after the anchor.
     template <bool Jokers>
-    void stepLeft(int pos, Edge e, int main, int cross)
+    [[gnu::always_inline]] void stepLeft(int pos, Edge e, int main, int cross)
     {
         while (m_cells[pos - 1] != 0) {
             const std::uint32_t node = Lexicon::target(e);
@@ -356,7 +356,7 @@ private:
 
     // The same rightwards from the anchor, after the separator.
     template <bool Jokers>
-    void stepRight(int pos, Edge e, int main, int cross)
+    [[gnu::always_inline]] void stepRight(int pos, Edge e, int main, int cross)
     {
         while (m_cells[pos + 1] != 0) {
             const std::uint32_t node = Lexicon::target(e);
