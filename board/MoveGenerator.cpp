@@ -115,7 +115,7 @@ public:
     }
 
 private:
-    const Lexicon m_lexicon; // a copy (two pointers and a count): its words are read without going through a reference
+    const Lexicon m_lexicon; // a copy (a shared handle and a few numbers): its words are read without a reference between
     const LineView &m_view;
     Direction m_direction;
     std::vector<Move> &m_out;
