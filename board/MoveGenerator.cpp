@@ -105,9 +105,9 @@ public:
                     const std::uint32_t root = m_lexicon.root();
                     if (m_rackJokers > 0) {
                         if (const std::uint32_t allowed = allowedAt<true>(m_anchor, root))
-                            tryTiles<true, true>(m_anchor, root, 0, 0, allowed);
+                            tryTiles<true, true>(m_anchor, root, allowed);
                     } else if (const std::uint32_t allowed = allowedAt<false>(m_anchor, root)) {
-                        tryTiles<false, true>(m_anchor, root, 0, 0, allowed);
+                        tryTiles<false, true>(m_anchor, root, allowed);
                     }
                 }
             }
@@ -127,12 +127,11 @@ private:
     int m_tiles = 0;                 // tiles on the rack at the start
     std::array<std::array<CrossCheck, N>, N> m_checks{};
     std::array<char, N> m_word{};
-    // The score of the word being walked: its letter points (letter premiums applied) and the
-    // points of the words across travel as the walk's arguments `main` and `cross`; the rest is
-    // set by a square's new tile and taken back after it.
+    // The word being walked: its letters are in m_word, its new tiles set by each square and
+    // taken back after it. Its score is counted by record(), once per word found rather than at
+    // every tile tried.
     std::uint32_t m_laidMask = 0; // the squares of the new tiles
     int m_laid = 0;               // their number
-    int m_factor = 1;             // the word premiums under them (27 at most)
     int m_start = 0;              // the first square of the word, once the walk turns right
     const std::uint8_t *m_cells = nullptr; // the line being walked, and its squares
     const CrossCheck *m_lineChecks = nullptr;
@@ -241,19 +240,19 @@ private:
 
     // The square `pos` right of the anchor, reached through the separator.
     template <bool Jokers>
-    void right(int pos, std::uint32_t node, int main, int cross)
+    void right(int pos, std::uint32_t node)
     {
         const std::uint8_t cell = m_cells[pos];
         if (cell != 0) {
             const Edge *e = m_lexicon.find(node, letterOf(cell));
             if (e) {
                 m_word[std::size_t(pos)] = char('A' + letterOf(cell));
-                stepRight<Jokers>(pos, *e, main + cellPoints(cell), cross);
+                stepRight<Jokers>(pos, *e);
             }
             return;
         }
         if (const std::uint32_t allowed = allowedAt<Jokers>(pos, node))
-            tryTiles<Jokers, false>(pos, node, main, cross, allowed);
+            tryTiles<Jokers, false>(pos, node, allowed);
     }
 
     // The letters that may go on the empty square `pos` from `node`: the node's, those the
@@ -268,14 +267,11 @@ private:
         return Jokers && m_jokers > 0 ? allowed & AllLetters : allowed & m_rackLetters;
     }
 
-    // Lays each of the `allowed` letters (allowedAt(), not 0) on the empty square `pos`. Every
-    // new tile is scored as a letter of the rack; record() lays the jokers.
+    // Lays each of the `allowed` letters (allowedAt(), not 0) on the empty square `pos`; record()
+    // lays the jokers.
     template <bool Jokers, bool Leftward>
-    void tryTiles(int pos, std::uint32_t node, int main, int cross, std::uint32_t allowed)
+    void tryTiles(int pos, std::uint32_t node, std::uint32_t allowed)
     {
-        const CrossCheck &check = m_lineChecks[pos];
-        const int factor = m_factor;
-        m_factor = factor * check.wordFactor;
         m_laidMask |= 1u << pos;
         ++m_laid;
         const std::uint32_t present = m_lexicon.symbols(node) & AllLetters;
@@ -294,25 +290,22 @@ private:
                 e = edges + LexiconFormat::bitsBelow(present, letter);
             }
             const Edge edge = *e;
-            const int points = FrenchTiles::LetterPoints[std::size_t(letter)] * check.letterFactor;
-            const int newMain = main + points, newCross = cross + (check.points + points) * check.crossFactor;
             m_word[std::size_t(pos)] = char('A' + letter);
             // One walk per letter: a joker stands for it only when the rack has no more of it;
             // record() gives every other way of laying the jokers on the same squares.
             if (!Jokers || m_rack[std::size_t(letter)] > 0) {
                 if (--m_rack[std::size_t(letter)] == 0)
                     m_rackLetters &= ~(1u << letter);
-                Leftward ? stepLeft<Jokers>(pos, edge, newMain, newCross) : stepRight<Jokers>(pos, edge, newMain, newCross);
+                Leftward ? stepLeft<Jokers>(pos, edge) : stepRight<Jokers>(pos, edge);
                 ++m_rack[std::size_t(letter)];
                 m_rackLetters |= 1u << letter;
             } else {
                 m_forced[std::size_t(m_rackJokers - m_jokers)] = letter;
                 --m_jokers;
-                Leftward ? stepLeft<Jokers>(pos, edge, newMain, newCross) : stepRight<Jokers>(pos, edge, newMain, newCross);
+                Leftward ? stepLeft<Jokers>(pos, edge) : stepRight<Jokers>(pos, edge);
                 ++m_jokers;
             }
         }
-        m_factor = factor;
         m_laidMask &= ~(1u << pos);
         --m_laid;
     }
@@ -321,7 +314,7 @@ private:
     // the reversed part of the entries: the tiles before it are followed in a loop, then a move
     // may end there, a new tile go before it, or the walk turn right after the anchor.
     template <bool Jokers>
-    [[gnu::always_inline]] void stepLeft(int pos, Edge e, int main, int cross)
+    [[gnu::always_inline]] void stepLeft(int pos, Edge e)
     {
         while (m_cells[pos - 1] != 0) {
             const std::uint32_t node = Lexicon::target(e);
@@ -332,31 +325,30 @@ private:
             if (!f)
                 return;
             --pos;
-            main += cellPoints(cell);
             m_word[std::size_t(pos)] = char('A' + letterOf(cell));
             e = *f;
         }
         if (Lexicon::accepts(e) && m_openAfter)
-            record(pos, m_anchor, main, cross);
+            record(pos, m_anchor);
         const std::uint32_t node = Lexicon::target(e);
         if (!m_lexicon.inNodes(node))
             return;
         // An empty anchor further left starts moves of its own.
         if (pos > 0 && !m_lineChecks[pos - 1].anchor) {
             if (const std::uint32_t allowed = allowedAt<Jokers>(pos - 1, node))
-                tryTiles<Jokers, true>(pos - 1, node, main, cross, allowed);
+                tryTiles<Jokers, true>(pos - 1, node, allowed);
         }
         if (m_anchor < N - 1) {
             if (const Edge *sep = m_lexicon.separator(node); sep && m_lexicon.inNodes(Lexicon::target(*sep))) {
                 m_start = pos;
-                right<Jokers>(m_anchor + 1, Lexicon::target(*sep), main, cross);
+                right<Jokers>(m_anchor + 1, Lexicon::target(*sep));
             }
         }
     }
 
     // The same rightwards from the anchor, after the separator.
     template <bool Jokers>
-    [[gnu::always_inline]] void stepRight(int pos, Edge e, int main, int cross)
+    [[gnu::always_inline]] void stepRight(int pos, Edge e)
     {
         while (m_cells[pos + 1] != 0) {
             const std::uint32_t node = Lexicon::target(e);
@@ -367,20 +359,19 @@ private:
             if (!f)
                 return;
             ++pos;
-            main += cellPoints(cell);
             m_word[std::size_t(pos)] = char('A' + letterOf(cell));
             e = *f;
         }
         if (Lexicon::accepts(e))
-            record(m_start, pos, main, cross);
+            record(m_start, pos);
         const std::uint32_t node = Lexicon::target(e);
         if (m_lexicon.inNodes(node) && pos < N - 1) {
             if (const std::uint32_t allowed = allowedAt<Jokers>(pos + 1, node))
-                tryTiles<Jokers, false>(pos + 1, node, main, cross, allowed);
+                tryTiles<Jokers, false>(pos + 1, node, allowed);
         }
     }
 
-    void record(int start, int end, int main, int cross)
+    void record(int start, int end)
     {
         if (m_laid == 0)
             return;
@@ -402,7 +393,22 @@ private:
         for (int i = 0; i < length; ++i)
             m.letters[std::size_t(i)] = m_word[std::size_t(start + i)];
         m.laid = std::uint16_t(m_laidMask >> start);
-        const int score = main * m_factor + cross + (m_laid == Rack::MaxTiles ? 50 : 0);
+        // Every new tile scored as a letter of the rack: the jokers' points are taken off below.
+        // The empty squares of the word are those of its new tiles.
+        int main = 0, cross = 0, factor = 1;
+        for (int pos = start; pos <= end; ++pos) {
+            const std::uint8_t cell = m_cells[pos];
+            if (cell != 0) {
+                main += cellPoints(cell);
+                continue;
+            }
+            const CrossCheck &check = m_lineChecks[pos];
+            const int points = FrenchTiles::LetterPoints[std::size_t(m_word[std::size_t(pos)] - 'A')] * check.letterFactor;
+            main += points;
+            cross += (check.points + points) * check.crossFactor;
+            factor *= check.wordFactor;
+        }
+        const int score = main * factor + cross + (m_laid == Rack::MaxTiles ? 50 : 0);
         if (m_rackJokers == 0) {
             m.score = score;
             m_out.push_back(m);
@@ -418,7 +424,7 @@ private:
             const CrossCheck &check = m_lineChecks[pos];
             const int points = FrenchTiles::LetterPoints[std::size_t(m_word[std::size_t(pos)] - 'A')] * check.letterFactor;
             squares[std::size_t(count)] = pos;
-            costs[std::size_t(count)] = points * (m_factor + check.crossFactor);
+            costs[std::size_t(count)] = points * (factor + check.crossFactor);
             ++count;
         }
         const int forced = m_rackJokers - m_jokers;
