@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -586,7 +587,8 @@ void sortMoves(std::vector<Move> &moves, std::size_t best)
     while (buckets + 1 < first.size() && first[buckets] < best)
         ++buckets;
     const std::size_t kept = first[buckets];
-    std::vector<SortKey> keys(kept);
+    // Left uninitialised: every key is written below before it is read.
+    const std::unique_ptr<SortKey[]> keys(new SortKey[kept]);
     std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const std::size_t bucket = top - scoreOf(moves[i]);
@@ -598,10 +600,10 @@ void sortMoves(std::vector<Move> &moves, std::size_t best)
         return (a.high < b.high) | ((a.high == b.high) & (a.low < b.low));
     };
     for (std::size_t r = 0; r < buckets; ++r) {
-        const auto begin = keys.begin() + std::ptrdiff_t(first[r]);
-        const auto end = keys.begin() + std::ptrdiff_t(first[r + 1]);
+        SortKey *const begin = keys.get() + first[r];
+        SortKey *const end = keys.get() + first[r + 1];
         if (first[r + 1] > best) {
-            const auto middle = keys.begin() + std::ptrdiff_t(best);
+            SortKey *const middle = keys.get() + best;
             std::nth_element(begin, middle, end, before);
             std::sort(begin, middle, before);
         } else {
@@ -609,9 +611,10 @@ void sortMoves(std::vector<Move> &moves, std::size_t best)
         }
     }
     if (kept == moves.size()) {
-        std::vector<Move> sorted(moves.size());
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            sorted[i] = moves[keys[i].index];
+        std::vector<Move> sorted;
+        sorted.reserve(moves.size());
+        for (std::size_t i = 0; i < kept; ++i)
+            sorted.push_back(moves[keys[i].index]);
         moves.swap(sorted);
         return;
     }
