@@ -99,6 +99,7 @@ public:
         for (m_line = 0; m_line < N; ++m_line) {
             m_cells = m_view.cell[std::size_t(m_line)].data() + 1;
             m_lineChecks = m_checks[std::size_t(m_line)].data();
+            m_leftEnd = -1;
             for (m_anchor = 0; m_anchor < N; ++m_anchor) {
                 if (m_checks[std::size_t(m_line)][std::size_t(m_anchor)].anchor) {
                     m_openAfter = m_cells[m_anchor + 1] == 0;
@@ -110,6 +111,7 @@ public:
                     } else if (const std::uint32_t allowed = allowedAt<false>(m_anchor, root)) {
                         tryTiles<false, true>(m_anchor, root, allowed);
                     }
+                    m_leftEnd = m_anchor;
                 }
             }
         }
@@ -139,6 +141,9 @@ private:
     int m_line = 0;
     int m_anchor = 0;
     bool m_openAfter = false; // the square right of the anchor is empty (or off the board)
+    // The anchor before m_anchor on the line, or -1: a leftward walk lays no tile on it or
+    // before it, and every empty square after it up to m_anchor is free to take one.
+    int m_leftEnd = -1;
 
     std::uint8_t cellAt(int line, int pos) const
     {
@@ -335,7 +340,7 @@ private:
         if (!m_lexicon.inNodes(node))
             return;
         // An empty anchor further left starts moves of its own.
-        if (pos > 0 && !m_lineChecks[pos - 1].anchor) {
+        if (pos - 1 > m_leftEnd) {
             if (const std::uint32_t allowed = allowedAt<Jokers>(pos - 1, node))
                 tryTiles<Jokers, true>(pos - 1, node, allowed);
         }
