@@ -4,6 +4,8 @@
 #include "duplicate/DuplicateGame.h"
 #include "duplicate/GameArchive.h"
 #include "study-window/BoardView.h"
+#include "study-window/DuplicateReview.h"
+#include "study-window/DuplicateTexts.h"
 #include "study-window/RackView.h"
 #include "study-window/ScoreSheetDocument.h"
 #include "study/Clock.h"
@@ -40,20 +42,10 @@ QString moveText(const Move &move, const Board &before)
     return QString::fromStdString(move.coordinate() + ' ' + move.word(&before));
 }
 
-QString percentText(double percent)
-{
-    return QLocale(QLocale::French, QLocale::France).toString(percent, 'f', 0) + QStringLiteral(" %");
-}
-
-QString points(int score)
-{
-    return score == 1 || score == 0 ? QStringLiteral("%1 point").arg(score) : QStringLiteral("%1 points").arg(score);
-}
-
 } // namespace
 
 DuplicatePage::DuplicatePage(StoreConfig store, ProgressDatabase &db, const Clock &clock, QWidget *parent)
-    : QWidget(parent), m_store(std::move(store)), m_db(db), m_clock(clock)
+    : QWidget(parent), m_store(std::move(store)), m_db(db), m_clock(clock), m_stopwatch(clock)
 {
     setObjectName(QStringLiteral("duplicatePage"));
 
@@ -75,6 +67,8 @@ DuplicatePage::DuplicatePage(StoreConfig store, ProgressDatabase &db, const Cloc
     m_seconds->setSpecialValueText(QStringLiteral("sans limite"));
     m_newGame = new QPushButton(QStringLiteral("&Nouvelle partie"), this);
     m_newGame->setObjectName(QStringLiteral("newGameButton"));
+    m_reviewGames = new QPushButton(QStringLiteral("Parties en&registrées…"), this);
+    m_reviewGames->setObjectName(QStringLiteral("reviewGamesButton"));
 
     auto *options = new QHBoxLayout;
     auto *seedLabel = new QLabel(QStringLiteral("&Graine :"), this);
@@ -88,6 +82,7 @@ DuplicatePage::DuplicatePage(StoreConfig store, ProgressDatabase &db, const Cloc
     options->addWidget(secondsLabel);
     options->addWidget(m_seconds);
     options->addWidget(m_newGame);
+    options->addWidget(m_reviewGames);
     options->addStretch();
 
     m_board = new BoardView(this);
@@ -136,13 +131,9 @@ DuplicatePage::DuplicatePage(StoreConfig store, ProgressDatabase &db, const Cloc
     m_answer->setTextFormat(Qt::RichText);
     m_answer->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_answer->setMinimumHeight(110);
-    m_sheet = new QTableWidget(0, 6, this);
+    m_sheet = new QTableWidget(this);
     m_sheet->setObjectName(QStringLiteral("scoreSheet"));
-    m_sheet->setHorizontalHeaderLabels({QStringLiteral("Tirage"), QStringLiteral("Top"), QStringLiteral("Coord."),
-                                        QStringLiteral("Pts"), QStringLiteral("Vous"), QStringLiteral("%")});
-    m_sheet->verticalHeader()->setDefaultSectionSize(20);
-    m_sheet->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_sheet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DuplicateTexts::setUpSheet(*m_sheet);
     m_sheet->setFocusPolicy(Qt::NoFocus);
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("gameSummary"));
@@ -179,6 +170,7 @@ DuplicatePage::DuplicatePage(StoreConfig store, ProgressDatabase &db, const Cloc
     m_timer->setInterval(TimerTickMs);
     connect(m_timer, &QTimer::timeout, this, &DuplicatePage::checkTime);
     connect(m_newGame, &QPushButton::clicked, this, &DuplicatePage::newGame);
+    connect(m_reviewGames, &QPushButton::clicked, this, &DuplicatePage::openReview);
     connect(m_move, &QLineEdit::textEdited, this, &DuplicatePage::moveEdited);
     connect(m_move, &QLineEdit::returnPressed, this, &DuplicatePage::playTurn);
     connect(m_play, &QPushButton::clicked, this, &DuplicatePage::playTurn);
@@ -204,6 +196,18 @@ void DuplicatePage::openLexicon()
     } catch (const LexiconError &e) {
         m_answer->setText(QString::fromStdString(e.what()).toHtmlEscaped());
     }
+}
+
+DuplicateReview *DuplicatePage::openReview()
+{
+    openLexicon();
+    if (!m_lexiconOpen)
+        return nullptr;
+    auto *review = new DuplicateReview(m_db, m_lexicon, this);
+    review->setAttribute(Qt::WA_DeleteOnClose);
+    review->resize(1000, 680);
+    review->open();
+    return review;
 }
 
 void DuplicatePage::newGame()
@@ -246,7 +250,7 @@ void DuplicatePage::startTurn()
     m_play->setEnabled(true);
     m_next->setEnabled(false);
     m_moveCheck->clear();
-    m_turnStart = m_clock.now();
+    m_stopwatch.restart();
     m_turnRunning = true;
     const int limit = m_game->record().options.secondsPerTurn;
     m_timerBar->setVisible(limit > 0);
@@ -260,7 +264,12 @@ void DuplicatePage::startTurn()
 
 qint64 DuplicatePage::elapsedMs() const
 {
-    return m_turnStart.msecsTo(m_clock.now());
+    return m_stopwatch.elapsedMs();
+}
+
+void DuplicatePage::setPaused(QuizRun::PauseReason reason, bool pause)
+{
+    m_stopwatch.setPaused(reason, pause);
 }
 
 void DuplicatePage::checkTime()
@@ -289,7 +298,7 @@ void DuplicatePage::moveEdited()
     }
     const PlayerMove checked = m_game->evaluate(text);
     if (checked.legal) {
-        m_moveCheck->setText(points(checked.score));
+        m_moveCheck->setText(DuplicateTexts::points(checked.score));
         m_board->setPending(checked.move.placements());
     } else {
         m_moveCheck->setText(QString::fromStdString(checked.reason));
@@ -337,16 +346,8 @@ void DuplicatePage::playTurn()
     m_pdf->setEnabled(true);
 
     const TurnRecord &turn = m_game->record().turns.back();
-    QString answer = QStringLiteral("<p><b>Top : %1 — %2</b></p>").arg(moveText(top, before).toHtmlEscaped(), points(top.score));
-    if (turn.playerMove.empty())
-        answer += QStringLiteral("<p>Votre coup : aucun (%1) — 0 point</p>").arg(QString::fromStdString(turn.playerReason).toHtmlEscaped());
-    else if (!turn.playerReason.empty())
-        answer += QStringLiteral("<p>Votre coup : %1 — refusé : %2 — 0 point</p>")
-                      .arg(QString::fromStdString(turn.playerMove).toHtmlEscaped(), QString::fromStdString(turn.playerReason).toHtmlEscaped());
-    else
-        answer += QStringLiteral("<p>Votre coup : %1 — %2 (%3)%4</p>")
-                      .arg(QString::fromStdString(turn.playerMove).toHtmlEscaped(), points(turn.playerScore), percentText(turn.percent()),
-                           turn.topFound() ? QStringLiteral(" — top trouvé !") : QString());
+    QString answer = QStringLiteral("<p><b>Top : %1 — %2</b></p>").arg(moveText(top, before).toHtmlEscaped(), DuplicateTexts::points(top.score));
+    answer += QStringLiteral("<p>%1</p>").arg(DuplicateTexts::playerLine(turn).toHtmlEscaped());
     if (!nextBest.empty()) {
         answer += QStringLiteral("<p>Les coups suivants :<br>");
         for (const Move &m : nextBest)
@@ -374,27 +375,10 @@ void DuplicatePage::nextTurn()
 
 void DuplicatePage::addSheetRow()
 {
-    const TurnRecord &t = m_game->record().turns.back();
-    const int row = m_sheet->rowCount();
-    m_sheet->insertRow(row);
-    const QStringList cells = {QString::fromStdString(t.rackText()), QString::fromStdString(t.topWord),
-                               QString::fromStdString(t.topCoordinate), QString::number(t.topScore),
-                               QString::number(t.playerScore), percentText(t.percent())};
-    for (int c = 0; c < cells.size(); ++c) {
-        auto *item = new QTableWidgetItem(cells.at(c));
-        if (c >= 3)
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_sheet->setItem(row, c, item);
-    }
-    m_sheet->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(t.number)));
+    DuplicateTexts::appendSheetRow(*m_sheet, m_game->record().turns.back());
     m_sheet->scrollToBottom();
     const GameRecord &r = m_game->record();
-    m_summary->setText(QStringLiteral("Total : %1 sur %2 (%3), tops trouvés : %4 sur %5")
-                           .arg(r.playerTotal())
-                           .arg(r.topTotal())
-                           .arg(percentText(r.percent()))
-                           .arg(r.topsFound())
-                           .arg(r.turns.size()));
+    m_summary->setText(DuplicateTexts::summary(r));
 }
 
 void DuplicatePage::gameOver()

@@ -3,6 +3,8 @@
 #include "board/Lexicon.h"
 #include "board/Move.h"
 #include "dictionary/StoreConfig.h"
+#include "study/PausableStopwatch.h"
+#include "study/QuizRun.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -12,6 +14,7 @@
 class BoardView;
 class Clock;
 class DuplicateGame;
+class DuplicateReview;
 class ProgressDatabase;
 class QChartView;
 class QCheckBox;
@@ -38,8 +41,14 @@ public:
     const DuplicateGame *game() const { return m_game.get(); }
     // Ends the turn when its time is up; the page's timer calls it several times a second.
     void checkTime();
+    // The turn's clock stands while any reason holds (another tab shown, the window left), as
+    // the quiz's does, and runs on from where it stood once none is left.
+    void setPaused(QuizRun::PauseReason reason, bool paused);
+    bool paused() const { return m_stopwatch.paused(); }
     // The finished or running game's score sheet as a PDF; false when it cannot be written.
     bool saveSheetPdf(const QString &path) const;
+    // The saved games, to reopen one and look at it turn by turn; null when the lexicon is missing.
+    DuplicateReview *openReview();
 
 signals:
     void gameSaved(qint64 id);
@@ -65,8 +74,8 @@ private:
     Lexicon m_lexicon;
     bool m_lexiconOpen = false;
     std::unique_ptr<DuplicateGame> m_game;
-    QDateTime m_turnStart;
     bool m_turnRunning = false;
+    PausableStopwatch m_stopwatch;
     std::optional<std::pair<int, int>> m_mouseStart;
     Direction m_mouseDirection = Direction::Horizontal;
 
@@ -75,6 +84,7 @@ private:
     QCheckBox *m_sevenOfEight = nullptr;
     QSpinBox *m_seconds = nullptr;
     QPushButton *m_newGame = nullptr;
+    QPushButton *m_reviewGames = nullptr;
     BoardView *m_board = nullptr;
     RackView *m_rack = nullptr;
     QLabel *m_turnLabel = nullptr;

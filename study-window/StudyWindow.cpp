@@ -62,7 +62,9 @@ StudyWindow::StudyWindow(StoreConfig store, ProgressDatabase &db, const Clock &c
     m_tabs->addTab(m_quizTab, QStringLiteral("&Questionnaire"));
     m_tabs->addTab(m_cardBox, QStringLiteral("&Boîte à cartes"));
     m_tabs->addTab(m_statistics, QStringLiteral("&Statistiques"));
-    m_tabs->addTab(new DuplicatePage(m_store, db, m_clock, this), QStringLiteral("&Duplicate"));
+    m_duplicate = new DuplicatePage(m_store, db, m_clock, this);
+    m_duplicate->setPaused(QuizRun::OtherPage, true);
+    m_tabs->addTab(m_duplicate, QStringLiteral("&Duplicate"));
     setCentralWidget(m_tabs);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Fichier"));
@@ -200,6 +202,7 @@ void StudyWindow::tabChanged(int index)
 {
     QWidget *shown = m_tabs->widget(index);
     m_quiz->setPaused(QuizRun::OtherPage, shown != m_quizTab);
+    m_duplicate->setPaused(QuizRun::OtherPage, shown != m_duplicate);
     if (shown == m_cardBox)
         m_cardBox->refresh();
     else if (shown == m_statistics)
@@ -208,8 +211,10 @@ void StudyWindow::tabChanged(int index)
 
 void StudyWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange)
+    if (event->type() == QEvent::ActivationChange) {
         m_quiz->setPaused(QuizRun::WindowInactive, !isActiveWindow());
+        m_duplicate->setPaused(QuizRun::WindowInactive, !isActiveWindow());
+    }
     QMainWindow::changeEvent(event);
 }
 

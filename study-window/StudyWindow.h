@@ -17,6 +17,7 @@ class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class DuplicatePage;
 class QuizPage;
 class QuizSetup;
 class StatisticsView;
@@ -71,6 +72,7 @@ private:
     QuizSetup *m_setup = nullptr;
     QWidget *m_quizTab = nullptr;
     QuizPage *m_quiz = nullptr;
+    DuplicatePage *m_duplicate = nullptr;
     CardBoxView *m_cardBox = nullptr;
     StatisticsView *m_statistics = nullptr;
     HelpViewer *m_help = nullptr;

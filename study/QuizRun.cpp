@@ -10,7 +10,7 @@
 #include <algorithm>
 
 QuizRun::QuizRun(StoreConfig store, StudyProgress &progress, const Clock &clock, QRandomGenerator &random)
-    : m_store(std::move(store)), m_progress(progress), m_clock(clock), m_random(random)
+    : m_store(std::move(store)), m_progress(progress), m_clock(clock), m_random(random), m_stopwatch(clock)
 {
 }
 
@@ -38,7 +38,7 @@ void QuizRun::start(QList<Question> questions, int timeLimitMs, std::optional<Qu
     m_session = QuizSession(std::move(questions));
     m_hooksOf = -1;
     m_timeLimitMs = std::max(0, timeLimitMs);
-    m_pauses &= ~PlayerPause; // a new quiz starts running; the window and page stay as they are
+    m_stopwatch.setPaused(PlayerPause, false); // a new quiz starts running; the window and page stay as they are
     beginQuestion();
 }
 
@@ -74,9 +74,7 @@ void QuizRun::beginQuestion()
     m_draw.clear();
     m_skipAsked = false;
     m_timeUp = false;
-    m_startedAt = m_clock.now();
-    m_pausedAt = m_startedAt;
-    m_pausedMs = 0;
+    m_stopwatch.restart();
 }
 
 bool QuizRun::drawing() const
@@ -100,9 +98,7 @@ bool QuizRun::drawTile(bool vowel)
             throw;
         }
         // The clock starts once the draw is on the table.
-        m_startedAt = m_clock.now();
-        m_pausedAt = m_startedAt;
-        m_pausedMs = 0;
+        m_stopwatch.restart();
     }
     return true;
 }
@@ -160,8 +156,7 @@ bool QuizRun::next()
 
 qint64 QuizRun::elapsedMs() const
 {
-    const QDateTime until = paused() ? m_pausedAt : m_clock.now();
-    return std::max<qint64>(0, m_startedAt.msecsTo(until) - m_pausedMs);
+    return m_stopwatch.elapsedMs();
 }
 
 qint64 QuizRun::remainingMs() const
@@ -176,12 +171,7 @@ bool QuizRun::timeUp() const
 
 void QuizRun::setPaused(PauseReason reason, bool pause)
 {
-    const bool wasPaused = paused();
-    m_pauses = pause ? (m_pauses | reason) : (m_pauses & ~reason);
-    if (!wasPaused && paused())
-        m_pausedAt = m_clock.now();
-    else if (wasPaused && !paused())
-        m_pausedMs += m_pausedAt.msecsTo(m_clock.now());
+    m_stopwatch.setPaused(reason, pause);
 }
 
 const QList<WordHooks> &QuizRun::hooks()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/StoreConfig.h"
+#include "study/PausableStopwatch.h"
 #include "study/QuizBuilder.h"
 #include "study/QuizSession.h"
 #include "study/WordHooks.h"
@@ -83,8 +84,8 @@ public:
     // Reasons to stop the clock of a timed question; it runs again once none is left.
     enum PauseReason { PlayerPause = 1, WindowInactive = 2, OtherPage = 4 };
     void setPaused(PauseReason reason, bool paused);
-    bool paused() const { return m_pauses != 0; }
-    bool pausedBy(PauseReason reason) const { return (m_pauses & reason) != 0; }
+    bool paused() const { return m_stopwatch.paused(); }
+    bool pausedBy(PauseReason reason) const { return m_stopwatch.pausedBy(reason); }
 
     // The words of the current question's answer with their hooks, once it is answered (asked of
     // the dictionary once per question). A failure of the store is a StoreError.
@@ -116,10 +117,7 @@ private:
     QuizSession m_session;
     QString m_draw;
     int m_timeLimitMs = 0;
-    QDateTime m_startedAt;
-    QDateTime m_pausedAt;
-    qint64 m_pausedMs = 0;
-    int m_pauses = 0;
+    PausableStopwatch m_stopwatch;
     bool m_skipAsked = false;
     bool m_timeUp = false;
     std::optional<QuizOptions> m_options;

@@ -2,6 +2,9 @@
 #include "duplicate/DuplicateGame.h"
 #include "study-window/BoardView.h"
 #include "study-window/DuplicatePage.h"
+#include "study-window/DuplicateReview.h"
+#include "study-window/RackView.h"
+#include "duplicate/GameReview.h"
 #include "study-window/StudyWindow.h"
 #include "study/Clock.h"
 #include "study/ProgressDatabase.h"
@@ -9,6 +12,7 @@
 #include "tests/support/RecordingLauncher.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -34,6 +38,13 @@ QString pdfText(const QString &pdf)
     tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     tool.waitForFinished(30000);
     return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+bool samePlacements(const std::vector<Placement> &a, const std::vector<Placement> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Placement &x, const Placement &y) {
+        return x.row == y.row && x.column == y.column && x.letter == y.letter && x.joker == y.joker;
+    });
 }
 
 } // namespace
@@ -182,6 +193,124 @@ private slots:
         QVERIFY(text.contains(QString::fromStdString(record.turns.front().playerMove)));
         QVERIFY(text.contains(QStringLiteral("Total : %1 sur %2").arg(record.playerTotal()).arg(record.topTotal())));
         QVERIFY(!f.page->saveSheetPdf(f.dir.filePath("pas/de/dossier/feuille.pdf")));
+    }
+
+    // What the window showed at each turn, kept while the game is played, against what the
+    // reopened game shows when its turns are stepped through.
+    void savedGameIsReopenedAndSteppedThroughTurnByTurn()
+    {
+        Fixture f(0);
+        struct Shown
+        {
+            Board before;
+            QString rack;
+            std::vector<Placement> top;
+        };
+        std::vector<Shown> shown;
+        while (!f.page->game()->finished()) {
+            const DuplicateGame &game = *f.page->game();
+            shown.push_back({game.board(), child<RackView>(*f.page, "rackView")->text(), game.top().placements()});
+            f.move()->setText(shown.size() % 3 == 1 ? QString::fromStdString(f.topText()) : shown.size() % 3 == 2 ? "A1 ZZ" : QString());
+            QTest::keyClick(f.move(), Qt::Key_Return);
+            QTest::mouseClick(child<QPushButton>(*f.page, "nextTurnButton"), Qt::LeftButton);
+        }
+        const GameRecord played = f.page->game()->record();
+        QVERIFY(played.turns.size() >= 3);
+
+        QTest::mouseClick(child<QPushButton>(*f.page, "reviewGamesButton"), Qt::LeftButton);
+        auto *review = f.page->findChild<DuplicateReview *>();
+        QVERIFY(review);
+        QVERIFY(QTest::qWaitForWindowActive(review));
+        auto *games = child<QTableWidget>(*review, "savedGamesList");
+        QCOMPARE(games->rowCount(), 1);
+        QCOMPARE(games->item(0, 1)->text(), QString("1"));
+        QCOMPARE(games->item(0, 2)->text(), QString("classique"));
+        QCOMPARE(games->item(0, 3)->text(), QString::number(played.playerTotal()));
+        QCOMPARE(games->item(0, 4)->text(), QString::number(played.topTotal()));
+        QTest::keyClick(games, Qt::Key_Return);
+        QVERIFY(review->review());
+        QVERIFY(review->review()->record() == played);
+
+        auto *sheet = child<QTableWidget>(*review, "reviewSheet");
+        auto *board = child<BoardView>(*review, "reviewBoard");
+        QCOMPARE(sheet->rowCount(), int(played.turns.size()));
+        QCOMPARE(review->focusWidget(), sheet); // the keys go to the sheet once the game is open
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            QCOMPARE(review->currentTurn(), int(i));
+            QVERIFY2(review->review()->step(i).before == shown[i].before, qPrintable(QString("turn %1").arg(i + 1)));
+            QVERIFY(samePlacements(board->pending(), shown[i].top));
+            QCOMPARE(child<RackView>(*review, "reviewRack")->text(), shown[i].rack);
+            const TurnRecord &t = played.turns[i];
+            const QString detail = child<QLabel>(*review, "reviewDetail")->text();
+            QVERIFY2(detail.contains(QStringLiteral("Top : %1 %2 — %3 points").arg(QString::fromStdString(t.topCoordinate),
+                                                                                    QString::fromStdString(t.topWord)).arg(t.topScore)),
+                     qPrintable(detail));
+            const char *player = i % 3 == 0 ? "top trouvé" : i % 3 == 1 ? "refusé" : "aucun";
+            QVERIFY2(detail.contains(player), qPrintable(detail));
+            QTest::keyClick(sheet, Qt::Key_Down); // the arrows in the sheet step through the turns
+        }
+        QCOMPARE(review->currentTurn(), int(shown.size()) - 1);
+        QVERIFY(!child<QPushButton>(*review, "followingTurnButton")->isEnabled());
+        QTest::mouseClick(child<QPushButton>(*review, "previousTurnButton"), Qt::LeftButton);
+        QCOMPARE(review->currentTurn(), int(shown.size()) - 2);
+        QCOMPARE(sheet->currentRow(), int(shown.size()) - 2);
+        sheet->setCurrentCell(0, 0); // a turn chosen in the sheet
+        QCOMPARE(review->currentTurn(), 0);
+        QVERIFY(!child<QPushButton>(*review, "previousTurnButton")->isEnabled());
+    }
+
+    // A record that cannot be read back is listed as such and tells why when it is opened.
+    void unreadableSavedGameIsToldWhenOpened()
+    {
+        Fixture f;
+        ProgressDatabase::SavedGame summary;
+        summary.playedAt = f.clock.now();
+        summary.seed = QStringLiteral("7");
+        f.db.putGame(summary, QByteArrayLiteral("{\"version\": 1, \"tours\": ["));
+        DuplicateReview *review = f.page->openReview();
+        QVERIFY(review);
+        auto *games = child<QTableWidget>(*review, "savedGamesList");
+        QCOMPARE(games->rowCount(), 1);
+        QCOMPARE(games->item(0, 2)->text(), QString("illisible"));
+        QVERIFY(!review->openGame(0));
+        QVERIFY(!review->review());
+        QVERIFY(!child<QLabel>(*review, "reviewDetail")->text().isEmpty());
+        QCOMPARE(child<QTableWidget>(*review, "reviewSheet")->rowCount(), 0);
+    }
+
+    // The turn's clock stands on another tab and while the window is left, and runs on from there.
+    void turnClockStandsWhileThePageIsNotInFront()
+    {
+        Fixture f(60);
+        auto *tabs = child<QTabWidget>(*f.window, "tabs");
+        f.clock.advanceMs(20000);
+        tabs->setCurrentIndex(0);
+        QVERIFY(f.page->paused());
+        f.clock.advanceMs(600000);
+        f.page->checkTime();
+        QCOMPARE(f.page->game()->turn(), 1);
+        tabs->setCurrentWidget(f.page);
+        QVERIFY(!f.page->paused());
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        if (!QTest::qWaitForWindowActive(&other))
+            QSKIP("no window manager to move the focus to another window");
+        QVERIFY(f.page->paused());
+        f.clock.advanceMs(600000);
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(!f.page->paused());
+
+        f.clock.advanceMs(39000);
+        f.page->checkTime();
+        QCOMPARE(f.page->game()->turn(), 1);
+        QCOMPARE(child<QProgressBar>(*f.page, "duplicateTimerBar")->value(), 1000);
+        f.clock.advanceMs(1000);
+        f.page->checkTime();
+        QCOMPARE(f.page->game()->turn(), 2);
+        QCOMPARE(f.page->game()->record().turns.front().timeUsedMs, qint64(60000));
     }
 };
 

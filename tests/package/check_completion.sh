@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # The bash completion of orlavi-mots and orlavi-dico: commands, options, a command's own options.
+# The commands offered are those that orlavi-mots --help lists.
 set -uo pipefail
 source /usr/share/bash-completion/bash_completion
 source_dir=$1
+orlavi_mots=$2
+commands=$("$orlavi_mots" --help | sed -n '/^Commandes :$/,/^Options :$/{s/^  \([a-z0-9]*\) .*/\1/p}' | tr '\n' ' ')
+commands=${commands% }
+if [ -z "$commands" ]; then
+  echo "orlavi-mots --help ne donne aucune commande"
+  exit 1
+fi
 source "$source_dir/data/completion/orlavi-mots"
 source "$source_dir/data/completion/orlavi-dico"
 status=0
@@ -22,9 +30,14 @@ check() {
   fi
 }
 check _orlavi_mots "anagrammes" orlavi-mots an
-check _orlavi_mots "verifier anagrammes n1 pivots rallonges tirage structure" orlavi-mots --json ""
+check _orlavi_mots "$commands" orlavi-mots --json ""
+check _orlavi_mots "top" orlavi-mots to
 check _orlavi_mots "--positions" orlavi-mots structure --p
 check _orlavi_mots "--dico --json --help --version" orlavi-mots anagrammes chien --
 check _orlavi_mots "" orlavi-mots structure --mini ""
+check _orlavi_mots "--dico --json --help --version --grille --coups --nombre" orlavi-mots top --grille grille.txt EI --
+check _orlavi_mots "--graine --grille-finale" orlavi-mots partie --joker --gr
+check _orlavi_mots "--sept-sur-huit" orlavi-mots --dico x.db partie --graine 3 --s
+check _orlavi_mots "" orlavi-mots partie --graine ""
 check _orlavi_dico "--stats" orlavi-dico --st
 exit $status

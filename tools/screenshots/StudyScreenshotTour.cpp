@@ -2,6 +2,7 @@
 
 #include "duplicate/DuplicateGame.h"
 #include "study-window/DuplicatePage.h"
+#include "study-window/DuplicateReview.h"
 #include "study-window/QuizPage.h"
 #include "study-window/StudyWindow.h"
 #include "study/Clock.h"
@@ -161,6 +162,11 @@ std::vector<Shot> tour()
         {"duplicate-feuille", [](StudyWindow &w, ManualClock &) {
              playDuplicateTurns(w, *w.findChild<DuplicatePage *>(), 1000);
          }},
+        {"duplicate-revue", [](StudyWindow &w, ManualClock &) {
+             DuplicateReview *review = w.findChild<DuplicatePage *>()->openReview();
+             if (review && review->openGame(0))
+                 review->showTurn(4);
+         }},
     };
 }
 
@@ -174,7 +180,8 @@ void runFrom(StudyWindow *window, ManualClock *clock, const QString &directory, 
     shot.prepare(*window, *clock);
     QTimer::singleShot(700, window, [=] {
         const QString file = QDir(directory).filePath(QStringLiteral("entrainement-%1.png").arg(QLatin1String(shots->at(next).name)));
-        if (!captureWindow(*window).save(file))
+        QWidget *dialog = QApplication::activeModalWidget(); // a shot may show a box over the window
+        if (!captureWindow(dialog ? *dialog : *window).save(file))
             QTextStream(stderr) << "Impossible d'écrire " << file << "\n";
         runFrom(window, clock, directory, shots, next + 1);
     });
