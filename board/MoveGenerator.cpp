@@ -288,11 +288,20 @@ private:
             return;
         // The edges follow the node's mask in the order of its bits: walking the mask keeps the
         // edge at hand without counting bits for each letter.
-        const Edge *e = m_lexicon.edges(node);
-        for (std::uint32_t letters = present; letters; letters &= letters - 1, ++e) {
+        // The edges follow the node's mask in the order of its bits. A joker can stand for most
+        // letters, so the whole mask is walked, keeping the edge at hand; without one, the few
+        // letters of the rack are counted to, past runs of letters the rack cannot give.
+        const Edge *edges = m_lexicon.edges(node);
+        const Edge *e = edges;
+        const bool walkMask = m_jokers > 0;
+        for (std::uint32_t letters = walkMask ? present : allowed; letters; letters &= letters - 1, ++e) {
             const int letter = std::countr_zero(letters);
-            if (!((allowed >> letter) & 1u))
-                continue;
+            if (walkMask) {
+                if (!((allowed >> letter) & 1u))
+                    continue;
+            } else {
+                e = edges + LexiconFormat::bitCount(present & ((1u << letter) - 1u));
+            }
             const Edge edge = *e;
             // One walk per letter: a joker stands for it only when the rack has no more of it;
             // record() gives every other way of laying the jokers on the same squares.
