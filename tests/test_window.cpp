@@ -2,6 +2,7 @@
 // colour themes and their storage, an anagram search from the button, store failures.
 #include "app/MainWindow.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/DesignFont.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <QAccessible>
@@ -134,7 +135,7 @@ private slots:
         QWidget *w = child(name);
         QVERIFY(w);
         QCOMPARE(w->geometry(), geometry);
-        QCOMPARE(w->font().families().value(0), family);
+        QCOMPARE(w->font().families().value(0), designFamily(family));
         QCOMPARE(w->font().pointSizeF(), points);
         QCOMPARE(w->font().bold(), bold);
         if (auto *b = qobject_cast<QPushButton *>(w))
