@@ -24,8 +24,8 @@ MainWindow::MainWindow(StoreConfig store, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Orlavi"));
-    // The program icon comes after the first paint (see event()): rendering its pictures with
-    // their text would hold the window back.
+    // The program icon and the dictionary check come after the first paint (see event()):
+    // rendering the icon's pictures or opening the store would hold the window back.
     // A fixed single border: minimise and close, no maximise; always above other windows.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -48,9 +48,9 @@ bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         di_Activated();
-    if (event->type() == QEvent::Paint && !m_iconSet) {
-        m_iconSet = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(Pictures::programIcon()); });
+    if (event->type() == QEvent::Paint && !m_firstPainted) {
+        m_firstPainted = true;
+        QTimer::singleShot(0, this, &MainWindow::afterFirstPaint);
     }
     return QWidget::event(event);
 }
@@ -113,8 +113,14 @@ void MainWindow::di_Load()
 void MainWindow::MainWindow_Shown()
 {
     SaisieCBox->setFocus();
-    // The start-up check runs here, from the event loop once the window is on screen, so that
-    // opening the dictionary never holds the window back.
+}
+
+// From the event loop once the window's first paint is on screen: what that paint does not
+// show. The start-up check runs here so that opening the dictionary never holds the window
+// back; a failure is still told in its box, over the open window.
+void MainWindow::afterFirstPaint()
+{
+    setWindowIcon(Pictures::programIcon());
     checkDictionary();
 }
 

@@ -110,6 +110,7 @@ private slots:
     // Window lifecycle (MainWindow.cpp).
     void di_Load();
     void MainWindow_Shown();
+    void afterFirstPaint();
     void di_Activated();
     void di_FormClosing(QCloseEvent *event);
     void di_FormClosed();
@@ -175,6 +176,7 @@ private:
     void createControls();
     void createLeftBlock();
     void createStructurePanel();
+    void fitPanelHeading(); // once, when the panel first comes into the window
     void createSeparatorsAndHiddenControls();
     void setTabOrder();
     void createMenus();
@@ -250,8 +252,9 @@ private:
     float UNITE_V = 1.0f;
 
     bool m_loaded = false;
-    bool m_iconSet = false; // the program icon asked for, once the window was first painted
+    bool m_firstPainted = false; // the icon and the dictionary check asked for (afterFirstPaint)
     bool m_themeStoreFailureTold = false;
+    bool m_panelHeadingFitted = false;
 
     // Menus.
     QMenuBar *MainMenu1 = nullptr;

@@ -210,9 +210,6 @@ void MainWindow::createLeftBlock()
 }
 
 namespace {
-// "Mini" starts a little before the end of "Nb lettres  :": where the font found is wider than
-// the space the panel leaves between them, the heading's letters are drawn a little closer so
-// that its colon shows.
 int panelOffsetX(const QString &name)
 {
     for (const PanelLayout::Placement &p : PanelLayout::placements(0, 0)) {
@@ -235,12 +232,23 @@ void fitBefore(QLabel *heading, const QLabel *next)
 }
 } // namespace
 
+// "Mini" starts a little before the end of "Nb lettres  :": where the font found is wider than
+// the space the panel leaves between them, the heading's letters are drawn a little closer so
+// that its colon shows. Done when the panel first comes into the window: measuring the bold
+// heading loads its font, which the compact window does not show.
+void MainWindow::fitPanelHeading()
+{
+    if (m_panelHeadingFitted)
+        return;
+    m_panelHeadingFitted = true;
+    fitBefore(Label7, Label5);
+}
+
 void MainWindow::createStructurePanel()
 {
     Label7 = label(this, "Label7", QStringLiteral("Nb lettres  :"), 321, 34, 86, 18, Fonts::verdana(9, true),
                    QColor(210, 105, 30));
     Label5 = label(this, "Label5", QStringLiteral("Mini"), 403, 34, 59, 20, Fonts::verdana(9), QColor(237, 213, 180));
-    fitBefore(Label7, Label5);
     Combo1 = comboBox(this, "Combo1", QStringLiteral("2"), 432, 30, 33, 22, Fonts::verdana(9));
     Label6 = label(this, "Label6", QStringLiteral("Maxi"), 467, 34, 38, 17, Fonts::verdana(9), QColor(237, 213, 180));
     Combo2 = comboBox(this, "Combo2", QString(), 499, 30, 33, 22, Fonts::verdana(9));

@@ -22,6 +22,7 @@ int MainWindow::pixelsV(int units) const
 
 void MainWindow::placePanel(int originX, int originY)
 {
+    fitPanelHeading();
     for (const PanelLayout::Placement &p : PanelLayout::placements(originX, originY)) {
         if (QWidget *control = findChild<QWidget *>(p.name, Qt::FindDirectChildrenOnly))
             control->move(pixelsH(p.x), pixelsV(p.y));
