@@ -24,8 +24,9 @@ MainWindow::MainWindow(StoreConfig store, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Orlavi"));
-    // The program icon and the dictionary check come after the first paint (see event()):
-    // rendering the icon's pictures or opening the store would hold the window back.
+    // The structure panel, the program icon and the dictionary check come after the first
+    // paint (see event()): building controls the compact window does not show, rendering the
+    // icon's pictures or opening the store would hold the window back.
     // A fixed single border: minimise and close, no maximise; always above other windows.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -99,13 +100,6 @@ void MainWindow::di_Load()
     loadTheme();
 
     SaisieCBox->lineEdit()->setMaxLength(InputRules::InputFieldLength);
-    const QStringList lengths = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                                 QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
-    Combo1->addItems(lengths);
-    Combo2->addItems(lengths);
-    // Filling a list selects its first entry: the texts are set afterwards.
-    Combo1->setEditText(QStringLiteral("2"));
-    Combo2->setEditText(QStringLiteral("9"));
 
     setClientSize(pixelsH(PanelLayout::CompactWidth), pixelsV(PanelLayout::CompactHeight));
 }
@@ -120,6 +114,7 @@ void MainWindow::MainWindow_Shown()
 // back; a failure is still told in its box, over the open window.
 void MainWindow::afterFirstPaint()
 {
+    ensurePanel();
     setWindowIcon(Pictures::programIcon());
     checkDictionary();
 }
