@@ -24,9 +24,9 @@ MainWindow::MainWindow(StoreConfig store, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Orlavi"));
-    // The structure panel, the program icon and the dictionary check come after the first
-    // paint (see event()): building controls the compact window does not show, rendering the
-    // icon's pictures or opening the store would hold the window back.
+    // The structure panel, the menus' pictures, the program icon and the dictionary check come
+    // after the first paint (see event()): building controls the compact window does not show,
+    // rendering pictures it does not show or opening the store would hold the window back.
     // A fixed single border: minimise and close, no maximise; always above other windows.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -115,6 +115,7 @@ void MainWindow::MainWindow_Shown()
 void MainWindow::afterFirstPaint()
 {
     ensurePanel();
+    setMenuPictures();
     setWindowIcon(Pictures::programIcon());
     checkDictionary();
 }

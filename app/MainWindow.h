@@ -188,6 +188,7 @@ private:
     void createSeparatorsAndHiddenControls();
     void setTabOrder();
     void createMenus();
+    void setMenuPictures();
     void connectHandlers();
     // Each button's search sets the help page that F1 opens.
     void connectHelpPages(std::initializer_list<std::pair<QPushButton *, const char *>> pages);
@@ -266,6 +267,7 @@ private:
     bool m_firstPainted = false; // the icon and the dictionary check asked for (afterFirstPaint)
     bool m_themeStoreFailureTold = false;
     bool m_panelHeadingFitted = false;
+    bool m_menuPicturesSet = false;
     int m_theme = ColourThemes::Default; // the theme last applied, for the panel when it is built
 
     // Menus.
