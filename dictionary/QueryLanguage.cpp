@@ -726,12 +726,33 @@ std::size_t countKeys(const LetterBox &box, int n, std::size_t cap)
 
 } // namespace
 
+namespace {
+Boxes knownBox(const std::array<std::uint8_t, 26> &least, const std::array<std::uint8_t, 26> &most, int n)
+{
+    LetterBox box;
+    for (int c = 0; c < 26; ++c) {
+        box.low[size_t(c)] = least[size_t(c)];
+        box.high[size_t(c)] = std::min<int>(most[size_t(c)], n);
+    }
+    return onlyIfHolds(box, n);
+}
+
+// Whether the box's least counts make a whole word already: its one multiset.
+bool exact(const LetterBox &box, int n)
+{
+    int low = 0;
+    for (int c = 0; c < 26; ++c)
+        low += box.low[size_t(c)];
+    return low == n || box.low == box.high;
+}
+} // namespace
+
 bool CompiledQuery::letterKeys(std::vector<std::uint64_t> &keys, std::size_t limit) const
 {
     keys.clear();
-    const Boxes boxes = boxesOf(*m_condition, m_length);
+    const Boxes boxes = m_boxKnown ? knownBox(m_least, m_most, m_length) : boxesOf(*m_condition, m_length);
     // One exact box (an equality, an anagram without joker) is its own key.
-    if (boxes.size() == 1 && boxes.front().low == boxes.front().high) {
+    if (boxes.size() == 1 && exact(boxes.front(), m_length)) {
         keys.push_back(packCounts(boxes.front().low));
         return limit > 0;
     }
@@ -871,4 +892,122 @@ bool CompiledQuery::matches(const char *utf8, int size) const
         }
     }
     return m_condition->eval(TestedWord{m_buffer, counts});
+}
+
+namespace {
+
+std::unique_ptr<CompiledQuery::Node> leaf(CompiledQuery::Node::Kind kind)
+{
+    auto node = std::make_unique<CompiledQuery::Node>();
+    node->kind = kind;
+    return node;
+}
+
+// "mots like '%c%c%...%'" with `times` letters c (0: "_"), as the parser reduces it.
+std::unique_ptr<CompiledQuery::Node> atLeast(char32_t c, int times)
+{
+    auto node = leaf(CompiledQuery::Node::AtLeast);
+    node->letter = c;
+    node->times = size_t(times);
+    return node;
+}
+
+// The clauses joined by "and", as the parser joins them: one clause stands alone.
+std::unique_ptr<CompiledQuery::Node> allOf(std::vector<std::unique_ptr<CompiledQuery::Node>> clauses)
+{
+    if (clauses.empty())
+        return leaf(CompiledQuery::Node::Always);
+    if (clauses.size() == 1)
+        return std::move(clauses.front());
+    auto joined = leaf(CompiledQuery::Node::And);
+    joined->children = std::move(clauses);
+    return joined;
+}
+
+} // namespace
+
+std::unique_ptr<CompiledQuery> CompiledQuery::built(int length, std::unique_ptr<Node> condition)
+{
+    std::unique_ptr<CompiledQuery> query(new CompiledQuery);
+    query->m_length = length;
+    query->m_condition = std::move(condition);
+    query->m_countsLetters = countsLetters(*query->m_condition);
+    query->m_countsOnly = countsOnly(*query->m_condition);
+    return query;
+}
+
+std::unique_ptr<CompiledQuery> CompiledQuery::holdingLetters(int length, const std::array<std::uint8_t, 26> &least, int characters)
+{
+    std::vector<std::unique_ptr<Node>> clauses;
+    clauses.reserve(27);
+    for (int c = 0; c < 26; ++c) {
+        if (least[size_t(c)] > 0)
+            clauses.push_back(atLeast(U'A' + char32_t(c), least[size_t(c)]));
+    }
+    if (characters > 0)
+        clauses.push_back(atLeast(0, characters));
+    std::unique_ptr<CompiledQuery> query = built(length, allOf(std::move(clauses)));
+    // Each capital at least its count; more characters asked for than the words have: none.
+    query->m_boxKnown = true;
+    query->m_least = least;
+    query->m_most.fill(std::uint8_t(length));
+    if (characters > length)
+        query->m_least[0] = std::uint8_t(length + 1); // no count fits: no word
+    return query;
+}
+
+std::unique_ptr<CompiledQuery> CompiledQuery::drawnLetters(int length, const std::array<std::uint8_t, 26> &most)
+{
+    PatternItem list{PatternItem::List, 0, {}};
+    std::vector<std::unique_ptr<Node>> clauses;
+    clauses.reserve(27);
+    clauses.push_back(leaf(Node::Like));
+    for (int c = 0; c < 26; ++c) {
+        if (most[size_t(c)] == 0)
+            continue;
+        list.list.push_back(U'A' + char32_t(c));
+        auto exclusion = leaf(Node::Not);
+        exclusion->children.push_back(atLeast(U'A' + char32_t(c), most[size_t(c)] + 1));
+        clauses.push_back(std::move(exclusion));
+    }
+    clauses.front()->pattern.assign(size_t(length), list);
+    std::unique_ptr<CompiledQuery> query = built(length, allOf(std::move(clauses)));
+    // Each capital of the list at most its count.
+    query->m_boxKnown = true;
+    query->m_most = most;
+    return query;
+}
+
+std::unique_ptr<CompiledQuery> CompiledQuery::oneCharacterAround(QStringView capitals)
+{
+    std::vector<PatternItem> word;
+    for (const QChar c : capitals)
+        word.push_back({PatternItem::Literal, char32_t(c.unicode()), {}});
+    auto behind = leaf(Node::Like);
+    behind->pattern = word;
+    behind->pattern.push_back({PatternItem::OneChar, 0, {}});
+    auto inFront = leaf(Node::Like);
+    inFront->pattern.push_back({PatternItem::OneChar, 0, {}});
+    inFront->pattern.insert(inFront->pattern.end(), word.begin(), word.end());
+    auto either = leaf(Node::Or);
+    either->children.push_back(std::move(inFront));
+    either->children.push_back(std::move(behind));
+    std::unique_ptr<CompiledQuery> query = built(int(capitals.size()) + 1, std::move(either));
+    // The word's letters, and any one letter more.
+    for (const QChar c : capitals) {
+        if (c.unicode() < 'A' || c.unicode() > 'Z')
+            return query;
+        ++query->m_least[size_t(c.unicode() - 'A')];
+    }
+    query->m_boxKnown = true;
+    for (int c = 0; c < 26; ++c)
+        query->m_most[size_t(c)] = std::uint8_t(query->m_least[size_t(c)] + 1);
+    return query;
+}
+
+std::unique_ptr<CompiledQuery> CompiledQuery::equalTo(int length, QStringView text)
+{
+    auto equal = leaf(Node::Equal);
+    equal->literal = foldedUtf32(text);
+    return built(length, std::move(equal));
 }

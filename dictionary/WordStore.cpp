@@ -302,7 +302,13 @@ WordStore::Answer WordStore::query(const QString &text)
 {
     if (!m_contents)
         throw StoreError(QStringLiteral("La recherche est impossible : le dictionnaire n'est pas ouvert."));
-    std::unique_ptr<CompiledQuery> compiled = CompiledQuery::parse(text);
+    return query(CompiledQuery::parse(text));
+}
+
+WordStore::Answer WordStore::query(std::unique_ptr<CompiledQuery> compiled)
+{
+    if (!m_contents)
+        throw StoreError(QStringLiteral("La recherche est impossible : le dictionnaire n'est pas ouvert."));
     if (std::shared_ptr<const StoreTable> table = tableInMemory(compiled->wordLength(), compiled->isEquality()))
         return Answer(std::move(table), std::move(compiled));
     return engineAnswer(std::move(compiled));

@@ -73,6 +73,8 @@ public:
     bool isOpen() const { return m_contents != nullptr; }
     // Parses the text (the query language of the searches only) and starts the answer.
     Answer query(const QString &text);
+    // Starts the answer of a query already compiled (built by a search, or parsed).
+    Answer query(std::unique_ptr<CompiledQuery> compiled);
     // Every word of tab<length>, in store order: the one reading of a whole table, through
     // query() like any search.
     QStringList tableWords(int length);

@@ -1,12 +1,14 @@
 #include "search/NPlusOneSearch.h"
 
 #include "dictionary/Letters.h"
+#include "dictionary/QueryLanguage.h"
 #include "dictionary/WordLengths.h"
 #include "search/FullList.h"
 #include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
+#include "search/TypedLetters.h"
 #include "search/WorkListOrder.h"
 
 #include <algorithm>
@@ -71,19 +73,30 @@ int NPlusOneSearch::fontSizeFor(int length, int jokers)
 
 QString NPlusOneSearch::refusal(const QString &text)
 {
-    if (wildcardPattern(text).size() > LongestInput)
+    TypedLetters letters;
+    const bool plain = TypedLetters::read(text, letters); // letters and jokers open no list
+    if ((plain ? letters.size : wildcardPattern(text).size()) > LongestInput)
         return QStringLiteral("La recherche N+1 n'est disponible que pour les mots de 2 à 8 lettres");
-    return typedListRefusal({queryText(text)});
+    return plain ? QString() : typedListRefusal({queryText(text)});
 }
 
 QList<NPlusOneSearch::Found> NPlusOneSearch::words(const QString &text) const
 {
     if (!refusal(text).isEmpty())
         return {};
+    return answer(text);
+}
+
+QList<NPlusOneSearch::Found> NPlusOneSearch::answer(const QString &text) const
+{
     const QString sorted = Letters::trie(wildcardPattern(text));
     const QString typedLetters = sorted.left(sorted.size() - sorted.count(QLatin1Char('_')));
 
-    const QStringList stored = storeWords(m_store, {queryText(text)});
+    // Letters and jokers are counted straight into the query, each joker one character more.
+    TypedLetters letters;
+    const QStringList stored = TypedLetters::read(text, letters) && WordLengths::isStored(letters.size + 1)
+        ? storeWords(m_store, CompiledQuery::holdingLetters(letters.size + 1, letters.counts, letters.jokers()))
+        : storeWords(m_store, {queryText(text)});
     QList<Found> found;
     QStringList keys;
     found.reserve(stored.size());
@@ -125,7 +138,7 @@ SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
     if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-    const QList<Found> found = words(text);
+    const QList<Found> found = answer(text);
     const WordLines::Listing shown = listing(text, found);
     // The work list keeps the lines of the words once the search is over.
     if (!found.isEmpty()) {

@@ -45,5 +45,8 @@ public:
     static int fontSizeFor(int length, int jokers);
 
 private:
+    // The words of a text that passed refusal().
+    QList<Found> answer(const QString &text) const;
+
     StoreConfig m_store;
 };

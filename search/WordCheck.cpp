@@ -1,5 +1,6 @@
 #include "search/WordCheck.h"
 
+#include "dictionary/QueryLanguage.h"
 #include "dictionary/WordLengths.h"
 #include "dictionary/WordStore.h"
 #include "search/ResultPane.h"
@@ -24,7 +25,11 @@ bool WordCheck::isWord(const QString &text) const
         return false;
     WordStore store(m_store);
     store.open();
-    WordStore::Answer answer = store.query(queryText(text));
+    // The word is put straight into the query; a length without a table is refused by the
+    // query language as ever.
+    const int length = int(text.size());
+    WordStore::Answer answer = WordLengths::isStored(length) ? store.query(CompiledQuery::equalTo(length, text))
+                                                             : store.query(queryText(text));
     const bool found = answer.hasRow(); // no row is read
     answer.close();
     store.close();
