@@ -12,7 +12,6 @@
 #include "search/WorkListOrder.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -106,10 +105,7 @@ QList<NPlusOneSearch::Found> NPlusOneSearch::answer(const QString &text) const
         keys.append(line(found.last()));
     }
     // In the order of their lines in the work list, equal lines in store order.
-    std::vector<qsizetype> order(std::size_t(found.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    const WorkListOrder collation;
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return collation.less(keys.at(a), keys.at(b)); });
+    const std::vector<qsizetype> order = WorkListOrder().stableOrder(keys);
     QList<Found> inOrder;
     inOrder.reserve(found.size());
     for (qsizetype i : order)

@@ -1,6 +1,6 @@
 #include "search/WordLines.h"
 
-#include <QSet>
+#include <vector>
 
 namespace WordLines {
 
@@ -23,12 +23,21 @@ void Listing::add(const QString &line, qsizetype word)
 
 int Listing::wordsShown(qsizetype kept) const
 {
-    QSet<qsizetype> shown;
+    // Word numbers are places in a list of words: a flag for each.
+    std::vector<bool> shown;
+    int count = 0;
     for (qsizetype i = 0; i < kept && i < wordOf.size(); ++i) {
-        if (wordOf.at(i) >= 0)
-            shown.insert(wordOf.at(i));
+        const qsizetype word = wordOf.at(i);
+        if (word < 0)
+            continue;
+        if (size_t(word) >= shown.size())
+            shown.resize(size_t(word) + 1 + shown.size());
+        if (!shown[size_t(word)]) {
+            shown[size_t(word)] = true;
+            ++count;
+        }
     }
-    return int(shown.size());
+    return count;
 }
 
 qsizetype WordNumbers::of(const QString &word)
