@@ -12,6 +12,8 @@
 #include "search/WorkListOrder.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -30,7 +32,34 @@ QString wildcardPattern(const QString &cleaned)
 
 QString line(const NPlusOneSearch::Found &found)
 {
-    return QLatin1Char('+') + found.added + QStringLiteral(" = ") + found.word;
+    QString out;
+    out.reserve(4 + found.added.size() + found.word.size());
+    out += QLatin1Char('+');
+    out += found.added;
+    out += QLatin1String(" = ");
+    out += found.word;
+    return out;
+}
+
+// The letters a word of capitals A-Z adds to the typed ones, in character order, from the
+// counts of both: what addedLetters() gives when the word holds every typed letter. False
+// for any other word.
+bool addedByCounts(const QString &word, const std::array<std::uint8_t, 26> &typed, QString &added)
+{
+    std::array<int, 26> counts{};
+    for (const QChar c : word) {
+        if (c.unicode() < 'A' || c.unicode() > 'Z')
+            return false;
+        ++counts[size_t(c.unicode() - 'A')];
+    }
+    added.clear();
+    for (int c = 0; c < 26; ++c) {
+        if (counts[size_t(c)] < typed[size_t(c)])
+            return false;
+        for (int k = typed[size_t(c)]; k < counts[size_t(c)]; ++k)
+            added += QLatin1Char(char('A' + c));
+    }
+    return true;
 }
 
 } // namespace
@@ -93,15 +122,18 @@ QList<NPlusOneSearch::Found> NPlusOneSearch::answer(const QString &text) const
 
     // Letters and jokers are counted straight into the query, each joker one character more.
     TypedLetters letters;
-    const QStringList stored = TypedLetters::read(text, letters) && WordLengths::isStored(letters.size + 1)
-        ? storeWords(m_store, CompiledQuery::holdingLetters(letters.size + 1, letters.counts, letters.jokers()))
-        : storeWords(m_store, {queryText(text)});
+    const bool plain = TypedLetters::read(text, letters) && WordLengths::isStored(letters.size + 1);
+    const QStringList stored = plain ? storeWords(m_store, CompiledQuery::holdingLetters(letters.size + 1, letters.counts, letters.jokers()))
+                                     : storeWords(m_store, {queryText(text)});
     QList<Found> found;
     QStringList keys;
     found.reserve(stored.size());
     keys.reserve(stored.size());
+    QString added;
     for (const QString &word : stored) {
-        found.append({addedLetters(word, typedLetters), word});
+        if (!plain || !addedByCounts(word, letters.counts, added))
+            added = addedLetters(word, typedLetters);
+        found.append({added, word});
         keys.append(line(found.last()));
     }
     // In the order of their lines in the work list, equal lines in store order.
