@@ -71,8 +71,86 @@ std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t
     return found;
 }
 
+namespace {
+bool isCapitals(std::string_view row, int length)
+{
+    if (int(row.size()) != length)
+        return false;
+    for (const char c : row) {
+        if (c < 'A' || c > 'Z')
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void StoreTable::buildExactIndex() const
+{
+    std::vector<std::uint32_t> capitalRows;
+    capitalRows.reserve(size());
+    bool inOrder = true;
+    for (std::size_t i = 0; i < size(); ++i) {
+        const std::string_view r = row(i);
+        if (!isCapitals(r, m_length)) {
+            m_notCapitals.push_back(std::uint32_t(i));
+            continue;
+        }
+        if (!capitalRows.empty() && r < row(capitalRows.back()))
+            inOrder = false;
+        capitalRows.push_back(std::uint32_t(i));
+    }
+    m_notCapitals.shrink_to_fit();
+    m_capitalsInOrder = inOrder;
+    if (inOrder)
+        return;
+    std::stable_sort(capitalRows.begin(), capitalRows.end(), [this](std::uint32_t a, std::uint32_t b) { return row(a) < row(b); });
+    m_capitalRows = std::move(capitalRows);
+}
+
+std::vector<std::uint32_t> StoreTable::rowsEqualTo(std::string_view capitals) const
+{
+    std::call_once(m_exactIndexed, [this] { buildExactIndex(); });
+    std::vector<std::uint32_t> found = m_notCapitals;
+    const auto before = [this](std::uint32_t r, std::string_view word) { return row(r) < word; };
+    const auto after = [this](std::string_view word, std::uint32_t r) { return word < row(r); };
+    if (m_capitalsInOrder) {
+        // Searched among all the rows, the rows that are not capitals stepped over: a binary
+        // search over the rows of capitals alone, which are in order among themselves.
+        std::size_t low = 0, high = size();
+        while (low < high) {
+            std::size_t mid = low + (high - low) / 2;
+            std::size_t probe = mid;
+            while (probe < high && !isCapitals(row(probe), m_length))
+                ++probe;
+            if (probe == high) {
+                high = mid;
+                continue;
+            }
+            if (row(probe) < capitals)
+                low = probe + 1;
+            else
+                high = mid;
+        }
+        for (std::size_t i = low; i < size(); ++i) {
+            const std::string_view r = row(i);
+            if (!isCapitals(r, m_length))
+                continue;
+            if (r != capitals)
+                break;
+            found.push_back(std::uint32_t(i));
+        }
+    } else {
+        const auto first = std::lower_bound(m_capitalRows.begin(), m_capitalRows.end(), capitals, before);
+        const auto last = std::upper_bound(first, m_capitalRows.end(), capitals, after);
+        found.insert(found.end(), first, last);
+    }
+    if (!m_notCapitals.empty())
+        std::sort(found.begin(), found.end());
+    return found;
+}
+
 std::size_t StoreTable::memoryUsed() const
 {
     return m_bytes.capacity() + m_ends.capacity() * sizeof(std::uint32_t) + m_keys.capacity() * sizeof(std::uint64_t)
-        + (m_keyed.capacity() + m_irregular.capacity()) * sizeof(std::uint32_t);
+        + (m_keyed.capacity() + m_irregular.capacity() + m_capitalRows.capacity() + m_notCapitals.capacity()) * sizeof(std::uint32_t);
 }

@@ -380,6 +380,17 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
     : m_table(std::move(table))
     , m_query(std::move(query))
 {
+    // An equality is looked up among the rows as they are, without the index by letters.
+    QString equal;
+    if (m_query->isEquality(equal)) {
+        char capitals[WordLengths::Longest];
+        qsizetype n = 0;
+        for (; n < equal.size() && n < m_table->length() && equal.at(n) >= QLatin1Char('A') && equal.at(n) <= QLatin1Char('Z'); ++n)
+            capitals[n] = char(equal.at(n).unicode());
+        const bool plain = n == equal.size() && n == m_table->length();
+        m_rows = m_table->rowsEqualTo(plain ? std::string_view(capitals, size_t(n)) : std::string_view());
+        return;
+    }
     // Each key is a search of the index: past a sixteenth of the rows, reading them all is cheaper.
     std::vector<std::uint64_t> keys;
     if (m_query->letterKeys(keys, std::min(MaxLetterKeys, m_table->size() / 16)))

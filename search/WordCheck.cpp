@@ -54,7 +54,8 @@ SearchOutcome WordCheck::run(const QString &input, ResultPane &pane) const
     outcome.message = refusal(text);
     if (!outcome.message.isEmpty())
         return outcome;
-    for (const QString &line : lines(text, isWord(text)))
+    outcome.isWord = isWord(text);
+    for (const QString &line : lines(text, outcome.isWord))
         pane.addLine(line);
     return outcome;
 }
