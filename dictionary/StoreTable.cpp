@@ -113,7 +113,19 @@ std::vector<std::uint32_t> StoreTable::rowsEqualTo(std::string_view capitals) co
     std::vector<std::uint32_t> found = m_notCapitals;
     const auto before = [this](std::uint32_t r, std::string_view word) { return row(r) < word; };
     const auto after = [this](std::string_view word, std::uint32_t r) { return word < row(r); };
-    if (m_capitalsInOrder) {
+    if (m_capitalsInOrder && m_notCapitals.empty()) {
+        // Every row is capitals, in order.
+        std::size_t low = 0, high = size();
+        while (low < high) {
+            const std::size_t mid = low + (high - low) / 2;
+            if (row(mid) < capitals)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        for (; low < size() && row(low) == capitals; ++low)
+            found.push_back(std::uint32_t(low));
+    } else if (m_capitalsInOrder) {
         // Searched among all the rows, the rows that are not capitals stepped over: a binary
         // search over the rows of capitals alone, which are in order among themselves.
         std::size_t low = 0, high = size();

@@ -118,6 +118,33 @@ private slots:
         if (search != QLatin1String("verifier") && !input.startsWith(QLatin1String("zz")))
             QVERIFY(!expected.isEmpty());
     }
+
+    // The builder writes each table in the order of its list: rows out of byte order are
+    // looked up through an index of their own, and found alike from memory and by the engine.
+    void wordChecksOnRowsOutOfOrder_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("first row") << "niche" << true;
+        QTest::newRow("a later row that sorts first") << "ARBRE" << true;
+        QTest::newRow("last row") << "chine" << true;
+        QTest::newRow("between two rows") << "CHIEP" << false;
+        QTest::newRow("after every row") << "ZZZZZ" << false;
+        QTest::newRow("before every row") << "AAAAA" << false;
+    }
+    void wordChecksOnRowsOutOfOrder()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, found);
+        const FixtureStore fixture({"NICHE", "CHIEN", "ARBRE", "CHINE"});
+        StoreConfig byEngine = fixture.config();
+        byEngine.answerFromMemory = false;
+        const QStringList expected = found ? QStringList{word.toUpper()} : QStringList{};
+        // The first look-ups of a table go to the engine's index: enough of them read it whole.
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(wordsOf(fixture.config(), CompiledQuery::equalTo(5, word)), expected);
+        QCOMPARE(wordsOf(byEngine, CompiledQuery::equalTo(5, word)), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBuiltQueries)
