@@ -664,44 +664,63 @@ std::uint64_t packCounts(const std::array<int, 26> &counts)
     return key;
 }
 
-// Every multiset of `left` more letters from `letter` on within the box, the counts so far in
-// `counts`; false once more than `limit` keys were found. `neededAfter` and `roomAfter` give,
-// for each letter, the least and the most letters after it that the box takes.
+// Every multiset of the box's n letters, each packed as letterKey() packs it; false once more
+// than `limit` keys were found. Only the letters the box allows are walked, from the last in
+// the alphabet to the first, so that each key is packed on the way down.
 struct KeyWalk
 {
     const LetterBox &box;
-    std::array<int, 27> neededAfter{};
-    std::array<int, 27> roomAfter{};
-    std::array<int, 26> counts{};
     std::vector<std::uint64_t> &keys;
     std::size_t limit;
+    std::array<int, 26> letters{}; // the letters the box allows, Z first
+    int active = 0;
+    std::array<int, 27> needed{}; // the least letters that letters[i], letters[i + 1]... take
+    std::array<int, 27> room{};   // and the most
+    std::array<std::uint64_t, 27> leastKey{}; // those letters at their least counts, packed
 
     KeyWalk(const LetterBox &b, std::vector<std::uint64_t> &k, std::size_t l) : box(b), keys(k), limit(l)
     {
         for (int c = 25; c >= 0; --c) {
-            neededAfter[size_t(c)] = neededAfter[size_t(c) + 1] + (c + 1 < 26 ? box.low[size_t(c) + 1] : 0);
-            roomAfter[size_t(c)] = roomAfter[size_t(c) + 1] + (c + 1 < 26 ? box.high[size_t(c) + 1] : 0);
+            if (box.high[size_t(c)] > 0)
+                letters[size_t(active++)] = c;
+        }
+        for (int i = active - 1; i >= 0; --i) {
+            const auto c = size_t(letters[size_t(i)]);
+            needed[size_t(i)] = needed[size_t(i) + 1] + box.low[c];
+            room[size_t(i)] = room[size_t(i) + 1] + box.high[c];
+        }
+        // Packed from the last letter walked back: letters[i] stands above those after it.
+        for (int i = active - 1; i >= 0; --i) {
+            const auto c = size_t(letters[size_t(i)]);
+            std::uint64_t key = 0;
+            for (int t = 0; t < box.low[c]; ++t)
+                key = (key << 5) | std::uint64_t(c + 1);
+            leastKey[size_t(i)] = (key << (5 * needed[size_t(i) + 1])) | leastKey[size_t(i) + 1];
         }
     }
 
-    bool walk(int letter, int left)
+    bool walk(int i, int left, std::uint64_t key)
     {
-        if (letter == 26) {
-            if (left != 0)
+        if (i == active || left == needed[size_t(i)]) {
+            // No letter left to choose: the rest stand at their least counts.
+            if (left != needed[size_t(i)])
                 return true;
             if (keys.size() >= limit)
                 return false;
-            keys.push_back(packCounts(counts));
+            keys.push_back((key << (5 * left)) | leastKey[size_t(i)]);
             return true;
         }
-        const auto c = size_t(letter);
-        const int most = std::min(box.high[c], left - neededAfter[c]);
-        for (int times = std::max(box.low[c], left - roomAfter[c]); times <= most; ++times) {
-            counts[c] = times;
-            if (!walk(letter + 1, left - times))
+        const int c = letters[size_t(i)];
+        const std::uint64_t code = std::uint64_t(c + 1);
+        const int least = std::max(box.low[size_t(c)], left - room[size_t(i) + 1]);
+        const int most = std::min(box.high[size_t(c)], left - needed[size_t(i) + 1]);
+        for (int t = 0; t < least; ++t)
+            key = (key << 5) | code;
+        for (int times = least; times <= most; ++times) {
+            if (!walk(i + 1, left - times, key))
                 return false;
+            key = (key << 5) | code;
         }
-        counts[c] = 0;
         return true;
     }
 };
@@ -709,17 +728,22 @@ struct KeyWalk
 // How many multisets of n letters the box holds, counted no further than `cap`.
 std::size_t countKeys(const LetterBox &box, int n, std::size_t cap)
 {
-    std::vector<std::size_t> ways(size_t(n) + 1, 0); // ways[k]: multisets of k letters so far
+    constexpr int Most = 16;
+    if (n >= Most)
+        return cap;
+    std::array<std::size_t, Most> ways{}; // ways[k]: multisets of k letters so far
     ways[0] = 1;
     for (int c = 0; c < 26; ++c) {
-        std::vector<std::size_t> next(size_t(n) + 1, 0);
+        if (box.high[size_t(c)] == 0)
+            continue; // the letter stays out: the counts so far stand
+        std::array<std::size_t, Most> next{};
         for (int k = 0; k <= n; ++k) {
             if (ways[size_t(k)] == 0)
                 continue;
-            for (int times = box.low[c]; times <= box.high[c] && k + times <= n; ++times)
+            for (int times = box.low[size_t(c)]; times <= box.high[size_t(c)] && k + times <= n; ++times)
                 next[size_t(k + times)] = std::min(cap, next[size_t(k + times)] + ways[size_t(k)]);
         }
-        ways.swap(next);
+        ways = next;
     }
     return ways[size_t(n)];
 }
@@ -763,7 +787,7 @@ bool CompiledQuery::letterKeys(std::vector<std::uint64_t> &keys, std::size_t lim
             return false;
     }
     for (const LetterBox &box : boxes) {
-        if (!KeyWalk(box, keys, limit).walk(0, m_length))
+        if (!KeyWalk(box, keys, limit).walk(0, m_length, 0))
             return false;
     }
     std::sort(keys.begin(), keys.end());

@@ -105,7 +105,7 @@ WordLines::Listing LetterDrawSearch::listing(int n, const QStringList &words)
     }
     out.add(QStringLiteral("   ") + QString::number(n) + QStringLiteral(" lettres :"));
     for (qsizetype w = 0; w < words.size(); ++w)
-        out.add(QStringLiteral("     ") + words.at(w), w);
+        out.add(WordLines::joined({u"     ", words.at(w)}), w);
     return out;
 }
 

@@ -32,13 +32,7 @@ QString wildcardPattern(const QString &cleaned)
 
 QString line(const NPlusOneSearch::Found &found)
 {
-    QString out;
-    out.reserve(4 + found.added.size() + found.word.size());
-    out += QLatin1Char('+');
-    out += found.added;
-    out += QLatin1String(" = ");
-    out += found.word;
-    return out;
+    return WordLines::joined({u"+", found.added, u" = ", found.word});
 }
 
 // The letters a word of capitals A-Z adds to the typed ones, in character order, from the
@@ -52,13 +46,15 @@ bool addedByCounts(const QString &word, const std::array<std::uint8_t, 26> &type
             return false;
         ++counts[size_t(c.unicode() - 'A')];
     }
-    added.clear();
+    char letters[WordLengths::Longest];
+    int size = 0;
     for (int c = 0; c < 26; ++c) {
         if (counts[size_t(c)] < typed[size_t(c)])
             return false;
-        for (int k = typed[size_t(c)]; k < counts[size_t(c)]; ++k)
-            added += QLatin1Char(char('A' + c));
+        for (int k = typed[size_t(c)]; k < counts[size_t(c)] && size < WordLengths::Longest; ++k)
+            letters[size++] = char('A' + c);
     }
+    added = QString::fromLatin1(letters, size);
     return true;
 }
 
@@ -112,10 +108,10 @@ QList<NPlusOneSearch::Found> NPlusOneSearch::words(const QString &text) const
 {
     if (!refusal(text).isEmpty())
         return {};
-    return answer(text);
+    return answer(text).found;
 }
 
-QList<NPlusOneSearch::Found> NPlusOneSearch::answer(const QString &text) const
+NPlusOneSearch::Ordered NPlusOneSearch::answer(const QString &text) const
 {
     const QString sorted = Letters::trie(wildcardPattern(text));
     const QString typedLetters = sorted.left(sorted.size() - sorted.count(QLatin1Char('_')));
@@ -138,10 +134,13 @@ QList<NPlusOneSearch::Found> NPlusOneSearch::answer(const QString &text) const
     }
     // In the order of their lines in the work list, equal lines in store order.
     const std::vector<qsizetype> order = WorkListOrder().stableOrder(keys);
-    QList<Found> inOrder;
-    inOrder.reserve(found.size());
-    for (qsizetype i : order)
-        inOrder.append(found.at(i));
+    Ordered inOrder;
+    inOrder.found.reserve(found.size());
+    inOrder.lines.reserve(found.size());
+    for (qsizetype i : order) {
+        inOrder.found.append(found.at(i));
+        inOrder.lines.append(keys.at(i));
+    }
     return inOrder;
 }
 
@@ -166,8 +165,16 @@ SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
     if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-    const QList<Found> found = answer(text);
-    const WordLines::Listing shown = listing(text, found);
+    const Ordered answered = answer(text);
+    const QList<Found> &found = answered.found;
+    // The lines were made to order the words: listed as they are.
+    WordLines::Listing shown;
+    if (found.isEmpty()) {
+        shown = listing(text, found);
+    } else {
+        for (qsizetype w = 0; w < found.size(); ++w)
+            shown.add(answered.lines.at(w), w);
+    }
     // The work list keeps the lines of the words once the search is over.
     if (!found.isEmpty()) {
         for (const QString &l : shown.lines)

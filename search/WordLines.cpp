@@ -1,5 +1,6 @@
 #include "search/WordLines.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace WordLines {
@@ -14,6 +15,18 @@ void appendFrontPart(QString &line, const QString &word, qsizetype before)
     line += QLatin1Char('-');
 }
 } // namespace
+
+QString joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (const QStringView part : parts)
+        size += part.size();
+    QString out(size, Qt::Uninitialized);
+    QChar *at = out.data();
+    for (const QStringView part : parts)
+        at = std::copy(part.begin(), part.end(), at);
+    return out;
+}
 
 void Listing::add(const QString &line, qsizetype word)
 {

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <initializer_list>
 
 // The aligned lines of the pivot and extension searches: the part in front of the typed word
 // is right-aligned on three columns, so the typed word starts in the fifth column whenever at
@@ -34,6 +36,9 @@ public:
 private:
     QHash<QString, qsizetype> m_numbers;
 };
+
+// The parts one after the other, written once into a string of their whole length.
+QString joined(std::initializer_list<QStringView> parts);
 
 bool beginsWith(const QString &word, const QString &typed);
 bool endsWith(const QString &word, const QString &typed);
