@@ -977,6 +977,8 @@ std::unique_ptr<CompiledQuery> CompiledQuery::holdingLetters(int length, const s
     query->m_most.fill(std::uint8_t(length));
     if (characters > length)
         query->m_least[0] = std::uint8_t(length + 1); // no count fits: no word
+    // A word of `length` letters meets the condition exactly when its counts are in the box.
+    query->m_keysDecide = true;
     return query;
 }
 
@@ -996,8 +998,10 @@ std::unique_ptr<CompiledQuery> CompiledQuery::drawnLetters(int length, const std
     }
     clauses.front()->pattern.assign(size_t(length), list);
     std::unique_ptr<CompiledQuery> query = built(length, allOf(std::move(clauses)));
-    // Each capital of the list at most its count.
+    // Each capital of the list at most its count: a word of `length` letters meets the
+    // condition exactly when its counts are in the box.
     query->m_boxKnown = true;
+    query->m_keysDecide = true;
     query->m_most = most;
     return query;
 }

@@ -59,6 +59,9 @@ public:
     // be tested all. False when the condition does not bound the letters to at most `limit`
     // keys (the caller reads every row then).
     bool letterKeys(std::vector<std::uint64_t> &keys, std::size_t limit) const;
+    // Whether every regular word filed under letterKeys() meets the condition (a query built
+    // from letter counts alone), so that only the other rows need testing.
+    bool keysDecide() const { return m_keysDecide; }
     // The key of `size` letters A-Z (capitals), in any order: 5 bits a letter, in sorted order.
     static std::uint64_t letterKey(const char *capitals, int size);
 
@@ -75,6 +78,7 @@ private:
     // A query built from letters knows the one box of letter counts that bounds its regular
     // words: each capital c from m_least[c] to m_most[c] times (no word when the box holds none).
     bool m_boxKnown = false;
+    bool m_keysDecide = false;
     std::array<std::uint8_t, 26> m_least{};
     std::array<std::uint8_t, 26> m_most{};
     mutable std::u32string m_buffer; // the folded word being tested

@@ -24,6 +24,12 @@ bool capitals(std::string_view row, int length, char *out)
 
 } // namespace
 
+bool StoreTable::isRegular(std::size_t i) const
+{
+    char letters[16];
+    return capitals(row(i), m_length, letters);
+}
+
 void StoreTable::append(const char *utf8, int size)
 {
     m_bytes.append(utf8, size_t(size));

@@ -24,6 +24,9 @@ public:
         return std::string_view(m_bytes.data() + begin, m_ends[i] - begin);
     }
 
+    // Whether the row is regular: `length` letters A-Z, capitals or small.
+    bool isRegular(std::size_t i) const;
+
     // While reading the table, before it is shared.
     void append(const char *utf8, int size);
     void shrinkToFit();

@@ -393,9 +393,10 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
     }
     // Each key is a search of the index: past a sixteenth of the rows, reading them all is cheaper.
     std::vector<std::uint64_t> keys;
-    if (m_query->letterKeys(keys, std::min(MaxLetterKeys, m_table->size() / 16)))
+    if (m_query->letterKeys(keys, std::min(MaxLetterKeys, m_table->size() / 16))) {
         m_rows = m_table->rowsUnder(keys);
-    else
+        m_keysDecide = m_query->keysDecide();
+    } else
         m_everyRow = true;
 }
 
@@ -404,6 +405,7 @@ WordStore::Answer::Answer(Answer &&other) noexcept
     , m_table(std::move(other.m_table))
     , m_rows(std::move(other.m_rows))
     , m_everyRow(other.m_everyRow)
+    , m_keysDecide(other.m_keysDecide)
     , m_at(other.m_at)
     , m_query(std::move(other.m_query))
     , m_shownPath(std::move(other.m_shownPath))
@@ -420,6 +422,7 @@ WordStore::Answer &WordStore::Answer::operator=(Answer &&other) noexcept
         m_table = std::move(other.m_table);
         m_rows = std::move(other.m_rows);
         m_everyRow = other.m_everyRow;
+        m_keysDecide = other.m_keysDecide;
         m_at = other.m_at;
         m_query = std::move(other.m_query);
         m_shownPath = std::move(other.m_shownPath);
@@ -459,9 +462,10 @@ bool WordStore::Answer::advanceInMemory()
 {
     const std::size_t end = m_everyRow ? m_table->size() : m_rows.size();
     while (m_at < end) {
-        const std::string_view row = m_table->row(m_everyRow ? m_at : m_rows[m_at]);
+        const std::size_t at = m_everyRow ? m_at : m_rows[m_at];
+        const std::string_view row = m_table->row(at);
         ++m_at;
-        if (m_query->matches(row.data(), int(row.size()))) {
+        if ((m_keysDecide && m_table->isRegular(at)) || m_query->matches(row.data(), int(row.size()))) {
             m_pending = QString::fromUtf8(row.data(), qsizetype(row.size()));
             m_hasPending = true;
             return true;

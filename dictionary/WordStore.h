@@ -62,6 +62,7 @@ public:
         std::shared_ptr<const StoreTable> m_table; // when answered from memory
         std::vector<std::uint32_t> m_rows;         // the rows to test, unless every row is
         bool m_everyRow = false;
+        bool m_keysDecide = false; // the regular rows found through the keys need no test
         std::size_t m_at = 0;
         std::unique_ptr<CompiledQuery> m_query;
         QString m_shownPath; // the store's path as the messages show it

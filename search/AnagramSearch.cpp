@@ -76,6 +76,7 @@ WordLines::Listing AnagramSearch::listing(const QString &text, const QStringList
         out.add(QString());
         return out;
     }
+    out.reserve(words.size() + 2);
     out.add(upper + QStringLiteral(" ="));
     out.add(QString());
     for (qsizetype w = 0; w < words.size(); ++w)

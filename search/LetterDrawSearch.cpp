@@ -103,6 +103,7 @@ WordLines::Listing LetterDrawSearch::listing(int n, const QStringList &words)
         out.add(QStringLiteral(" en ") + QString::number(n) + QStringLiteral(" lettres"));
         return out;
     }
+    out.reserve(words.size() + 1);
     out.add(QStringLiteral("   ") + QString::number(n) + QStringLiteral(" lettres :"));
     for (qsizetype w = 0; w < words.size(); ++w)
         out.add(WordLines::joined({u"     ", words.at(w)}), w);

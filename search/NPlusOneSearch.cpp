@@ -172,6 +172,7 @@ SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
     if (found.isEmpty()) {
         shown = listing(text, found);
     } else {
+        shown.reserve(found.size());
         for (qsizetype w = 0; w < found.size(); ++w)
             shown.add(answered.lines.at(w), w);
     }

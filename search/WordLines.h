@@ -20,6 +20,11 @@ struct Listing
     QList<qsizetype> wordOf;
 
     void add(const QString &line, qsizetype word = -1);
+    void reserve(qsizetype count)
+    {
+        lines.reserve(count);
+        wordOf.reserve(count);
+    }
     // How many different words the first `kept` lines show: a word with a line in two
     // sections, or two lines in one, counts once.
     int wordsShown(qsizetype kept) const;
