@@ -725,6 +725,24 @@ struct KeyWalk
     }
 };
 
+// At least as many as the multisets of n letters the box holds: the multisets of the letters
+// left free by its least counts among the letters it allows.
+std::size_t mostKeys(const LetterBox &box, int n)
+{
+    int allowed = 0, free = n;
+    for (int c = 0; c < 26; ++c) {
+        allowed += box.high[size_t(c)] > 0 ? 1 : 0;
+        free -= box.low[size_t(c)];
+    }
+    if (free <= 0)
+        return 1;
+    // C(allowed + free - 1, free), each step exact: at most C(34, 9).
+    std::uint64_t ways = 1;
+    for (int k = 1; k <= free; ++k)
+        ways = ways * std::uint64_t(allowed + k - 1) / std::uint64_t(k);
+    return std::size_t(ways);
+}
+
 // How many multisets of n letters the box holds, counted no further than `cap`.
 std::size_t countKeys(const LetterBox &box, int n, std::size_t cap)
 {
@@ -780,11 +798,18 @@ bool CompiledQuery::letterKeys(std::vector<std::uint64_t> &keys, std::size_t lim
         keys.push_back(packCounts(boxes.front().low));
         return limit > 0;
     }
-    std::size_t count = 0;
-    for (const LetterBox &box : boxes) {
-        count += countKeys(box, m_length, limit + 1);
-        if (count > limit)
-            return false;
+    // Counted first unless the letters the boxes leave free cannot make more keys than the
+    // limit (multisets of the free letters among those allowed, whatever their caps).
+    std::size_t most = 0;
+    for (const LetterBox &box : boxes)
+        most += mostKeys(box, m_length);
+    if (most > limit) {
+        std::size_t count = 0;
+        for (const LetterBox &box : boxes) {
+            count += countKeys(box, m_length, limit + 1);
+            if (count > limit)
+                return false;
+        }
     }
     for (const LetterBox &box : boxes) {
         if (!KeyWalk(box, keys, limit).walk(0, m_length, 0))

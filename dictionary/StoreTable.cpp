@@ -68,9 +68,17 @@ std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t
 {
     std::call_once(m_indexed, [this] { buildIndex(); });
     std::vector<std::uint32_t> found = m_irregular;
-    for (const std::uint64_t key : keys) {
-        const auto [first, last] = std::equal_range(m_keys.begin(), m_keys.end(), key);
+    // Keys in order are each looked for after the one before.
+    auto from = m_keys.begin();
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (k > 0 && keys[k] < keys[k - 1])
+            from = m_keys.begin();
+        const auto first = std::lower_bound(from, m_keys.end(), keys[k]);
+        auto last = first;
+        while (last != m_keys.end() && *last == keys[k])
+            ++last;
         found.insert(found.end(), m_keyed.begin() + (first - m_keys.begin()), m_keyed.begin() + (last - m_keys.begin()));
+        from = last;
     }
     if (keys.size() > 1 || !m_irregular.empty())
         std::sort(found.begin(), found.end());

@@ -55,10 +55,7 @@ int Listing::wordsShown(qsizetype kept) const
 
 qsizetype WordNumbers::of(const QString &word)
 {
-    auto found = m_numbers.constFind(word);
-    if (found == m_numbers.cend())
-        found = m_numbers.insert(word, m_numbers.size());
-    return found.value();
+    return m_numbers.try_emplace(word, qsizetype(m_numbers.size())).first->second;
 }
 
 bool beginsWith(const QString &word, const QString &typed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <unordered_map>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,7 +40,12 @@ public:
     qsizetype of(const QString &word);
 
 private:
-    QHash<QString, qsizetype> m_numbers;
+    struct Hash
+    {
+        std::size_t operator()(const QString &word) const { return qHash(word); }
+    };
+    // Few words in most listings: a table that starts small.
+    std::unordered_map<QString, qsizetype, Hash> m_numbers;
 };
 
 // The parts one after the other, written once into a string of their whole length.
