@@ -875,6 +875,14 @@ bool CompiledQuery::isEquality(QString &folded) const
     return true;
 }
 
+bool CompiledQuery::isEquality(std::u32string_view &folded) const
+{
+    if (m_condition->kind != Node::Equal)
+        return false;
+    folded = m_condition->literal;
+    return true;
+}
+
 bool CompiledQuery::matches(const char *utf8, int size) const
 {
     if (!m_asciiBlock.empty()) {
@@ -1061,6 +1069,13 @@ std::unique_ptr<CompiledQuery> CompiledQuery::oneCharacterAround(QStringView cap
 std::unique_ptr<CompiledQuery> CompiledQuery::equalTo(int length, QStringView text)
 {
     auto equal = leaf(Node::Equal);
-    equal->literal = foldedUtf32(text);
+    // Plain ASCII folds one unit at a time; any other text as the parser folds it.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; })) {
+        equal->literal.resize(size_t(text.size()));
+        for (qsizetype i = 0; i < text.size(); ++i)
+            equal->literal[size_t(i)] = fold(text.at(i).unicode());
+    } else {
+        equal->literal = foldedUtf32(text);
+    }
     return built(length, std::move(equal));
 }

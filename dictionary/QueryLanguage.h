@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The query language the searches speak, parsed and evaluated here; no query text ever
@@ -51,6 +52,8 @@ public:
     // folded to capitals (the only form of it a store of capitals holds), and true.
     bool isEquality(QString &folded) const;
     bool isEquality() const;
+    // The same folded text without a copy, valid while the query lives.
+    bool isEquality(std::u32string_view &folded) const;
 
     // The sorted letters that a word of this table must have to meet the condition, when the
     // word is regular: wordLength() capitals A-Z, letter case folded. Each key is packed as

@@ -3,6 +3,7 @@
 #include "dictionary/QueryLanguage.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -100,25 +101,28 @@ bool isCapitals(std::string_view row, int length)
 
 void StoreTable::buildExactIndex() const
 {
-    std::vector<std::uint32_t> capitalRows;
-    capitalRows.reserve(size());
+    // One pass: the rows that are not capitals, and whether the others stand in byte order.
     bool inOrder = true;
+    std::string_view previous;
     for (std::size_t i = 0; i < size(); ++i) {
         const std::string_view r = row(i);
         if (!isCapitals(r, m_length)) {
             m_notCapitals.push_back(std::uint32_t(i));
             continue;
         }
-        if (!capitalRows.empty() && r < row(capitalRows.back()))
+        if (inOrder && !previous.empty() && std::memcmp(r.data(), previous.data(), r.size()) < 0)
             inOrder = false;
-        capitalRows.push_back(std::uint32_t(i));
+        previous = r;
     }
     m_notCapitals.shrink_to_fit();
     m_capitalsInOrder = inOrder;
     if (inOrder)
         return;
-    std::stable_sort(capitalRows.begin(), capitalRows.end(), [this](std::uint32_t a, std::uint32_t b) { return row(a) < row(b); });
-    m_capitalRows = std::move(capitalRows);
+    for (std::size_t i = 0; i < size(); ++i) {
+        if (isCapitals(row(i), m_length))
+            m_capitalRows.push_back(std::uint32_t(i));
+    }
+    std::stable_sort(m_capitalRows.begin(), m_capitalRows.end(), [this](std::uint32_t a, std::uint32_t b) { return row(a) < row(b); });
 }
 
 std::vector<std::uint32_t> StoreTable::rowsEqualTo(std::string_view capitals) const

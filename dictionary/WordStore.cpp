@@ -381,13 +381,13 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
     , m_query(std::move(query))
 {
     // An equality is looked up among the rows as they are, without the index by letters.
-    QString equal;
+    std::u32string_view equal;
     if (m_query->isEquality(equal)) {
         char capitals[WordLengths::Longest];
-        qsizetype n = 0;
-        for (; n < equal.size() && n < m_table->length() && equal.at(n) >= QLatin1Char('A') && equal.at(n) <= QLatin1Char('Z'); ++n)
-            capitals[n] = char(equal.at(n).unicode());
-        const bool plain = n == equal.size() && n == m_table->length();
+        std::size_t n = 0;
+        for (; n < equal.size() && int(n) < m_table->length() && equal[n] >= U'A' && equal[n] <= U'Z'; ++n)
+            capitals[n] = char(equal[n]);
+        const bool plain = n == equal.size() && int(n) == m_table->length();
         m_rows = m_table->rowsEqualTo(plain ? std::string_view(capitals, size_t(n)) : std::string_view());
         return;
     }
