@@ -24,18 +24,27 @@ public:
         return std::string_view(m_bytes.data() + begin, m_ends[i] - begin);
     }
 
+    // Whether the row is regular: `length` letters A-Z, capitals or small.
+    bool isRegular(std::size_t i) const;
+
     // While reading the table, before it is shared.
     void append(const char *utf8, int size);
     void shrinkToFit();
 
     // The rows filed under any of the `keys` and every irregular row, in store order.
     std::vector<std::uint32_t> rowsUnder(const std::vector<std::uint64_t> &keys) const;
+    // The rows whose bytes are `capitals` (`length` capitals A-Z) and every row that is not
+    // `length` capitals, in store order: an exact look-up needs no index by letters. A table
+    // whose rows of capitals stand in byte order (as the builder writes them) is searched as
+    // it is; another gets an index of those rows in byte order on first use.
+    std::vector<std::uint32_t> rowsEqualTo(std::string_view capitals) const;
 
     // The bytes the table and its index take.
     std::size_t memoryUsed() const;
 
 private:
     void buildIndex() const;
+    void buildExactIndex() const;
 
     int m_length;
     std::string m_bytes;
@@ -45,4 +54,9 @@ private:
     mutable std::vector<std::uint64_t> m_keys;  // the keys of the regular rows, in order
     mutable std::vector<std::uint32_t> m_keyed; // the row of each key, rows of equal keys in store order
     mutable std::vector<std::uint32_t> m_irregular;
+
+    mutable std::once_flag m_exactIndexed;
+    mutable bool m_capitalsInOrder = false;        // the rows of capitals stand in byte order
+    mutable std::vector<std::uint32_t> m_capitalRows; // else those rows in byte order, equal rows in store order
+    mutable std::vector<std::uint32_t> m_notCapitals; // the rows that are not `length` capitals
 };

@@ -1,6 +1,7 @@
 #include "search/WordLines.h"
 
-#include <QSet>
+#include <algorithm>
+#include <vector>
 
 namespace WordLines {
 
@@ -15,6 +16,18 @@ void appendFrontPart(QString &line, const QString &word, qsizetype before)
 }
 } // namespace
 
+QString joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (const QStringView part : parts)
+        size += part.size();
+    QString out(size, Qt::Uninitialized);
+    QChar *at = out.data();
+    for (const QStringView part : parts)
+        at = std::copy(part.begin(), part.end(), at);
+    return out;
+}
+
 void Listing::add(const QString &line, qsizetype word)
 {
     lines.append(line);
@@ -23,20 +36,26 @@ void Listing::add(const QString &line, qsizetype word)
 
 int Listing::wordsShown(qsizetype kept) const
 {
-    QSet<qsizetype> shown;
+    // Word numbers are places in a list of words: a flag for each.
+    std::vector<bool> shown;
+    int count = 0;
     for (qsizetype i = 0; i < kept && i < wordOf.size(); ++i) {
-        if (wordOf.at(i) >= 0)
-            shown.insert(wordOf.at(i));
+        const qsizetype word = wordOf.at(i);
+        if (word < 0)
+            continue;
+        if (size_t(word) >= shown.size())
+            shown.resize(size_t(word) + 1 + shown.size());
+        if (!shown[size_t(word)]) {
+            shown[size_t(word)] = true;
+            ++count;
+        }
     }
-    return int(shown.size());
+    return count;
 }
 
 qsizetype WordNumbers::of(const QString &word)
 {
-    auto found = m_numbers.constFind(word);
-    if (found == m_numbers.cend())
-        found = m_numbers.insert(word, m_numbers.size());
-    return found.value();
+    return m_numbers.try_emplace(word, qsizetype(m_numbers.size())).first->second;
 }
 
 bool beginsWith(const QString &word, const QString &typed)
