@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class CapitalsPlan;
+
 // The query language the searches speak, parsed and evaluated here; no query text ever
 // reaches the database engine. A query reads
 //   Select mots FROM tab<n> WHERE <condition>     (or "Select * FROM ...": the same answer)
@@ -27,6 +29,9 @@ public:
 
     // Whether a stored word, given as UTF-8, meets the condition.
     bool matches(const char *utf8, int size) const;
+    // The same answer from the condition's tree alone, without the shortcuts that matches()
+    // takes for words of plain capitals: the reference those shortcuts are checked against.
+    bool matchesByTree(const char *utf8, int size) const;
     // When the whole condition is one equality "mots = '...'", its text with small letters
     // folded to capitals (the only form of it a store of capitals holds), and true.
     bool isEquality(QString &folded) const;
@@ -51,5 +56,6 @@ private:
     bool m_countsLetters = false;    // some clause asks how often a capital occurs
     bool m_countsOnly = false;       // no clause asks anything else
     std::string m_asciiBlock;        // the condition is this block of ASCII characters anywhere
+    std::unique_ptr<CapitalsPlan> m_plan; // the condition as one pass over a word of capitals A-Z
     mutable std::u32string m_buffer; // the folded word being tested
 };
