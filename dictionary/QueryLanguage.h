@@ -36,6 +36,9 @@ public:
     // folded to capitals (the only form of it a store of capitals holds), and true.
     bool isEquality(QString &folded) const;
     bool isEquality() const;
+    // When the whole condition is one block of ASCII characters anywhere ("%AN%"), the block in
+    // capitals; empty otherwise. A word of plain capitals meets it exactly when it holds it.
+    const std::string &asciiBlock() const { return m_asciiBlock; }
 
     // The sorted letters that a word of this table must have to meet the condition, when the
     // word is regular: wordLength() capitals A-Z, letter case folded. Each key is packed as

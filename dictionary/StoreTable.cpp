@@ -3,6 +3,7 @@
 #include "dictionary/QueryLanguage.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -71,8 +72,38 @@ std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t
     return found;
 }
 
+std::vector<std::uint32_t> StoreTable::rowsHolding(std::string_view block) const
+{
+    std::call_once(m_plainChecked, [this] {
+        for (std::size_t i = 0; i < size(); ++i) {
+            const std::string_view r = row(i);
+            if (!std::all_of(r.begin(), r.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+                m_notPlain.push_back(std::uint32_t(i));
+        }
+        m_notPlain.shrink_to_fit();
+    });
+    std::vector<std::uint32_t> found;
+    const std::string_view bytes(m_bytes);
+    auto end = m_ends.begin();
+    for (std::size_t at = bytes.find(block); !block.empty() && at != std::string_view::npos; at = bytes.find(block, at)) {
+        // The row the hit starts in: a hit across the end of its row is none.
+        end = std::upper_bound(end, m_ends.end(), std::uint32_t(at));
+        const std::size_t rowEnd = *end;
+        if (at + block.size() <= rowEnd)
+            found.push_back(std::uint32_t(end - m_ends.begin()));
+        at = at + block.size() <= rowEnd ? rowEnd : at + 1;
+    }
+    if (!m_notPlain.empty()) {
+        std::vector<std::uint32_t> both;
+        both.reserve(found.size() + m_notPlain.size());
+        std::set_union(found.begin(), found.end(), m_notPlain.begin(), m_notPlain.end(), std::back_inserter(both));
+        found.swap(both);
+    }
+    return found;
+}
+
 std::size_t StoreTable::memoryUsed() const
 {
     return m_bytes.capacity() + m_ends.capacity() * sizeof(std::uint32_t) + m_keys.capacity() * sizeof(std::uint64_t)
-        + (m_keyed.capacity() + m_irregular.capacity()) * sizeof(std::uint32_t);
+        + (m_keyed.capacity() + m_irregular.capacity() + m_notPlain.capacity()) * sizeof(std::uint32_t);
 }

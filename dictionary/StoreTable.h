@@ -30,6 +30,9 @@ public:
 
     // The rows filed under any of the `keys` and every irregular row, in store order.
     std::vector<std::uint32_t> rowsUnder(const std::vector<std::uint64_t> &keys) const;
+    // The rows whose bytes hold `block` and every row with a byte other than a capital A-Z, in
+    // store order: a look through the table's bytes at once rather than row by row.
+    std::vector<std::uint32_t> rowsHolding(std::string_view block) const;
 
     // The bytes the table and its index take.
     std::size_t memoryUsed() const;
@@ -45,4 +48,7 @@ private:
     mutable std::vector<std::uint64_t> m_keys;  // the keys of the regular rows, in order
     mutable std::vector<std::uint32_t> m_keyed; // the row of each key, rows of equal keys in store order
     mutable std::vector<std::uint32_t> m_irregular;
+
+    mutable std::once_flag m_plainChecked;
+    mutable std::vector<std::uint32_t> m_notPlain; // the rows with a byte other than a capital A-Z
 };

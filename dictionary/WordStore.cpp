@@ -378,6 +378,8 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
     std::vector<std::uint64_t> keys;
     if (m_query->letterKeys(keys, std::min(MaxLetterKeys, m_table->size() / 16)))
         m_rows = m_table->rowsUnder(keys);
+    else if (!m_query->asciiBlock().empty())
+        m_rows = m_table->rowsHolding(m_query->asciiBlock());
     else
         m_everyRow = true;
 }
