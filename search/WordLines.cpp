@@ -1,18 +1,51 @@
 #include "search/WordLines.h"
 
 #include <QSet>
+#include <algorithm>
+#include <vector>
 
 namespace WordLines {
 
 namespace {
-// Each line is built in one string of its final size: a listing can hold tens of thousands.
-void appendFrontPart(QString &line, const QString &word, qsizetype before)
+// Each line is written into one string of its final size: a listing can hold tens of thousands.
+class LineWriter
 {
-    for (qsizetype pad = 3 - before; pad > 0; --pad)
-        line += QLatin1Char(' ');
-    line += QStringView(word).left(before);
-    line += QLatin1Char('-');
-}
+public:
+    explicit LineWriter(qsizetype size) : m_line(size, Qt::Uninitialized), m_at(m_line.data()) {}
+    void put(QLatin1Char c) { *m_at++ = QChar(c); }
+    void put(QLatin1String text)
+    {
+        for (const char c : text)
+            put(QLatin1Char(c));
+    }
+    void put(QStringView text)
+    {
+        std::copy(text.begin(), text.end(), m_at);
+        m_at += text.size();
+    }
+    QString take() { return std::move(m_line); }
+
+private:
+    QString m_line;
+    QChar *m_at;
+};
+
+// The part of a word in front of the typed word, right-aligned on three columns, and its dash.
+struct FrontPart
+{
+    qsizetype pad;
+    QStringView letters;
+
+    FrontPart(const QString &word, qsizetype before) : pad(qMax<qsizetype>(0, 3 - before)), letters(QStringView(word).left(before)) {}
+    qsizetype size() const { return pad + letters.size() + 1; }
+    void writeTo(LineWriter &line) const
+    {
+        for (qsizetype i = 0; i < pad; ++i)
+            line.put(QLatin1Char(' '));
+        line.put(letters);
+        line.put(QLatin1Char('-'));
+    }
+};
 } // namespace
 
 void Listing::add(const QString &line, qsizetype word)
@@ -23,12 +56,26 @@ void Listing::add(const QString &line, qsizetype word)
 
 int Listing::wordsShown(qsizetype kept) const
 {
-    QSet<qsizetype> shown;
-    for (qsizetype i = 0; i < kept && i < wordOf.size(); ++i) {
-        if (wordOf.at(i) >= 0)
-            shown.insert(wordOf.at(i));
+    // Word numbers run from 0 to fewer than the lines: one flag for each.
+    const qsizetype lineCount = qMin(kept, wordOf.size());
+    std::vector<bool> shown(size_t(qMax<qsizetype>(lineCount, 0)), false);
+    QSet<qsizetype> larger; // a number past the lines, which no listing here gives
+    int count = 0;
+    for (qsizetype i = 0; i < lineCount; ++i) {
+        const qsizetype word = wordOf.at(i);
+        if (word < 0)
+            continue;
+        if (word < lineCount) {
+            if (!shown[size_t(word)]) {
+                shown[size_t(word)] = true;
+                ++count;
+            }
+        } else if (!larger.contains(word)) {
+            larger.insert(word);
+            ++count;
+        }
     }
-    return int(shown.size());
+    return count;
 }
 
 qsizetype WordNumbers::of(const QString &word)
@@ -51,35 +98,34 @@ bool endsWith(const QString &word, const QString &typed)
 
 QString behindLine(const QString &word, const QString &typed)
 {
-    QString line;
-    line.reserve(5 + qMax(word.size(), typed.size()));
-    line += QLatin1String("    ");
-    line += typed;
-    line += QLatin1Char('-');
-    if (typed.size() < word.size())
-        line += QStringView(word).mid(typed.size());
-    return line;
+    const QStringView rest = typed.size() < word.size() ? QStringView(word).mid(typed.size()) : QStringView();
+    LineWriter line(4 + typed.size() + 1 + rest.size());
+    line.put(QLatin1String("    "));
+    line.put(typed);
+    line.put(QLatin1Char('-'));
+    line.put(rest);
+    return line.take();
 }
 
 QString inFrontLine(const QString &word, const QString &typed)
 {
-    QString line;
-    line.reserve(4 + word.size() + typed.size());
-    appendFrontPart(line, word, word.size() - typed.size());
-    line += typed;
-    return line;
+    const FrontPart front(word, word.size() - typed.size());
+    LineWriter line(front.size() + typed.size());
+    front.writeTo(line);
+    line.put(typed);
+    return line.take();
 }
 
 QString insideLine(const QString &word, const QString &typed, int before)
 {
-    QString line;
-    line.reserve(5 + word.size() + typed.size());
-    appendFrontPart(line, word, before);
-    line += typed;
-    line += QLatin1Char('-');
-    if (before + typed.size() < word.size())
-        line += QStringView(word).mid(before + typed.size());
-    return line;
+    const QStringView rest = before + typed.size() < word.size() ? QStringView(word).mid(before + typed.size()) : QStringView();
+    const FrontPart front(word, before);
+    LineWriter line(front.size() + typed.size() + 1 + rest.size());
+    front.writeTo(line);
+    line.put(typed);
+    line.put(QLatin1Char('-'));
+    line.put(rest);
+    return line.take();
 }
 
 } // namespace WordLines
