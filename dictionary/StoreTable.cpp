@@ -23,6 +23,44 @@ bool capitals(std::string_view row, int length, char *out)
     return true;
 }
 
+std::uint64_t load8(const char *bytes)
+{
+    std::uint64_t lanes;
+    std::memcpy(&lanes, bytes, sizeof lanes);
+    return lanes;
+}
+
+// Where `block` first stands in `bytes` from `from` on; npos when nowhere (or when empty).
+// Eight places are looked at in one step for the block's first two bytes.
+std::size_t findBlock(std::string_view bytes, std::string_view block, std::size_t from)
+{
+    if (block.empty() || block.size() > bytes.size())
+        return std::string_view::npos;
+    if (block.size() == 1)
+        return bytes.find(block.front(), from);
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    const std::uint64_t first = Ones * static_cast<unsigned char>(block[0]);
+    const std::uint64_t second = Ones * static_cast<unsigned char>(block[1]);
+    const std::size_t last = bytes.size() - block.size(); // the last place the block may start
+    const char *data = bytes.data();
+    std::size_t at = from;
+    for (; at + 9 <= bytes.size() && at <= last; at += 8) {
+        // A byte of `apart` is zero where both bytes match; the test for a zero byte is exact.
+        const std::uint64_t apart = (load8(data + at) ^ first) | (load8(data + at + 1) ^ second);
+        if (((apart - Ones) & ~apart & (0x80 * Ones)) == 0)
+            continue;
+        for (std::size_t i = at; i < at + 8 && i <= last; ++i) {
+            if (bytes.compare(i, block.size(), block) == 0)
+                return i;
+        }
+    }
+    for (; at <= last; ++at) {
+        if (bytes.compare(at, block.size(), block) == 0)
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 } // namespace
 
 void StoreTable::append(const char *utf8, int size)
@@ -85,7 +123,7 @@ std::vector<std::uint32_t> StoreTable::rowsHolding(std::string_view block) const
     std::vector<std::uint32_t> found;
     const std::string_view bytes(m_bytes);
     auto end = m_ends.begin();
-    for (std::size_t at = bytes.find(block); !block.empty() && at != std::string_view::npos; at = bytes.find(block, at)) {
+    for (std::size_t at = findBlock(bytes, block, 0); at != std::string_view::npos; at = findBlock(bytes, block, at)) {
         // The row the hit starts in: a hit across the end of its row is none.
         end = std::upper_bound(end, m_ends.end(), std::uint32_t(at));
         const std::size_t rowEnd = *end;
