@@ -78,12 +78,42 @@ int Listing::wordsShown(qsizetype kept) const
     return count;
 }
 
+namespace {
+// FNV-1a over the word's UTF-16 code units: words are short, and the table only needs spread.
+std::uint32_t wordHash(const QString &word)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const QChar c : word)
+        hash = (hash ^ c.unicode()) * 16777619u;
+    return hash;
+}
+} // namespace
+
+void WordNumbers::grow()
+{
+    m_slots.assign(qMax<std::size_t>(64, m_slots.size() * 2), 0);
+    const std::size_t mask = m_slots.size() - 1;
+    for (qsizetype n = 0; n < m_words.size(); ++n) {
+        std::size_t at = wordHash(m_words.at(n)) & mask;
+        while (m_slots[at] != 0)
+            at = (at + 1) & mask;
+        m_slots[at] = std::uint32_t(n + 1);
+    }
+}
+
 qsizetype WordNumbers::of(const QString &word)
 {
-    auto found = m_numbers.constFind(word);
-    if (found == m_numbers.cend())
-        found = m_numbers.insert(word, m_numbers.size());
-    return found.value();
+    if (std::size_t(m_words.size()) * 2 >= m_slots.size())
+        grow();
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t at = wordHash(word) & mask;
+    for (; m_slots[at] != 0; at = (at + 1) & mask) {
+        if (m_words.at(m_slots[at] - 1) == word)
+            return m_slots[at] - 1;
+    }
+    m_words.append(word);
+    m_slots[at] = std::uint32_t(m_words.size());
+    return m_words.size() - 1;
 }
 
 bool beginsWith(const QString &word, const QString &typed)

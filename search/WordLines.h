@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <vector>
 
 // The aligned lines of the pivot and extension searches: the part in front of the typed word
 // is right-aligned on three columns, so the typed word starts in the fifth column whenever at
@@ -32,7 +33,10 @@ public:
     qsizetype of(const QString &word);
 
 private:
-    QHash<QString, qsizetype> m_numbers;
+    void grow();
+
+    QStringList m_words;               // each word at its number
+    std::vector<std::uint32_t> m_slots; // an open table of numbers + 1 by a hash of the word; 0: free
 };
 
 bool beginsWith(const QString &word, const QString &typed);
