@@ -9,6 +9,8 @@
 #include "search/StoreWords.h"
 #include "search/WordLines.h"
 
+#include <algorithm>
+
 namespace {
 // The longest input: a rallonge has one letter more.
 constexpr int LongestInput = WordLengths::Longest - 1;
@@ -50,8 +52,9 @@ ExtensionSearch::Sections ExtensionSearch::sections(const QString &text) const
             answer.inFront.append(word);
         // Occurrences at the first position or ending on the last character belong to the
         // other two sections.
+        const QChar *letters = word.constData();
         for (int before = 1; before + typed < int(word.size()); ++before) {
-            if (QStringView(word).mid(before, typed) == upper)
+            if (typed == 0 || (letters[before] == upper.front() && std::equal(upper.cbegin() + 1, upper.cend(), letters + before + 1)))
                 answer.inside.append({word, before});
         }
     }
