@@ -447,7 +447,9 @@ bool WordStore::Answer::advanceInMemory()
         const std::string_view row = m_table->row(m_everyRow ? m_at : m_rows[m_at]);
         ++m_at;
         if (m_query->matches(row.data(), int(row.size()))) {
-            m_pending = QString::fromUtf8(row.data(), qsizetype(row.size()));
+            // A row of ASCII is its own Latin-1, which Qt widens faster than it reads UTF-8.
+            const bool ascii = std::all_of(row.begin(), row.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+            m_pending = ascii ? QString::fromLatin1(row.data(), qsizetype(row.size())) : QString::fromUtf8(row.data(), qsizetype(row.size()));
             m_hasPending = true;
             return true;
         }
