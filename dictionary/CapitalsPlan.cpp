@@ -116,35 +116,35 @@ bool plainCapitals(const unsigned char *b, int size)
 CapitalsPlan::Verdict CapitalsPlan::test(const char *bytes, int size) const
 {
     const auto *b = reinterpret_cast<const unsigned char *>(bytes);
-    if (size > LongestTested || !plainCapitals(b, size))
+    if (size > LongestTested)
         return Verdict::NotPlain;
-    if (m_never || size < m_shortest || size > m_longest)
-        return Verdict::No;
-    for (const Place &p : m_places) {
-        if ((p.letters & LetterBits[b[p.fromEnd ? size - p.offset : p.offset]]) == 0)
-            return Verdict::No;
-    }
-    if (m_counted.empty()) {
-        if ((m_required | m_forbidden) != 0) {
-            std::uint32_t seen = 0;
-            for (int i = 0; i < size; ++i)
-                seen |= LetterBits[b[i]];
-            if ((seen & m_required) != m_required || (seen & m_forbidden) != 0)
-                return Verdict::No;
-        }
-    } else {
-        std::uint32_t seen = 0;
+    // The letters of the word, when a clause asks for them, tell at once whether it is plain.
+    std::uint32_t seen = 0;
+    if (!m_counted.empty()) {
         std::array<std::uint8_t, 32> counts{}; // a capital's count at its letter, 0 for A
         for (int i = 0; i < size; ++i) {
             seen |= LetterBits[b[i]];
             ++counts[(b[i] - 'A') & 31u];
         }
-        if ((seen & m_required) != m_required || (seen & m_forbidden) != 0)
-            return Verdict::No;
+        if (seen & NotCapital)
+            return Verdict::NotPlain;
         for (const Bound &bound : m_counted) {
             if (counts[bound.letter] < bound.low || counts[bound.letter] > bound.high)
                 return Verdict::No;
         }
+    } else if ((m_required | m_forbidden) != 0) {
+        for (int i = 0; i < size; ++i)
+            seen |= LetterBits[b[i]];
+        if (seen & NotCapital)
+            return Verdict::NotPlain;
+    } else if (!plainCapitals(b, size)) {
+        return Verdict::NotPlain;
+    }
+    if (m_never || size < m_shortest || size > m_longest || (seen & m_required) != m_required || (seen & m_forbidden) != 0)
+        return Verdict::No;
+    for (const Place &p : m_places) {
+        if ((p.letters & LetterBits[b[p.fromEnd ? size - p.offset : p.offset]]) == 0)
+            return Verdict::No;
     }
     const std::string_view word(bytes, std::size_t(size));
     for (const std::string &block : m_blocks) {
