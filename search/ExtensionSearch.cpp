@@ -66,6 +66,10 @@ WordLines::Listing ExtensionSearch::listing(const QString &text, const Sections 
     const QString upper = SearchText::capitals(text);
     WordLines::WordNumbers numbers;
     WordLines::Listing out;
+    // The two headers, the two separators and the no-answer line at most, besides the words.
+    const qsizetype most = answer.behind.size() + answer.inFront.size() + answer.inside.size() + 5;
+    out.lines.reserve(most);
+    out.wordOf.reserve(most);
     out.add(QStringLiteral("rallonges de"));
     out.add(QStringLiteral("2 à ") + QString::number(WordLengths::Longest) + QStringLiteral(" lettres :"));
     for (const QString &word : answer.behind)
