@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The row's letters in capitals; false for a row that is not `length` letters A-Z.
@@ -44,6 +48,21 @@ std::size_t findBlock(std::string_view bytes, std::string_view block, std::size_
     const std::size_t last = bytes.size() - block.size(); // the last place the block may start
     const char *data = bytes.data();
     std::size_t at = from;
+#if defined(__SSE2__)
+    // Sixteen places at a time where the processor has the instructions for it.
+    const __m128i firsts = _mm_set1_epi8(block[0]);
+    const __m128i seconds = _mm_set1_epi8(block[1]);
+    for (; at + 17 <= bytes.size() && at <= last; at += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at + 1));
+        for (unsigned both = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, firsts), _mm_cmpeq_epi8(next, seconds))));
+             both != 0; both &= both - 1) {
+            const std::size_t i = at + std::size_t(__builtin_ctz(both));
+            if (bytes.compare(i, block.size(), block) == 0)
+                return i;
+        }
+    }
+#endif
     for (; at + 9 <= bytes.size() && at <= last; at += 8) {
         // A byte of `apart` is zero where both bytes match; the test for a zero byte is exact.
         const std::uint64_t apart = (load8(data + at) ^ first) | (load8(data + at + 1) ^ second);

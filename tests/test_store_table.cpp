@@ -23,6 +23,14 @@ private slots:
         QTest::newRow("first and last bytes") << QList<QByteArray>{"ANE", "OS", "RAN"} << QByteArray("AN") << Rows{0, 2};
         QTest::newRow("rows not of plain capitals all given")
             << QList<QByteArray>{"ROSE", "banane", "ÉTAIN", "CH1EN", "CHIEN", "PLAN"} << QByteArray("AN") << Rows{1, 2, 3, 5};
+        // Long rows, so that the look goes by steps of many bytes: hits on either side of a
+        // step's end, across two rows, and in the last bytes.
+        QTest::newRow("long rows, across the steps")
+            << QList<QByteArray>{"XXXXXXXXXXXXXXA", "NXXXXXXXXXXXXXAN", "XXXXXXXXXXXXXXXXXAN", "XXXXXXXXXXXXXXX", "XAN"}
+            << QByteArray("AN") << Rows{1, 2, 4};
+        QTest::newRow("long rows, a hit over a step's end")
+            << QList<QByteArray>{"XXXXXXXXXXXXXXXANX", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "XXXXXXXANXXXXXXXXXXXXXXXXX"}
+            << QByteArray("ANX") << Rows{0, 2};
         QTest::newRow("block longer than the rows") << QList<QByteArray>{"AN", "NA"} << QByteArray("ANA") << Rows{};
         QTest::newRow("no row") << QList<QByteArray>{} << QByteArray("AN") << Rows{};
     }
