@@ -890,12 +890,14 @@ std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)
     query->m_condition = parser.orCondition();
     query->m_countsLetters = countsLetters(*query->m_condition);
     query->m_countsOnly = countsOnly(*query->m_condition);
-    query->m_plan = planOf(*query->m_condition);
     if (query->m_condition->kind == Node::Contains && !query->m_condition->literal.empty()
         && std::all_of(query->m_condition->literal.begin(), query->m_condition->literal.end(), [](char32_t c) { return c < 128; })) {
         for (const char32_t c : query->m_condition->literal)
             query->m_asciiBlock.push_back(char(c));
     }
+    // A lone block has its own way through the bytes, which folds small letters too.
+    if (query->m_asciiBlock.empty())
+        query->m_plan = planOf(*query->m_condition);
     if (parser.peek().kind != TokenKind::End)
         throw QueryError(QStringLiteral("texte en trop après la condition"), parser.peek().position);
     return query;
@@ -916,6 +918,11 @@ bool CompiledQuery::isEquality(QString &folded) const
 
 bool CompiledQuery::matches(const char *utf8, int size) const
 {
+    if (m_plan) {
+        const CapitalsPlan::Verdict verdict = m_plan->test(utf8, size);
+        if (verdict != CapitalsPlan::Verdict::NotPlain)
+            return verdict == CapitalsPlan::Verdict::Yes;
+    }
     if (!m_asciiBlock.empty()) {
         // A block looked for in a word of plain ASCII, small letters folded as they are read;
         // a word with any other byte takes the general way below (a folded letter may be ASCII).
@@ -941,11 +948,6 @@ bool CompiledQuery::matches(const char *utf8, int size) const
             }
             return false;
         }
-    }
-    if (m_plan) {
-        const CapitalsPlan::Verdict verdict = m_plan->test(utf8, size);
-        if (verdict != CapitalsPlan::Verdict::NotPlain)
-            return verdict == CapitalsPlan::Verdict::Yes;
     }
     if (m_countsOnly) {
         // The counts straight from the bytes, small letters counted as capitals; a word with
