@@ -92,6 +92,7 @@ std::uint32_t wordHash(const QString &word)
 void WordNumbers::grow()
 {
     m_slots.assign(qMax<std::size_t>(64, m_slots.size() * 2), 0);
+    m_words.reserve(qsizetype(m_slots.size() / 2)); // the words the table takes before it grows again
     const std::size_t mask = m_slots.size() - 1;
     for (qsizetype n = 0; n < m_words.size(); ++n) {
         std::size_t at = wordHash(m_words.at(n)) & mask;
