@@ -24,8 +24,9 @@ MainWindow::MainWindow(StoreConfig store, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Orlavi"));
-    // The program icon comes after the first paint (see event()): rendering its pictures with
-    // their text would hold the window back.
+    // The structure panel, the menus' pictures, the program icon and the dictionary check come
+    // after the first paint (see event()): building controls the compact window does not show,
+    // rendering pictures it does not show or opening the store would hold the window back.
     // A fixed single border: minimise and close, no maximise; always above other windows.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -48,9 +49,9 @@ bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         di_Activated();
-    if (event->type() == QEvent::Paint && !m_iconSet) {
-        m_iconSet = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(Pictures::programIcon()); });
+    if (event->type() == QEvent::Paint && !m_firstPainted) {
+        m_firstPainted = true;
+        QTimer::singleShot(0, this, &MainWindow::afterFirstPaint);
     }
     return QWidget::event(event);
 }
@@ -99,13 +100,6 @@ void MainWindow::di_Load()
     loadTheme();
 
     SaisieCBox->lineEdit()->setMaxLength(InputRules::InputFieldLength);
-    const QStringList lengths = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                                 QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
-    Combo1->addItems(lengths);
-    Combo2->addItems(lengths);
-    // Filling a list selects its first entry: the texts are set afterwards.
-    Combo1->setEditText(QStringLiteral("2"));
-    Combo2->setEditText(QStringLiteral("9"));
 
     setClientSize(pixelsH(PanelLayout::CompactWidth), pixelsV(PanelLayout::CompactHeight));
 }
@@ -113,8 +107,16 @@ void MainWindow::di_Load()
 void MainWindow::MainWindow_Shown()
 {
     SaisieCBox->setFocus();
-    // The start-up check runs here, from the event loop once the window is on screen, so that
-    // opening the dictionary never holds the window back.
+}
+
+// From the event loop once the window's first paint is on screen: what that paint does not
+// show. The start-up check runs here so that opening the dictionary never holds the window
+// back; a failure is still told in its box, over the open window.
+void MainWindow::afterFirstPaint()
+{
+    ensurePanel();
+    setMenuPictures();
+    setWindowIcon(Pictures::programIcon());
     checkDictionary();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ColourThemes.h"
 #include "dictionary/StoreConfig.h"
 #include "search/SearchOutcome.h"
 #include "search/StructureSearch.h"
@@ -8,7 +9,9 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class AboutWindow;
 class HelpViewer;
@@ -110,6 +113,7 @@ private slots:
     // Window lifecycle (MainWindow.cpp).
     void di_Load();
     void MainWindow_Shown();
+    void afterFirstPaint();
     void di_Activated();
     void di_FormClosing(QCloseEvent *event);
     void di_FormClosed();
@@ -175,10 +179,19 @@ private:
     void createControls();
     void createLeftBlock();
     void createStructurePanel();
+    // The structure panel, which the compact window does not show, is built once the first
+    // paint is on screen (afterFirstPaint), or earlier by what needs it first.
+    void ensurePanel();
+    void connectPanelHandlers();
+    void setPanelAccessibleNames();
+    void fitPanelHeading(); // once, when the panel first comes into the window
     void createSeparatorsAndHiddenControls();
     void setTabOrder();
     void createMenus();
+    void setMenuPictures();
     void connectHandlers();
+    // Each button's search sets the help page that F1 opens.
+    void connectHelpPages(std::initializer_list<std::pair<QPushButton *, const char *>> pages);
     void setAccessibleNames(); // once the controls and menus exist
 
     // Window size (MainWindow.cpp): the client area, menu strip included; the frame that the
@@ -208,6 +221,7 @@ private:
     void col4();
     void applyTheme(int number); // col0 ... col4
     void applyColours(int number);
+    void applyPanelColours(int number);
     void tickTheme(int number);
     void loadTheme();
     void storeTheme(int number);
@@ -250,8 +264,11 @@ private:
     float UNITE_V = 1.0f;
 
     bool m_loaded = false;
-    bool m_iconSet = false; // the program icon asked for, once the window was first painted
+    bool m_firstPainted = false; // the icon and the dictionary check asked for (afterFirstPaint)
     bool m_themeStoreFailureTold = false;
+    bool m_panelHeadingFitted = false;
+    bool m_menuPicturesSet = false;
+    int m_theme = ColourThemes::Default; // the theme last applied, for the panel when it is built
 
     // Menus.
     QMenuBar *MainMenu1 = nullptr;

@@ -98,17 +98,24 @@ QLabel *sunkenLabel(QLabel *l)
 void MainWindow::createControls()
 {
     createLeftBlock();
-    createStructurePanel();
     createSeparatorsAndHiddenControls();
     setTabOrder();
 }
+
+namespace {
+void nameControls(std::initializer_list<std::pair<QWidget *, const char *>> names)
+{
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(QString::fromUtf8(name));
+}
+} // namespace
 
 // What a screen reader says of each control: its caption, or its role where the caption
 // changes or says little.
 void MainWindow::setAccessibleNames()
 {
     setAccessibleName(QStringLiteral("Orlavi"));
-    const std::initializer_list<std::pair<QWidget *, const char *>> names = {
+    nameControls({
         {MainMenu1, "Barre de menus"},
         {options, "Options"},
         {couleur, "Couleur"},
@@ -128,6 +135,16 @@ void MainWindow::setAccessibleNames()
         {PictureSite, "Site web d'Orlavi"},
         {nb_anag, "Nombre de mots trouvés"},
         {Label8, "Recherche en cours"},
+        {Label13, "Séparateur vertical"},
+        {Line2, "Séparateur horizontal"},
+        {saisie, "Saisie"},
+        {Button1, "Bouton sans effet"},
+    });
+}
+
+void MainWindow::setPanelAccessibleNames()
+{
+    nameControls({
         {Label7, "Nb lettres"},
         {Label5, "Mini"},
         {Combo1, "Longueur minimale"},
@@ -139,13 +156,7 @@ void MainWindow::setAccessibleNames()
         {PictureAide, "Aide de la recherche par structure"},
         {RCommand2, "Go ! Lancer la recherche par structure"},
         {RCommand3, "Effacer"},
-        {Label13, "Séparateur vertical"},
-        {Line2, "Séparateur horizontal"},
-        {saisie, "Saisie"},
-        {Button1, "Bouton sans effet"},
-    };
-    for (const auto &[control, name] : names)
-        control->setAccessibleName(QString::fromUtf8(name));
+    });
     for (std::size_t i = 0; i < txtNumber.boxes.size(); ++i)
         txtNumber.boxes[i]->setAccessibleName(QStringLiteral("Structure, lettre %1").arg(i + 1));
     for (std::size_t i = 0; i < oblig.boxes.size(); ++i)
@@ -210,9 +221,6 @@ void MainWindow::createLeftBlock()
 }
 
 namespace {
-// "Mini" starts a little before the end of "Nb lettres  :": where the font found is wider than
-// the space the panel leaves between them, the heading's letters are drawn a little closer so
-// that its colon shows.
 int panelOffsetX(const QString &name)
 {
     for (const PanelLayout::Placement &p : PanelLayout::placements(0, 0)) {
@@ -235,12 +243,23 @@ void fitBefore(QLabel *heading, const QLabel *next)
 }
 } // namespace
 
+// "Mini" starts a little before the end of "Nb lettres  :": where the font found is wider than
+// the space the panel leaves between them, the heading's letters are drawn a little closer so
+// that its colon shows. Done when the panel first comes into the window: measuring the bold
+// heading loads its font, which the compact window does not show.
+void MainWindow::fitPanelHeading()
+{
+    if (m_panelHeadingFitted)
+        return;
+    m_panelHeadingFitted = true;
+    fitBefore(Label7, Label5);
+}
+
 void MainWindow::createStructurePanel()
 {
     Label7 = label(this, "Label7", QStringLiteral("Nb lettres  :"), 321, 34, 86, 18, Fonts::verdana(9, true),
                    QColor(210, 105, 30));
     Label5 = label(this, "Label5", QStringLiteral("Mini"), 403, 34, 59, 20, Fonts::verdana(9), QColor(237, 213, 180));
-    fitBefore(Label7, Label5);
     Combo1 = comboBox(this, "Combo1", QStringLiteral("2"), 432, 30, 33, 22, Fonts::verdana(9));
     Label6 = label(this, "Label6", QStringLiteral("Maxi"), 467, 34, 38, 17, Fonts::verdana(9), QColor(237, 213, 180));
     Combo2 = comboBox(this, "Combo2", QString(), 499, 30, 33, 22, Fonts::verdana(9));
@@ -299,6 +318,7 @@ void MainWindow::createSeparatorsAndHiddenControls()
     Button1->setAutoFillBackground(false); // the system look
 }
 
+// The panel's controls take their places in the order once it is built.
 void MainWindow::setTabOrder()
 {
     std::vector<QWidget *> order = {saisie, nblettre, Combo1, Combo2};
@@ -312,6 +332,7 @@ void MainWindow::setTabOrder()
                                                        RCommand10, RCommand9, RImp, RCommand1, RCommand2, RCommand3,
                                                        SaisieCBox, Button1})
         order.push_back(w);
+    std::erase(order, nullptr);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

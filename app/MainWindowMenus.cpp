@@ -59,12 +59,9 @@ void MainWindow::createMenus()
     MainMenu1->setFocusPolicy(Qt::NoFocus);
     MainMenu1->raise(); // above the top of the vertical separator
 
-    const qreal dpr = devicePixelRatioF();
-
     options = menu(this, "options", QStringLiteral("&Options"));
     options->setStyle(new MenuPictureStyle(32, options));
     couleur = menu(options, "couleur", QStringLiteral("&Couleur"));
-    couleur->menuAction()->setIcon(Pictures::icon(QStringLiteral("couleur"), 32, 32, dpr));
     const QStringList themeNames = {QStringLiteral("&Saumon"), QStringLiteral("&Marron"), QStringLiteral("&Bois"),
                                     QStringLiteral("&Gris"), QStringLiteral("B&leu gris")};
     for (int i = 0; i < 5; ++i) {
@@ -77,11 +74,27 @@ void MainWindow::createMenus()
 
     inte = menu(this, "inte", QStringLiteral("&?"));
     inte->setStyle(new MenuPictureStyle(27, inte));
-    aide = inte->addAction(Pictures::icon(QStringLiteral("aide"), 25, 25, dpr), QStringLiteral("&Aide"));
+    aide = inte->addAction(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("aide"));
     sep1 = inte->addSeparator();
     sep1->setObjectName(QStringLiteral("sep1"));
-    apropos = inte->addAction(Pictures::icon(QStringLiteral("apropos"), 22, 27, dpr), QStringLiteral("A &propos"));
+    apropos = inte->addAction(QStringLiteral("A &propos"));
     apropos->setObjectName(QStringLiteral("apropos"));
     MainMenu1->addMenu(inte);
+
+    for (QMenu *m : {options, inte})
+        connect(m, &QMenu::aboutToShow, this, &MainWindow::setMenuPictures);
+}
+
+// The menus' pictures, rendered once the window's first paint is on screen (afterFirstPaint),
+// or when a menu opens before that.
+void MainWindow::setMenuPictures()
+{
+    if (m_menuPicturesSet)
+        return;
+    m_menuPicturesSet = true;
+    const qreal dpr = devicePixelRatioF();
+    couleur->menuAction()->setIcon(Pictures::icon(QStringLiteral("couleur"), 32, 32, dpr));
+    aide->setIcon(Pictures::icon(QStringLiteral("aide"), 25, 25, dpr));
+    apropos->setIcon(Pictures::icon(QStringLiteral("apropos"), 22, 27, dpr));
 }

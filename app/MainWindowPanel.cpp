@@ -7,6 +7,7 @@
 #include "results/WindowResultPane.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 
@@ -20,8 +21,39 @@ int MainWindow::pixelsV(int units) const
     return PanelLayout::toPixels(units, UNITE_V);
 }
 
+void MainWindow::ensurePanel()
+{
+    if (Label7)
+        return;
+    const int before = int(children().size());
+    createStructurePanel();
+    // Built after the rest, the panel still lies under the separators, the two controls outside
+    // every layout and the menu strip, as if it had been built between them.
+    const QObjectList all = children();
+    for (int i = before; i < int(all.size()); ++i) {
+        if (auto *control = qobject_cast<QWidget *>(all.at(i))) {
+            control->stackUnder(Label13);
+            if (isVisible())
+                control->show();
+        }
+    }
+    const QStringList lengths = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                 QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
+    Combo1->addItems(lengths);
+    Combo2->addItems(lengths);
+    // Filling a list selects its first entry: the texts are set afterwards.
+    Combo1->setEditText(QStringLiteral("2"));
+    Combo2->setEditText(QStringLiteral("9"));
+    connectPanelHandlers();
+    setPanelAccessibleNames();
+    applyPanelColours(m_theme);
+    setTabOrder();
+}
+
 void MainWindow::placePanel(int originX, int originY)
 {
+    ensurePanel();
+    fitPanelHeading();
     for (const PanelLayout::Placement &p : PanelLayout::placements(originX, originY)) {
         if (QWidget *control = findChild<QWidget *>(p.name, Qt::FindDirectChildrenOnly))
             control->move(pixelsH(p.x), pixelsV(p.y));

@@ -119,6 +119,7 @@ void MainWindow::Code_RCommand2()
 
 StructureInputs MainWindow::structureInputs()
 {
+    ensurePanel();
     StructureInputs inputs;
     for (std::size_t i = 0; i < txtNumber.boxes.size(); ++i)
         inputs.positions[i] = txtNumber.boxes[i]->text();

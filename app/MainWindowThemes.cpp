@@ -48,11 +48,22 @@ void MainWindow::col4()
 
 void MainWindow::applyColours(int number)
 {
+    m_theme = number;
     const ColourThemes::Theme theme = ColourThemes::theme(number);
     setRole(this, QPalette::Window, theme.window);
-    for (QPushButton *b : {Rverifier, RCommand7, RCommand5, RCommand11, RCommand10, RCommand9, RImp, RCommand1, RCommand2, RCommand3})
+    for (QPushButton *b : {Rverifier, RCommand7, RCommand5, RCommand11, RCommand10, RCommand9, RImp, RCommand1})
         setRole(b, QPalette::Button, theme.buttons);
+    setRole(Label8, QPalette::WindowText, theme.busyAndCountText);
+    setRole(nb_anag, QPalette::WindowText, theme.busyAndCountText);
+    if (Label7)
+        applyPanelColours(number);
+}
 
+void MainWindow::applyPanelColours(int number)
+{
+    const ColourThemes::Theme theme = ColourThemes::theme(number);
+    for (QPushButton *b : {RCommand2, RCommand3})
+        setRole(b, QPalette::Button, theme.buttons);
     const std::array<QLabel *, 6> captions = {Label7, Label5, Label6, Label2, Label3, Label4};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         QLabel *caption = captions[i];
@@ -61,8 +72,6 @@ void MainWindow::applyColours(int number)
         if (theme.captionBackground)
             setRole(caption, QPalette::Window, *theme.captionBackground);
     }
-    setRole(Label8, QPalette::WindowText, theme.busyAndCountText);
-    setRole(nb_anag, QPalette::WindowText, theme.busyAndCountText);
 }
 
 // Exactly one theme item carries the check mark.

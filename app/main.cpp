@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "extras/QtTranslations.h"
 #include "app/StartOptions.h"
+#include "app/WindowStyle.h"
 #include "commandline/ProgramOptions.h"
 #include "dictionary/ProgramArguments.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char *argv[])
         status >= 0)
         return status;
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion")); // buttons paint their own colours in this style
+    QApplication::setStyle(new WindowStyle);
     QApplication::setApplicationName(QStringLiteral("Orlavi"));
     // The window manager matches the window to its desktop entry by this name.
     QApplication::setDesktopFileName(QStringLiteral("org.example.orlavi.Orlavi"));

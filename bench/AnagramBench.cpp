@@ -19,6 +19,8 @@ std::vector<BenchCase> anagramCases(const StoreConfig &store)
                              AnagramSearch(store).run(input, pane);
                          },
                          [store, input] { scanInMemory(store, AnagramSearch::queryText(input)); }});
+        // The answer as data alone, without the lines and the pane.
+        cases.push_back({QStringLiteral("anagrammes de %1 (mots)").arg(input), [store, input] { AnagramSearch(store).words(input); }, {}});
     }
     return cases;
 }

@@ -13,6 +13,9 @@ std::vector<BenchCase> letterDrawCases(const StoreConfig &store)
                              LetterDrawSearch(store).run(input, QString::number(n), pane);
                          },
                          [store, input, n] { scanInMemory(store, LetterDrawSearch::queryText(input, n)); }});
+        // The answer as data alone, without the lines and the pane.
+        cases.push_back({QStringLiteral("tirage de %1 en %2 lettres (mots)").arg(input).arg(n),
+                         [store, input, n] { LetterDrawSearch(store).words(input, n); }, {}});
     }
     return cases;
 }

@@ -12,6 +12,8 @@ std::vector<BenchCase> nPlusOneCases(const StoreConfig &store)
                              NPlusOneSearch(store).run(input, pane);
                          },
                          [input, store] { scanInMemory(store, NPlusOneSearch::queryText(input)); }});
+        // The answer as data alone, without the lines and the pane.
+        cases.push_back({QStringLiteral("N+1 de %1 (mots)").arg(input), [store, input] { NPlusOneSearch(store).words(input); }, {}});
     }
     return cases;
 }

@@ -12,6 +12,8 @@ std::vector<BenchCase> pivotCases(const StoreConfig &store)
                              PivotSearch(store).run(input, pane);
                          },
                          [store, input] { scanInMemory(store, PivotSearch::queryText(input)); }});
+        // The answer as data alone, without the lines and the pane.
+        cases.push_back({QStringLiteral("pivots de %1 (mots)").arg(input), [store, input] { PivotSearch(store).sections(input); }, {}});
     }
     return cases;
 }

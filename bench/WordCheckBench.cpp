@@ -12,6 +12,8 @@ std::vector<BenchCase> wordCheckCases(const StoreConfig &store)
                              WordCheck(store).run(input, pane);
                          },
                          [store, input] { scanInMemory(store, WordCheck::queryText(input)); }});
+        // The answer as data alone, without the lines and the pane.
+        cases.push_back({QStringLiteral("vérifier %1 (mot)").arg(input), [store, input] { WordCheck(store).isWord(input); }, {}});
     }
     return cases;
 }

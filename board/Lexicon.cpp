@@ -10,26 +10,34 @@
 
 namespace LexiconFormat {
 
-// Four interleaved multiply-xor lanes over the words taken two by two: fast enough to check a
-// file of several megabytes at every opening, and sensitive to any changed, swapped or missing word.
+// Position-weighted sums over the words taken two by two as 64-bit numbers, in four lanes: the
+// first sum of each lane changes with any changed or missing word, the second (the sum of the
+// running first sums) with any two words swapped. Two additions per 8 bytes, so that checking a
+// file of several megabytes at every opening costs about a millisecond.
 std::uint64_t checksum(const std::uint32_t *words, std::size_t count)
 {
-    constexpr std::uint64_t Prime = 0x9E3779B97F4A7C15ull;
-    std::uint64_t lanes[4] = {1, 2, 3, 4};
+    std::uint64_t s0 = 1, s1 = 2, s2 = 3, s3 = 4, w0 = 0, w1 = 0, w2 = 0, w3 = 0;
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
-        for (std::size_t l = 0; l < 4; ++l) {
-            std::uint64_t pair;
-            std::memcpy(&pair, words + i + 2 * l, sizeof pair);
-            lanes[l] = (lanes[l] ^ pair) * Prime;
-            lanes[l] ^= lanes[l] >> 29;
-        }
+        std::uint64_t pairs[4];
+        std::memcpy(pairs, words + i, sizeof pairs);
+        s0 += pairs[0];
+        s1 += pairs[1];
+        s2 += pairs[2];
+        s3 += pairs[3];
+        w0 += s0;
+        w1 += s1;
+        w2 += s2;
+        w3 += s3;
     }
-    for (; i < count; ++i)
-        lanes[0] = ((lanes[0] ^ words[i]) * Prime) ^ (lanes[0] >> 31);
+    for (; i < count; ++i) {
+        s0 += words[i];
+        w0 += s0;
+    }
+    constexpr std::uint64_t Prime = 0x9E3779B97F4A7C15ull;
     std::uint64_t h = count;
-    for (std::uint64_t lane : lanes)
-        h = ((h ^ lane) * Prime) ^ (h >> 27);
+    for (const std::uint64_t v : {s0, w0, s1, w1, s2, w2, s3, w3})
+        h = ((h ^ v) * Prime) ^ (h >> 29);
     return h;
 }
 
@@ -157,10 +165,9 @@ Lexicon Lexicon::checked(std::shared_ptr<const Storage> storage, const std::stri
         refuse(name, "il ne peut pas être lu à cette adresse");
     if (checksum(words, wordCount) != sum)
         refuse(name, "il est endommagé (somme de contrôle fausse)");
-    // A checksum does not stop a forged file. The nodes must tile the file up to its padding and
-    // every edge lead back to a node laid before its own (the builder lays children first), so
-    // that no walk loops; a walk reads at most 27 words from any target, and the padding keeps
-    // those inside the file. Only sequential reads: a few milliseconds for the whole lexicon.
+    // A checksum does not stop a forged file: what keeps a walk inside it is checked by the
+    // walk itself (Lexicon::inNodes), so only the placeholder, the padding and the root are
+    // checked here.
     constexpr std::uint32_t Padding = LexiconFormat::PaddingWords;
     if (words[0] != 0 || wordCount <= Padding)
         refuse(name, "sa structure est endommagée");
@@ -169,26 +176,12 @@ Lexicon Lexicon::checked(std::shared_ptr<const Storage> storage, const std::stri
             refuse(name, "sa structure est endommagée");
     }
     const std::uint32_t end = wordCount - Padding;
-    bool rootSeen = root == 0;
-    for (std::uint32_t i = 1; i < end;) {
-        // The count stored beside the mask keeps the walk from node to node short.
-        const std::uint32_t mask = words[i] & SymbolBits;
-        const std::uint32_t edges = words[i] >> 27;
-        if (mask == 0 || std::uint32_t(bitCount(mask)) != edges || edges >= end - i)
-            refuse(name, "sa structure est endommagée");
-        std::uint32_t last = 0;
-        for (std::uint32_t k = 1; k <= edges; ++k)
-            last = std::max(last, Lexicon::target(words[i + k]));
-        if (last >= i)
-            refuse(name, "sa structure est endommagée");
-        rootSeen = rootSeen || i == root;
-        i += 1 + edges;
-    }
-    if ((root == 0 && total > 0) || !rootSeen)
+    if (root >= end || (root == 0 && total > 0))
         refuse(name, "sa structure est endommagée");
     lexicon.m_storage = std::move(storage);
     lexicon.m_words = words;
     lexicon.m_root = root;
+    lexicon.m_nodeEnd = end;
     return lexicon;
 }
 
@@ -201,6 +194,8 @@ bool Lexicon::contains(std::string_view capitals) const
     for (auto it = capitals.rbegin(); it != capitals.rend(); ++it) {
         const char c = *it;
         if (c < 'A' || c > 'Z')
+            return false;
+        if (edge && !inNodes(node))
             return false;
         edge = find(node, c - 'A');
         if (!edge)

@@ -25,16 +25,21 @@
 //       that order: bit 0 the path
 //       ending with that symbol is a whole entry, bits 1-31 the index of the node it leads to
 //       (0: none). The edge of a symbol is found by counting the mask's bits below it.
-// Word 0 is a placeholder, so that 0 can mean "no node"; the last 27 words are zero, so that
-// reading a node's edges never passes the end of the file.
+// Word 0 is a placeholder, so that 0 can mean "no node"; the last 32 words are zero.
+//
+// What keeps a walk inside the file, whatever its bytes: every target is followed only when it
+// lies in the node area (before the padding; inNodes()), and from any word of that area a walk
+// reads at most 31 words further (a mask's count, or its bits below a symbol), which the
+// padding holds. A target that is not a node's start reads other words as a node, harmlessly;
+// a cycle cannot make a walk loop, as each step of a walk covers one more square of a line.
 namespace LexiconFormat {
 inline constexpr char Magic[8] = {'O', 'R', 'L', 'A', 'V', 'I', 'G', 'D'};
-inline constexpr std::uint32_t Version = 2;
+inline constexpr std::uint32_t Version = 3;
 inline constexpr std::uint32_t HeaderBytes = 96;
 inline constexpr int MaxLength = 15;
 inline constexpr int MinLength = 2;
 inline constexpr std::uint32_t Separator = 26;
-inline constexpr std::uint32_t PaddingWords = 27;
+inline constexpr std::uint32_t PaddingWords = 32;
 inline constexpr std::uint32_t SymbolBits = (1u << 27) - 1; // of a node's first word; its edge count above
 std::uint64_t checksum(const std::uint32_t *edges, std::size_t count);
 } // namespace LexiconFormat
@@ -55,6 +60,19 @@ constexpr int bitCount(std::uint32_t v)
     v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
     return int((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
+// The bits set in each 13-bit number: two lookups count a node's 26 letter bits.
+inline constexpr auto BitCounts = [] {
+    std::array<std::uint8_t, 1u << 13> counts{};
+    for (std::uint32_t v = 1; v < counts.size(); ++v)
+        counts[v] = std::uint8_t(counts[v >> 1] + (v & 1u));
+    return counts;
+}();
+// The symbols of `mask` below `symbol` (0-26): the place of the symbol's edge among the node's.
+inline int bitsBelow(std::uint32_t mask, int symbol)
+{
+    const std::uint32_t below = mask & ((1u << symbol) - 1u) & ((1u << 26) - 1u);
+    return BitCounts[below & 0x1FFFu] + BitCounts[below >> 13];
+}
 } // namespace LexiconFormat
 
 class Lexicon
@@ -63,6 +81,9 @@ public:
     using Edge = std::uint32_t;
     static constexpr bool accepts(Edge e) { return (e & 1u) != 0; }
     static constexpr std::uint32_t target(Edge e) { return e >> 1; }
+    // A node index that may be read: inside the node area, not the placeholder 0. Every target
+    // is checked with it before its node is read.
+    bool inNodes(std::uint32_t node) const { return node - 1u < m_nodeEnd - 1u; }
 
     Lexicon(); // an empty lexicon: no word
     // Opens and checks a lexicon file (mapped into memory); throws LexiconError.
@@ -84,7 +105,7 @@ public:
         const std::uint32_t mask = m_words[node];
         if (!((mask >> symbol) & 1u))
             return nullptr;
-        return m_words + node + 1 + LexiconFormat::bitCount(mask & ((1u << symbol) - 1u));
+        return m_words + node + 1 + LexiconFormat::bitsBelow(mask, symbol);
     }
     // The edges of `node`, one per bit of its symbols, in the order of the bits.
     const Edge *edges(std::uint32_t node) const { return m_words + node + 1; }
@@ -98,7 +119,7 @@ public:
     // The edge of a symbol known to leave `node`.
     const Edge *edge(std::uint32_t node, int symbol) const
     {
-        return m_words + node + 1 + LexiconFormat::bitCount(m_words[node] & ((1u << symbol) - 1u));
+        return m_words + node + 1 + LexiconFormat::bitsBelow(m_words[node], symbol);
     }
 
 private:
@@ -106,6 +127,7 @@ private:
     std::shared_ptr<const Storage> m_storage;
     const std::uint32_t *m_words = nullptr;
     std::uint32_t m_root = 0;
+    std::uint32_t m_nodeEnd = 1; // the first padding word
     std::array<int, 16> m_counts{};
 
     static Lexicon checked(std::shared_ptr<const Storage> storage, const std::string &name);

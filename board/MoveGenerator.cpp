@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -61,14 +62,18 @@ LineView viewOf(const Board &board, Direction direction)
     return v;
 }
 
-// What an empty square allows across the direction of the move.
+// What an empty square allows across the direction of the move, and what a new tile scores there.
 struct CrossCheck
 {
     std::uint32_t letters = AllLetters; // the letters that make a word across (all when nothing is across)
-    int points = 0;                     // the points of the tiles across
-    int length = 0;                     // the length of the word across with the new tile; 0 for none
+    std::int16_t points = 0;            // the points of the tiles across
+    std::uint8_t length = 0;            // the length of the word across with the new tile; 0 for none
+    std::uint8_t letterFactor = 1;      // the square's premiums
+    std::uint8_t wordFactor = 1;
+    std::uint8_t crossFactor = 0; // the word premium of the word across, 0 when there is none
     bool anchor = false;
 };
+static_assert(sizeof(CrossCheck) <= 12);
 
 class Walker
 {
@@ -93,31 +98,24 @@ public:
         for (m_line = 0; m_line < N; ++m_line) {
             m_cells = m_view.cell[std::size_t(m_line)].data() + 1;
             m_lineChecks = m_checks[std::size_t(m_line)].data();
-            m_lineLetterFactor = m_view.letterFactor[std::size_t(m_line)].data();
-            m_lineWordFactor = m_view.wordFactor[std::size_t(m_line)].data();
             for (m_anchor = 0; m_anchor < N; ++m_anchor) {
                 if (m_checks[std::size_t(m_line)][std::size_t(m_anchor)].anchor) {
                     m_openAfter = m_cells[m_anchor + 1] == 0;
-                    left(m_anchor, m_lexicon.root(), Score{});
+                    // The root of the empty lexicon is the placeholder, which has no symbols.
+                    const std::uint32_t root = m_lexicon.root();
+                    if (m_rackJokers > 0) {
+                        if (const std::uint32_t allowed = allowedAt<true>(m_anchor, root))
+                            tryTiles<true, true>(m_anchor, root, 0, 0, allowed);
+                    } else if (const std::uint32_t allowed = allowedAt<false>(m_anchor, root)) {
+                        tryTiles<false, true>(m_anchor, root, 0, 0, allowed);
+                    }
                 }
             }
         }
     }
 
 private:
-    // 16 bytes at most, passed in two registers.
-    struct Score
-    {
-        int main = 0;  // letter points of the main word, letter premiums applied
-        int cross = 0; // the words across, whole
-        std::uint16_t laidMask = 0;
-        std::uint8_t factor = 1; // word premiums under the new tiles (27 at most)
-        std::uint8_t laid = 0;
-        std::uint8_t start = 0; // first square of the word, once the walk turns right
-    };
-    static_assert(sizeof(Score) <= 16);
-
-    const Lexicon &m_lexicon;
+    const Lexicon m_lexicon; // a copy (a shared handle and a few numbers): its words are read without a reference between
     const LineView &m_view;
     Direction m_direction;
     std::vector<Move> &m_out;
@@ -129,10 +127,15 @@ private:
     int m_tiles = 0;                 // tiles on the rack at the start
     std::array<std::array<CrossCheck, N>, N> m_checks{};
     std::array<char, N> m_word{};
+    // The score of the word being walked: its letter points (letter premiums applied) and the
+    // points of the words across travel as the walk's arguments `main` and `cross`; the rest is
+    // set by a square's new tile and taken back after it.
+    std::uint32_t m_laidMask = 0; // the squares of the new tiles
+    int m_laid = 0;               // their number
+    int m_factor = 1;             // the word premiums under them (27 at most)
+    int m_start = 0;              // the first square of the word, once the walk turns right
     const std::uint8_t *m_cells = nullptr; // the line being walked, and its squares
     const CrossCheck *m_lineChecks = nullptr;
-    const std::uint8_t *m_lineLetterFactor = nullptr;
-    const std::uint8_t *m_lineWordFactor = nullptr;
     int m_line = 0;
     int m_anchor = 0;
     bool m_openAfter = false; // the square right of the anchor is empty (or off the board)
@@ -144,6 +147,13 @@ private:
 
     // Walks the tiles from `line` by `step` along the column `pos`; false when the lexicon has no
     // such path. `node` and `last` follow the walk.
+    // The node an edge leads to, or the empty placeholder 0 when it leads outside the nodes.
+    std::uint32_t next(Edge e) const
+    {
+        const std::uint32_t node = Lexicon::target(e);
+        return m_lexicon.inNodes(node) ? node : 0;
+    }
+
     bool walk(std::uint32_t &node, int line, int step, int pos, const Edge *&last) const
     {
         for (; cellAt(line, pos) != 0; line += step) {
@@ -151,7 +161,7 @@ private:
             if (!e)
                 return false;
             last = e;
-            node = Lexicon::target(*e);
+            node = next(*e);
         }
         return true;
     }
@@ -161,6 +171,8 @@ private:
         for (int line = 0; line < N; ++line) {
             for (int pos = 0; pos < N; ++pos) {
                 CrossCheck &check = m_checks[std::size_t(line)][std::size_t(pos)];
+                check.letterFactor = m_view.letterFactor[std::size_t(line)][std::size_t(pos)];
+                check.wordFactor = m_view.wordFactor[std::size_t(line)][std::size_t(pos)];
                 if (cellAt(line, pos) != 0)
                     continue;
                 const bool before = cellAt(line - 1, pos) != 0, after = cellAt(line + 1, pos) != 0;
@@ -177,6 +189,7 @@ private:
                     check.points += cellPoints(cellAt(l, pos));
                     ++check.length;
                 }
+                check.crossFactor = check.wordFactor;
                 check.letters = crossLetters(line, pos, before, after);
             }
         }
@@ -193,15 +206,15 @@ private:
             if (!walk(node, line - 1, -1, pos, last))
                 return 0;
             const Edge *sep = m_lexicon.find(node, int(LexiconFormat::Separator));
-            if (!sep || Lexicon::target(*sep) == 0)
+            const std::uint32_t afterSep = sep ? next(*sep) : 0;
+            if (afterSep == 0)
                 return 0;
-            const std::uint32_t afterSep = Lexicon::target(*sep);
             for (std::uint32_t letters = m_lexicon.symbols(afterSep) & AllLetters; letters; letters &= letters - 1) {
                 const int letter = std::countr_zero(letters);
                 const Edge *e = m_lexicon.edge(afterSep, letter);
-                std::uint32_t next = Lexicon::target(*e);
+                std::uint32_t node = next(*e);
                 const Edge *end = e;
-                if ((!after || walk(next, line + 1, +1, pos, end)) && Lexicon::accepts(*end))
+                if ((!after || walk(node, line + 1, +1, pos, end)) && Lexicon::accepts(*end))
                     allowed |= 1u << letter;
             }
             return allowed;
@@ -214,7 +227,7 @@ private:
             const Edge *e = m_lexicon.find(node, letterOf(cellAt(l, pos)));
             if (!e)
                 return 0;
-            node = Lexicon::target(*e);
+            node = next(*e);
         }
         if (node == 0)
             return 0;
@@ -226,138 +239,156 @@ private:
         return allowed;
     }
 
-    // Every new tile is scored as a letter of the rack; record() lays the jokers.
-    Score withNew(Score s, int pos, int letter)
+    // The square `pos` right of the anchor, reached through the separator.
+    template <bool Jokers>
+    void right(int pos, std::uint32_t node, int main, int cross)
+    {
+        const std::uint8_t cell = m_cells[pos];
+        if (cell != 0) {
+            const Edge *e = m_lexicon.find(node, letterOf(cell));
+            if (e) {
+                m_word[std::size_t(pos)] = char('A' + letterOf(cell));
+                stepRight<Jokers>(pos, *e, main + cellPoints(cell), cross);
+            }
+            return;
+        }
+        if (const std::uint32_t allowed = allowedAt<Jokers>(pos, node))
+            tryTiles<Jokers, false>(pos, node, main, cross, allowed);
+    }
+
+    // The letters that may go on the empty square `pos` from `node`: the node's, those the
+    // square's cross-check allows, and without a joker left those of the rack; none once the
+    // rack is used up. Tested before a call, so that a dead end costs no call.
+    template <bool Jokers>
+    std::uint32_t allowedAt(int pos, std::uint32_t node) const
+    {
+        if (m_laid == m_tiles)
+            return 0;
+        const std::uint32_t allowed = m_lexicon.symbols(node) & m_lineChecks[pos].letters;
+        return Jokers && m_jokers > 0 ? allowed & AllLetters : allowed & m_rackLetters;
+    }
+
+    // Lays each of the `allowed` letters (allowedAt(), not 0) on the empty square `pos`. Every
+    // new tile is scored as a letter of the rack; record() lays the jokers.
+    template <bool Jokers, bool Leftward>
+    void tryTiles(int pos, std::uint32_t node, int main, int cross, std::uint32_t allowed)
     {
         const CrossCheck &check = m_lineChecks[pos];
-        const int lf = m_lineLetterFactor[pos];
-        const int wf = m_lineWordFactor[pos];
-        const int points = FrenchTiles::LetterPoints[std::size_t(letter)] * lf;
-        s.main += points;
-        s.factor = std::uint8_t(s.factor * wf);
-        if (check.length > 0)
-            s.cross += (check.points + points) * wf;
-        ++s.laid;
-        s.laidMask = std::uint16_t(s.laidMask | 1u << pos);
-        m_word[std::size_t(pos)] = char('A' + letter);
-        return s;
-    }
-
-    // The square `pos`, at or left of the anchor, walking the reversed part of the entries.
-    void left(int pos, std::uint32_t node, Score s)
-    {
-        const std::uint8_t cell = m_cells[pos];
-        if (cell != 0) {
-            const Edge *e = m_lexicon.find(node, letterOf(cell));
-            if (e) {
-                s.main += cellPoints(cell);
-                m_word[std::size_t(pos)] = char('A' + letterOf(cell));
-                stepLeft(pos, *e, s);
-            }
-            return;
-        }
-        // An empty anchor further left starts moves of its own.
-        if (pos != m_anchor && m_lineChecks[pos].anchor)
-            return;
-        tryTiles(pos, node, s, true);
-    }
-
-    void right(int pos, std::uint32_t node, Score s)
-    {
-        const std::uint8_t cell = m_cells[pos];
-        if (cell != 0) {
-            const Edge *e = m_lexicon.find(node, letterOf(cell));
-            if (e) {
-                s.main += cellPoints(cell);
-                m_word[std::size_t(pos)] = char('A' + letterOf(cell));
-                stepRight(pos, *e, s);
-            }
-            return;
-        }
-        tryTiles(pos, node, s, false);
-    }
-
-    void tryTiles(int pos, std::uint32_t node, Score s, bool leftward)
-    {
-        if (node == 0 || s.laid == m_tiles)
-            return;
-        // Without a joker, only the rack's letters can go here.
+        const int factor = m_factor;
+        m_factor = factor * check.wordFactor;
+        m_laidMask |= 1u << pos;
+        ++m_laid;
         const std::uint32_t present = m_lexicon.symbols(node) & AllLetters;
-        const std::uint32_t allowed = present & m_lineChecks[pos].letters & (m_jokers > 0 ? AllLetters : m_rackLetters);
-        if (allowed == 0)
-            return;
-        // The edges follow the node's mask in the order of its bits: walking the mask keeps the
-        // edge at hand without counting bits for each letter.
+        const bool walkMask = Jokers && m_jokers > 0;
         // The edges follow the node's mask in the order of its bits. A joker can stand for most
         // letters, so the whole mask is walked, keeping the edge at hand; without one, the few
         // letters of the rack are counted to, past runs of letters the rack cannot give.
         const Edge *edges = m_lexicon.edges(node);
         const Edge *e = edges;
-        const bool walkMask = m_jokers > 0;
         for (std::uint32_t letters = walkMask ? present : allowed; letters; letters &= letters - 1, ++e) {
             const int letter = std::countr_zero(letters);
             if (walkMask) {
                 if (!((allowed >> letter) & 1u))
                     continue;
             } else {
-                e = edges + LexiconFormat::bitCount(present & ((1u << letter) - 1u));
+                e = edges + LexiconFormat::bitsBelow(present, letter);
             }
             const Edge edge = *e;
+            const int points = FrenchTiles::LetterPoints[std::size_t(letter)] * check.letterFactor;
+            const int newMain = main + points, newCross = cross + (check.points + points) * check.crossFactor;
+            m_word[std::size_t(pos)] = char('A' + letter);
             // One walk per letter: a joker stands for it only when the rack has no more of it;
             // record() gives every other way of laying the jokers on the same squares.
-            if (m_rack[std::size_t(letter)] > 0) {
+            if (!Jokers || m_rack[std::size_t(letter)] > 0) {
                 if (--m_rack[std::size_t(letter)] == 0)
                     m_rackLetters &= ~(1u << letter);
-                const Score t = withNew(s, pos, letter);
-                leftward ? stepLeft(pos, edge, t) : stepRight(pos, edge, t);
+                Leftward ? stepLeft<Jokers>(pos, edge, newMain, newCross) : stepRight<Jokers>(pos, edge, newMain, newCross);
                 ++m_rack[std::size_t(letter)];
                 m_rackLetters |= 1u << letter;
             } else {
                 m_forced[std::size_t(m_rackJokers - m_jokers)] = letter;
                 --m_jokers;
-                const Score t = withNew(s, pos, letter);
-                leftward ? stepLeft(pos, edge, t) : stepRight(pos, edge, t);
+                Leftward ? stepLeft<Jokers>(pos, edge, newMain, newCross) : stepRight<Jokers>(pos, edge, newMain, newCross);
                 ++m_jokers;
             }
         }
+        m_factor = factor;
+        m_laidMask &= ~(1u << pos);
+        --m_laid;
     }
 
-    void stepLeft(int pos, Edge e, Score s)
+    // The walk has reached the square `pos` at or left of the anchor by the edge `e`, reading
+    // the reversed part of the entries: the tiles before it are followed in a loop, then a move
+    // may end there, a new tile go before it, or the walk turn right after the anchor.
+    template <bool Jokers>
+    [[gnu::always_inline]] void stepLeft(int pos, Edge e, int main, int cross)
     {
-        const bool openBefore = m_cells[pos - 1] == 0;
-        if (Lexicon::accepts(e) && openBefore && m_openAfter)
-            record(pos, m_anchor, s);
+        while (m_cells[pos - 1] != 0) {
+            const std::uint32_t node = Lexicon::target(e);
+            if (!m_lexicon.inNodes(node))
+                return;
+            const std::uint8_t cell = m_cells[pos - 1];
+            const Edge *f = m_lexicon.find(node, letterOf(cell));
+            if (!f)
+                return;
+            --pos;
+            main += cellPoints(cell);
+            m_word[std::size_t(pos)] = char('A' + letterOf(cell));
+            e = *f;
+        }
+        if (Lexicon::accepts(e) && m_openAfter)
+            record(pos, m_anchor, main, cross);
         const std::uint32_t node = Lexicon::target(e);
-        if (node == 0)
+        if (!m_lexicon.inNodes(node))
             return;
-        if (pos > 0)
-            left(pos - 1, node, s);
-        if (openBefore && m_anchor < N - 1) {
-            if (const Edge *sep = m_lexicon.separator(node)) {
-                s.start = std::uint8_t(pos);
-                right(m_anchor + 1, Lexicon::target(*sep), s);
+        // An empty anchor further left starts moves of its own.
+        if (pos > 0 && !m_lineChecks[pos - 1].anchor) {
+            if (const std::uint32_t allowed = allowedAt<Jokers>(pos - 1, node))
+                tryTiles<Jokers, true>(pos - 1, node, main, cross, allowed);
+        }
+        if (m_anchor < N - 1) {
+            if (const Edge *sep = m_lexicon.separator(node); sep && m_lexicon.inNodes(Lexicon::target(*sep))) {
+                m_start = pos;
+                right<Jokers>(m_anchor + 1, Lexicon::target(*sep), main, cross);
             }
         }
     }
 
-    void stepRight(int pos, Edge e, Score s)
+    // The same rightwards from the anchor, after the separator.
+    template <bool Jokers>
+    [[gnu::always_inline]] void stepRight(int pos, Edge e, int main, int cross)
     {
-        if (Lexicon::accepts(e) && m_cells[pos + 1] == 0)
-            record(s.start, pos, s);
+        while (m_cells[pos + 1] != 0) {
+            const std::uint32_t node = Lexicon::target(e);
+            if (!m_lexicon.inNodes(node))
+                return;
+            const std::uint8_t cell = m_cells[pos + 1];
+            const Edge *f = m_lexicon.find(node, letterOf(cell));
+            if (!f)
+                return;
+            ++pos;
+            main += cellPoints(cell);
+            m_word[std::size_t(pos)] = char('A' + letterOf(cell));
+            e = *f;
+        }
+        if (Lexicon::accepts(e))
+            record(m_start, pos, main, cross);
         const std::uint32_t node = Lexicon::target(e);
-        if (node != 0 && pos < N - 1)
-            right(pos + 1, node, s);
+        if (m_lexicon.inNodes(node) && pos < N - 1) {
+            if (const std::uint32_t allowed = allowedAt<Jokers>(pos + 1, node))
+                tryTiles<Jokers, false>(pos + 1, node, main, cross, allowed);
+        }
     }
 
-    void record(int start, int end, Score s)
+    void record(int start, int end, int main, int cross)
     {
-        if (s.laid == 0)
+        if (m_laid == 0)
             return;
         const int length = end - start + 1;
-        if (s.laid == 1) {
+        if (m_laid == 1) {
             // One tile making words both ways: listed once, in the direction of its longer word.
             int pos = start;
-            while (!((s.laidMask >> pos) & 1u))
+            while (!((m_laidMask >> pos) & 1u))
                 ++pos;
             const int across = m_lineChecks[pos].length;
             if (m_direction == Direction::Horizontal ? across > length : across >= length)
@@ -370,8 +401,8 @@ private:
         m.length = std::uint8_t(length);
         for (int i = 0; i < length; ++i)
             m.letters[std::size_t(i)] = m_word[std::size_t(start + i)];
-        m.laid = std::uint16_t(s.laidMask >> start);
-        const int score = s.main * s.factor + s.cross + (s.laid == Rack::MaxTiles ? 50 : 0);
+        m.laid = std::uint16_t(m_laidMask >> start);
+        const int score = main * m_factor + cross + (m_laid == Rack::MaxTiles ? 50 : 0);
         if (m_rackJokers == 0) {
             m.score = score;
             m_out.push_back(m);
@@ -382,11 +413,12 @@ private:
         // A joker on a square takes off its letter's points there, in the main word and across.
         std::array<int, Rack::MaxTiles> squares{}, costs{};
         int count = 0;
-        for (std::uint32_t bits = s.laidMask; bits; bits &= bits - 1) {
+        for (std::uint32_t bits = m_laidMask; bits; bits &= bits - 1) {
             const int pos = std::countr_zero(bits);
-            const int points = FrenchTiles::LetterPoints[std::size_t(m_word[std::size_t(pos)] - 'A')] * m_lineLetterFactor[pos];
+            const CrossCheck &check = m_lineChecks[pos];
+            const int points = FrenchTiles::LetterPoints[std::size_t(m_word[std::size_t(pos)] - 'A')] * check.letterFactor;
             squares[std::size_t(count)] = pos;
-            costs[std::size_t(count)] = points * s.factor + (m_lineChecks[pos].length > 0 ? points * m_lineWordFactor[pos] : 0);
+            costs[std::size_t(count)] = points * (m_factor + check.crossFactor);
             ++count;
         }
         const int forced = m_rackJokers - m_jokers;
@@ -402,33 +434,43 @@ private:
             recordSets(m, start, score, squares, costs, count, forced);
             return;
         }
-        // One or two jokers: a set is one square or two.
-        const bool sameLetter = forced == 2 && of[0] == of[1];
-        auto covers = [&](std::uint32_t set) {
-            switch (forced) {
-            case 0: return true;
-            case 1: return (set & of[0]) != 0;
-            default: return sameLetter ? (set & of[0]) == set && (set & (set - 1)) != 0 : (set & of[0]) != 0 && (set & of[1]) != 0;
+        // One or two jokers: a set is one square or two. `of` lists, for the square i, the squares
+        // j > i that make a set with it; a square alone is a set when `single` holds it.
+        const std::uint32_t all = (1u << count) - 1u;
+        std::uint32_t single = 0;
+        std::array<std::uint32_t, Rack::MaxTiles> with{};
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t bit = 1u << i, above = all & ~((bit << 1) - 1u);
+            if (forced == 0) {
+                with[std::size_t(i)] = above;
+            } else if (forced == 1) {
+                with[std::size_t(i)] = (bit & of[0]) ? above : above & of[0];
+            } else if (of[0] == of[1]) { // the same letter twice: two of its squares
+                with[std::size_t(i)] = (bit & of[0]) ? above & of[0] : 0;
+            } else { // two letters: one square of each
+                with[std::size_t(i)] = (bit & of[0]) ? above & of[1] : (bit & of[1]) ? above & of[0] : 0;
             }
-        };
+        }
         if (forced == 0) {
             m.score = score;
             m_out.push_back(m);
+            single = all;
+        } else if (forced == 1) {
+            single = of[0];
         }
         for (int i = 0; i < count; ++i) {
-            if (covers(1u << i)) {
+            if ((single >> i) & 1u) {
                 m.score = score - costs[std::size_t(i)];
                 m.jokers = std::uint16_t((1u << squares[std::size_t(i)]) >> start);
                 m_out.push_back(m);
             }
             if (m_rackJokers < 2)
                 continue;
-            for (int j = i + 1; j < count; ++j) {
-                if (covers(1u << i | 1u << j)) {
-                    m.score = score - costs[std::size_t(i)] - costs[std::size_t(j)];
-                    m.jokers = std::uint16_t((1u << squares[std::size_t(i)] | 1u << squares[std::size_t(j)]) >> start);
-                    m_out.push_back(m);
-                }
+            for (std::uint32_t js = with[std::size_t(i)]; js; js &= js - 1) {
+                const int j = std::countr_zero(js);
+                m.score = score - costs[std::size_t(i)] - costs[std::size_t(j)];
+                m.jokers = std::uint16_t((1u << squares[std::size_t(i)] | 1u << squares[std::size_t(j)]) >> start);
+                m_out.push_back(m);
             }
         }
     }
@@ -481,14 +523,33 @@ struct SortKey
     std::uint32_t index;
 };
 
+// Eight letters, the first in the highest byte of `bytes`, each cut to its 5 low bits and packed
+// into 40 bits, the first letter highest: three steps that each join neighbouring fields.
+std::uint64_t packLetters(std::uint64_t bytes)
+{
+    bytes &= 0x1F1F1F1F1F1F1F1Full;
+    bytes = (bytes & 0x1F001F001F001F00ull) >> 3 | (bytes & 0x001F001F001F001Full);
+    bytes = (bytes & 0x03FF000003FF0000ull) >> 6 | (bytes & 0x000003FF000003FFull);
+    return (bytes & 0x000FFFFF00000000ull) >> 12 | (bytes & 0x00000000000FFFFFull);
+}
+
+// The bytes of `count` letters (at most 8) from `letters`, the first in the highest byte.
+std::uint64_t letterBytes(const char *letters, std::size_t count)
+{
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, letters, count);
+    if constexpr (std::endian::native == std::endian::little)
+        bytes = __builtin_bswap64(bytes);
+    return bytes; // on a big-endian machine the first letter is already the highest byte
+}
+
 SortKey sortKey(const Move &m, std::uint32_t index)
 {
+    const char *letters = m.letters.data();
     std::uint64_t high = std::uint64_t(0xFFFF - std::min(m.score, 0xFFFF));
-    for (int i = 0; i < 9; ++i)
-        high = high << 5 | std::uint64_t(m.letters[std::size_t(i)] & 31);
-    std::uint64_t low = 0;
-    for (int i = 9; i < N; ++i)
-        low = low << 5 | std::uint64_t(m.letters[std::size_t(i)] & 31);
+    high = high << 40 | packLetters(letterBytes(letters, 8));
+    high = high << 5 | std::uint64_t(letters[8] & 31);
+    std::uint64_t low = packLetters(letterBytes(letters + 9, 6)) >> 10; // 6 letters, 30 bits
     low = low << 1 | std::uint64_t(m.direction == Direction::Vertical ? 1 : 0);
     low = low << 4 | std::uint64_t(m.row);
     low = low << 4 | std::uint64_t(m.column);
@@ -513,12 +574,24 @@ void sortMoves(std::vector<Move> &moves, std::size_t best)
         ++first[top - scoreOf(m) + 1];
     for (std::size_t r = 1; r < first.size(); ++r)
         first[r] += first[r - 1];
-    std::vector<SortKey> keys(moves.size());
+    // Only the scores that reach the first `best` moves need keys: those of the buckets before
+    // `kept`.
+    std::size_t buckets = 0;
+    while (buckets + 1 < first.size() && first[buckets] < best)
+        ++buckets;
+    const std::size_t kept = first[buckets];
+    std::vector<SortKey> keys(kept);
     std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
-    for (std::size_t i = 0; i < moves.size(); ++i)
-        keys[next[top - scoreOf(moves[i])]++] = sortKey(moves[i], std::uint32_t(i));
-    const auto before = [](const SortKey &a, const SortKey &b) { return a.high != b.high ? a.high < b.high : a.low < b.low; };
-    for (std::size_t r = 0; r + 1 < first.size() && first[r] < best; ++r) {
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const std::size_t bucket = top - scoreOf(moves[i]);
+        if (bucket < buckets)
+            keys[next[bucket]++] = sortKey(moves[i], std::uint32_t(i));
+    }
+    // Without a branch: the two words' comparisons are combined as bits.
+    const auto before = [](const SortKey &a, const SortKey &b) {
+        return (a.high < b.high) | ((a.high == b.high) & (a.low < b.low));
+    };
+    for (std::size_t r = 0; r < buckets; ++r) {
         const auto begin = keys.begin() + std::ptrdiff_t(first[r]);
         const auto end = keys.begin() + std::ptrdiff_t(first[r + 1]);
         if (first[r + 1] > best) {
@@ -529,10 +602,25 @@ void sortMoves(std::vector<Move> &moves, std::size_t best)
             std::sort(begin, end, before);
         }
     }
-    std::vector<Move> sorted(moves.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        sorted[i] = moves[keys[i].index];
-    moves.swap(sorted);
+    if (kept == moves.size()) {
+        std::vector<Move> sorted(moves.size());
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            sorted[i] = moves[keys[i].index];
+        moves.swap(sorted);
+        return;
+    }
+    // A few moves asked of many: each swapped into its place, the others left where they fall.
+    const std::size_t shown = std::min(best, kept);
+    for (std::size_t k = 0; k < shown; ++k) {
+        const std::uint32_t from = keys[k].index;
+        if (from == k)
+            continue;
+        std::swap(moves[k], moves[from]);
+        for (std::size_t later = k + 1; later < shown; ++later) { // the move that was at k is now at `from`
+            if (keys[later].index == k)
+                keys[later].index = from;
+        }
+    }
 }
 
 } // namespace

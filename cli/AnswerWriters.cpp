@@ -3,10 +3,20 @@
 #include "cli/QueryAnswer.h"
 
 #include <QTextStream>
+#include <cstring>
 
 namespace AnswerWriters {
 
 namespace {
+
+// A literal of known length, appended without measuring or converting it.
+template<std::size_t N>
+void put(QByteArray &out, const char (&literal)[N])
+{
+    const qsizetype from = out.size();
+    out.resize(from + qsizetype(N - 1));
+    std::memcpy(out.data() + from, literal, N - 1);
+}
 
 char hexDigit(unsigned value)
 {
@@ -28,6 +38,18 @@ void writeString(QByteArray &out, const QString &text)
     const char16_t *at = reinterpret_cast<const char16_t *>(text.constData());
     const char16_t *const end = at + text.size();
     while (at != end) {
+        // A run of printable ASCII, the usual text, is copied in one step.
+        const char16_t *plain = at;
+        while (plain != end && *plain >= 0x20 && *plain < 0x80 && *plain != '"' && *plain != '\\')
+            ++plain;
+        if (plain != at) {
+            const qsizetype from = out.size();
+            out.resize(from + (plain - at));
+            char *to = out.data() + from;
+            while (at != plain)
+                *to++ = char(*at++);
+            continue;
+        }
         const char16_t u = *at++;
         if (u < 0x80) {
             if (u >= 0x20 && u != '"' && u != '\\') {
@@ -73,7 +95,7 @@ void writeTextOrNull(QByteArray &out, bool present, const QString &text)
     if (present)
         writeString(out, text);
     else
-        out += "null";
+        put(out, "null");
 }
 
 void writeArray(QByteArray &out, const QStringList &texts)
@@ -119,39 +141,39 @@ QByteArray json(const QueryAnswer &answer, bool batch)
     const bool listed = answered && answer.ran && answer.message.isEmpty();
     QByteArray out;
     out.reserve(256);
-    out += "{\"compte\":";
+    put(out, "{\"compte\":");
     writeTextOrNull(out, answer.countShown, answer.count);
     if (batch || !answered) {
-        out += ",\"erreur\":";
+        put(out, ",\"erreur\":");
         writeTextOrNull(out, !answered, answer.error);
     }
-    out += ",\"lignes\":";
+    put(out, ",\"lignes\":");
     if (answer.ran)
         writeArray(out, answer.lines);
     else
-        out += "null";
-    out += ",\"message\":";
+        put(out, "null");
+    put(out, ",\"message\":");
     writeTextOrNull(out, !answer.message.isEmpty(), answer.message);
     // The answer as data: its words, how many, and for a check whether the word is valid; null
     // when no answer was given (too short an input, a message, an error).
-    out += ",\"mots\":";
+    put(out, ",\"mots\":");
     if (listed)
         writeArray(out, answer.words);
     else
-        out += "null";
-    out += ",\"nombre\":";
+        put(out, "null");
+    put(out, ",\"nombre\":");
     if (listed && !answer.checksWord)
         out += QByteArray::number(answer.words.size());
     else
-        out += "null";
-    out += ",\"saisie\":";
+        put(out, "null");
+    put(out, ",\"saisie\":");
     writeTextOrNull(out, answered && answer.readsInputField, answer.cleaned);
     if (batch || !answered) {
-        out += ",\"statut\":";
+        put(out, ",\"statut\":");
         out += QByteArray::number(answer.status);
     }
     if (answer.checksWord) {
-        out += ",\"valable\":";
+        put(out, ",\"valable\":");
         out += answer.isWord ? (*answer.isWord ? "true" : "false") : "null";
     }
     out += '}';

@@ -95,6 +95,10 @@ const std::vector<Command> &commands()
         [] {
             Command check = inputCommand<WordCheck>("verifier");
             check.checksWord = true;
+            // The word looked up by the search itself is not looked up again.
+            check.words = [](const QStringList &, const StoreConfig &, const SearchOutcome &outcome) {
+                return outcome.isWord ? QStringList{SearchText::capitals(outcome.text)} : QStringList{};
+            };
             return check;
         }(),
         inputCommand<AnagramSearch>("anagrammes"),

@@ -665,62 +665,104 @@ std::uint64_t packCounts(const std::array<int, 26> &counts)
     return key;
 }
 
-// Every multiset of `left` more letters from `letter` on within the box, the counts so far in
-// `counts`; false once more than `limit` keys were found. `neededAfter` and `roomAfter` give,
-// for each letter, the least and the most letters after it that the box takes.
+// Every multiset of the box's n letters, each packed as letterKey() packs it; false once more
+// than `limit` keys were found. Only the letters the box allows are walked, from the last in
+// the alphabet to the first, so that each key is packed on the way down.
 struct KeyWalk
 {
     const LetterBox &box;
-    std::array<int, 27> neededAfter{};
-    std::array<int, 27> roomAfter{};
-    std::array<int, 26> counts{};
     std::vector<std::uint64_t> &keys;
     std::size_t limit;
+    std::array<int, 26> letters{}; // the letters the box allows, Z first
+    int active = 0;
+    std::array<int, 27> needed{}; // the least letters that letters[i], letters[i + 1]... take
+    std::array<int, 27> room{};   // and the most
+    std::array<std::uint64_t, 27> leastKey{}; // those letters at their least counts, packed
 
     KeyWalk(const LetterBox &b, std::vector<std::uint64_t> &k, std::size_t l) : box(b), keys(k), limit(l)
     {
         for (int c = 25; c >= 0; --c) {
-            neededAfter[size_t(c)] = neededAfter[size_t(c) + 1] + (c + 1 < 26 ? box.low[size_t(c) + 1] : 0);
-            roomAfter[size_t(c)] = roomAfter[size_t(c) + 1] + (c + 1 < 26 ? box.high[size_t(c) + 1] : 0);
+            if (box.high[size_t(c)] > 0)
+                letters[size_t(active++)] = c;
+        }
+        for (int i = active - 1; i >= 0; --i) {
+            const auto c = size_t(letters[size_t(i)]);
+            needed[size_t(i)] = needed[size_t(i) + 1] + box.low[c];
+            room[size_t(i)] = room[size_t(i) + 1] + box.high[c];
+        }
+        // Packed from the last letter walked back: letters[i] stands above those after it.
+        for (int i = active - 1; i >= 0; --i) {
+            const auto c = size_t(letters[size_t(i)]);
+            std::uint64_t key = 0;
+            for (int t = 0; t < box.low[c]; ++t)
+                key = (key << 5) | std::uint64_t(c + 1);
+            leastKey[size_t(i)] = (key << (5 * needed[size_t(i) + 1])) | leastKey[size_t(i) + 1];
         }
     }
 
-    bool walk(int letter, int left)
+    bool walk(int i, int left, std::uint64_t key)
     {
-        if (letter == 26) {
-            if (left != 0)
+        if (i == active || left == needed[size_t(i)]) {
+            // No letter left to choose: the rest stand at their least counts.
+            if (left != needed[size_t(i)])
                 return true;
             if (keys.size() >= limit)
                 return false;
-            keys.push_back(packCounts(counts));
+            keys.push_back((key << (5 * left)) | leastKey[size_t(i)]);
             return true;
         }
-        const auto c = size_t(letter);
-        const int most = std::min(box.high[c], left - neededAfter[c]);
-        for (int times = std::max(box.low[c], left - roomAfter[c]); times <= most; ++times) {
-            counts[c] = times;
-            if (!walk(letter + 1, left - times))
+        const int c = letters[size_t(i)];
+        const std::uint64_t code = std::uint64_t(c + 1);
+        const int least = std::max(box.low[size_t(c)], left - room[size_t(i) + 1]);
+        const int most = std::min(box.high[size_t(c)], left - needed[size_t(i) + 1]);
+        for (int t = 0; t < least; ++t)
+            key = (key << 5) | code;
+        for (int times = least; times <= most; ++times) {
+            if (!walk(i + 1, left - times, key))
                 return false;
+            key = (key << 5) | code;
         }
-        counts[c] = 0;
         return true;
     }
 };
 
+// At least as many as the multisets of n letters the box holds: the multisets of the letters
+// left free by its least counts among the letters it allows.
+std::size_t mostKeys(const LetterBox &box, int n)
+{
+    int allowed = 0, free = n;
+    for (int c = 0; c < 26; ++c) {
+        allowed += box.high[size_t(c)] > 0 ? 1 : 0;
+        free -= box.low[size_t(c)];
+    }
+    if (free <= 0)
+        return 1;
+    // C(allowed + free - 1, free), each step exact: at most C(34, 9).
+    std::uint64_t ways = 1;
+    for (int k = 1; k <= free; ++k)
+        ways = ways * std::uint64_t(allowed + k - 1) / std::uint64_t(k);
+    return std::size_t(ways);
+}
+
 // How many multisets of n letters the box holds, counted no further than `cap`.
 std::size_t countKeys(const LetterBox &box, int n, std::size_t cap)
 {
-    std::vector<std::size_t> ways(size_t(n) + 1, 0); // ways[k]: multisets of k letters so far
+    constexpr int Most = 16;
+    if (n >= Most)
+        return cap;
+    std::array<std::size_t, Most> ways{}; // ways[k]: multisets of k letters so far
     ways[0] = 1;
     for (int c = 0; c < 26; ++c) {
-        std::vector<std::size_t> next(size_t(n) + 1, 0);
+        if (box.high[size_t(c)] == 0)
+            continue; // the letter stays out: the counts so far stand
+        std::array<std::size_t, Most> next{};
         for (int k = 0; k <= n; ++k) {
             if (ways[size_t(k)] == 0)
                 continue;
-            for (int times = box.low[c]; times <= box.high[c] && k + times <= n; ++times)
+            for (int times = box.low[size_t(c)]; times <= box.high[size_t(c)] && k + times <= n; ++times)
                 next[size_t(k + times)] = std::min(cap, next[size_t(k + times)] + ways[size_t(k)]);
         }
-        ways.swap(next);
+        ways = next;
     }
     return ways[size_t(n)];
 }
@@ -832,25 +874,50 @@ std::unique_ptr<CapitalsPlan> planOf(const CompiledQuery::Node &condition)
     return plan;
 }
 
+Boxes knownBox(const std::array<std::uint8_t, 26> &least, const std::array<std::uint8_t, 26> &most, int n)
+{
+    LetterBox box;
+    for (int c = 0; c < 26; ++c) {
+        box.low[size_t(c)] = least[size_t(c)];
+        box.high[size_t(c)] = std::min<int>(most[size_t(c)], n);
+    }
+    return onlyIfHolds(box, n);
+}
+
+// Whether the box's least counts make a whole word already: its one multiset.
+bool exact(const LetterBox &box, int n)
+{
+    int low = 0;
+    for (int c = 0; c < 26; ++c)
+        low += box.low[size_t(c)];
+    return low == n || box.low == box.high;
+}
 } // namespace
 
 bool CompiledQuery::letterKeys(std::vector<std::uint64_t> &keys, std::size_t limit) const
 {
     keys.clear();
-    const Boxes boxes = boxesOf(*m_condition, m_length);
+    const Boxes boxes = m_boxKnown ? knownBox(m_least, m_most, m_length) : boxesOf(*m_condition, m_length);
     // One exact box (an equality, an anagram without joker) is its own key.
-    if (boxes.size() == 1 && boxes.front().low == boxes.front().high) {
+    if (boxes.size() == 1 && exact(boxes.front(), m_length)) {
         keys.push_back(packCounts(boxes.front().low));
         return limit > 0;
     }
-    std::size_t count = 0;
-    for (const LetterBox &box : boxes) {
-        count += countKeys(box, m_length, limit + 1);
-        if (count > limit)
-            return false;
+    // Counted first unless the letters the boxes leave free cannot make more keys than the
+    // limit (multisets of the free letters among those allowed, whatever their caps).
+    std::size_t most = 0;
+    for (const LetterBox &box : boxes)
+        most += mostKeys(box, m_length);
+    if (most > limit) {
+        std::size_t count = 0;
+        for (const LetterBox &box : boxes) {
+            count += countKeys(box, m_length, limit + 1);
+            if (count > limit)
+                return false;
+        }
     }
     for (const LetterBox &box : boxes) {
-        if (!KeyWalk(box, keys, limit).walk(0, m_length))
+        if (!KeyWalk(box, keys, limit).walk(0, m_length, 0))
             return false;
     }
     std::sort(keys.begin(), keys.end());
@@ -913,6 +980,14 @@ bool CompiledQuery::isEquality(QString &folded) const
     if (m_condition->kind != Node::Equal)
         return false;
     folded = QString::fromUcs4(m_condition->literal.data(), qsizetype(m_condition->literal.size()));
+    return true;
+}
+
+bool CompiledQuery::isEquality(std::u32string_view &folded) const
+{
+    if (m_condition->kind != Node::Equal)
+        return false;
+    folded = m_condition->literal;
     return true;
 }
 
@@ -992,4 +1067,133 @@ bool CompiledQuery::matchesByTree(const char *utf8, int size) const
         }
     }
     return m_condition->eval(TestedWord{m_buffer, counts});
+}
+
+namespace {
+
+std::unique_ptr<CompiledQuery::Node> leaf(CompiledQuery::Node::Kind kind)
+{
+    auto node = std::make_unique<CompiledQuery::Node>();
+    node->kind = kind;
+    return node;
+}
+
+// "mots like '%c%c%...%'" with `times` letters c (0: "_"), as the parser reduces it.
+std::unique_ptr<CompiledQuery::Node> atLeast(char32_t c, int times)
+{
+    auto node = leaf(CompiledQuery::Node::AtLeast);
+    node->letter = c;
+    node->times = size_t(times);
+    return node;
+}
+
+// The clauses joined by "and", as the parser joins them: one clause stands alone.
+std::unique_ptr<CompiledQuery::Node> allOf(std::vector<std::unique_ptr<CompiledQuery::Node>> clauses)
+{
+    if (clauses.empty())
+        return leaf(CompiledQuery::Node::Always);
+    if (clauses.size() == 1)
+        return std::move(clauses.front());
+    auto joined = leaf(CompiledQuery::Node::And);
+    joined->children = std::move(clauses);
+    return joined;
+}
+
+} // namespace
+
+std::unique_ptr<CompiledQuery> CompiledQuery::built(int length, std::unique_ptr<Node> condition)
+{
+    std::unique_ptr<CompiledQuery> query(new CompiledQuery);
+    query->m_length = length;
+    query->m_condition = std::move(condition);
+    query->m_countsLetters = countsLetters(*query->m_condition);
+    query->m_countsOnly = countsOnly(*query->m_condition);
+    return query;
+}
+
+std::unique_ptr<CompiledQuery> CompiledQuery::holdingLetters(int length, const std::array<std::uint8_t, 26> &least, int characters)
+{
+    std::vector<std::unique_ptr<Node>> clauses;
+    clauses.reserve(27);
+    for (int c = 0; c < 26; ++c) {
+        if (least[size_t(c)] > 0)
+            clauses.push_back(atLeast(U'A' + char32_t(c), least[size_t(c)]));
+    }
+    if (characters > 0)
+        clauses.push_back(atLeast(0, characters));
+    std::unique_ptr<CompiledQuery> query = built(length, allOf(std::move(clauses)));
+    // Each capital at least its count; more characters asked for than the words have: none.
+    query->m_boxKnown = true;
+    query->m_least = least;
+    query->m_most.fill(std::uint8_t(length));
+    if (characters > length)
+        query->m_least[0] = std::uint8_t(length + 1); // no count fits: no word
+    // A word of `length` letters meets the condition exactly when its counts are in the box.
+    query->m_keysDecide = true;
+    return query;
+}
+
+std::unique_ptr<CompiledQuery> CompiledQuery::drawnLetters(int length, const std::array<std::uint8_t, 26> &most)
+{
+    PatternItem list{PatternItem::List, 0, {}};
+    std::vector<std::unique_ptr<Node>> clauses;
+    clauses.reserve(27);
+    clauses.push_back(leaf(Node::Like));
+    for (int c = 0; c < 26; ++c) {
+        if (most[size_t(c)] == 0)
+            continue;
+        list.list.push_back(U'A' + char32_t(c));
+        auto exclusion = leaf(Node::Not);
+        exclusion->children.push_back(atLeast(U'A' + char32_t(c), most[size_t(c)] + 1));
+        clauses.push_back(std::move(exclusion));
+    }
+    clauses.front()->pattern.assign(size_t(length), list);
+    std::unique_ptr<CompiledQuery> query = built(length, allOf(std::move(clauses)));
+    // Each capital of the list at most its count: a word of `length` letters meets the
+    // condition exactly when its counts are in the box.
+    query->m_boxKnown = true;
+    query->m_keysDecide = true;
+    query->m_most = most;
+    return query;
+}
+
+std::unique_ptr<CompiledQuery> CompiledQuery::oneCharacterAround(QStringView capitals)
+{
+    std::vector<PatternItem> word;
+    for (const QChar c : capitals)
+        word.push_back({PatternItem::Literal, char32_t(c.unicode()), {}});
+    auto behind = leaf(Node::Like);
+    behind->pattern = word;
+    behind->pattern.push_back({PatternItem::OneChar, 0, {}});
+    auto inFront = leaf(Node::Like);
+    inFront->pattern.push_back({PatternItem::OneChar, 0, {}});
+    inFront->pattern.insert(inFront->pattern.end(), word.begin(), word.end());
+    auto either = leaf(Node::Or);
+    either->children.push_back(std::move(inFront));
+    either->children.push_back(std::move(behind));
+    std::unique_ptr<CompiledQuery> query = built(int(capitals.size()) + 1, std::move(either));
+    // The word's letters, and any one letter more.
+    for (const QChar c : capitals) {
+        if (c.unicode() < 'A' || c.unicode() > 'Z')
+            return query;
+        ++query->m_least[size_t(c.unicode() - 'A')];
+    }
+    query->m_boxKnown = true;
+    for (int c = 0; c < 26; ++c)
+        query->m_most[size_t(c)] = std::uint8_t(query->m_least[size_t(c)] + 1);
+    return query;
+}
+
+std::unique_ptr<CompiledQuery> CompiledQuery::equalTo(int length, QStringView text)
+{
+    auto equal = leaf(Node::Equal);
+    // Plain ASCII folds one unit at a time; any other text as the parser folds it.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; })) {
+        equal->literal.resize(size_t(text.size()));
+        for (qsizetype i = 0; i < text.size(); ++i)
+            equal->literal[size_t(i)] = fold(text.at(i).unicode());
+    } else {
+        equal->literal = foldedUtf32(text);
+    }
+    return built(length, std::move(equal));
 }

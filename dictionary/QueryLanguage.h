@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CapitalsPlan;
@@ -24,6 +26,25 @@ public:
     static std::unique_ptr<CompiledQuery> parse(const QString &text);
     ~CompiledQuery();
 
+    // Queries built straight from what a search knows, with no text to write and parse back:
+    // each has exactly the meaning of the text written beside it, and answers alike.
+    //
+    // "Select mots FROM tab<length> WHERE mots like '%A%' and mots like '%R%R%' and ... and
+    // mots like '%_%_%'": every capital c at least least[c] times (one clause per capital
+    // asked for, its letter repeated), and at least `characters` characters when that is not 0.
+    static std::unique_ptr<CompiledQuery> holdingLetters(int length, const std::array<std::uint8_t, 26> &least, int characters);
+    // "Select mots FROM tab<length> WHERE mots like '[AB...][AB...]...' and not(mots like
+    // '%A%A%') and ...": `length` characters, each one of the capitals c with most[c] > 0 (the
+    // list repeated `length` times), and no capital more than most[c] times (one exclusion
+    // per capital of the list, repeated most[c] + 1 times). Some capital has most[c] > 0.
+    static std::unique_ptr<CompiledQuery> drawnLetters(int length, const std::array<std::uint8_t, 26> &most);
+    // "Select * FROM tab<n + 1> WHERE (mots Like '_<word>') or (mots Like '<word>_')" for a word
+    // of n capitals A-Z.
+    static std::unique_ptr<CompiledQuery> oneCharacterAround(QStringView capitals);
+    // "Select * FROM tab<length> WHERE mots = '<text>'": the text may hold any character but
+    // the apostrophe; `length` is its length in UTF-16 units.
+    static std::unique_ptr<CompiledQuery> equalTo(int length, QStringView text);
+
     int wordLength() const { return m_length; } // the table queried: tab<wordLength>
     QString tableName() const { return QStringLiteral("tab") + QString::number(m_length); }
 
@@ -39,6 +60,8 @@ public:
     // When the whole condition is one block of ASCII characters anywhere ("%AN%"), the block in
     // capitals; empty otherwise. A word of plain capitals meets it exactly when it holds it.
     const std::string &asciiBlock() const { return m_asciiBlock; }
+    // The same folded text without a copy, valid while the query lives.
+    bool isEquality(std::u32string_view &folded) const;
 
     // The sorted letters that a word of this table must have to meet the condition, when the
     // word is regular: wordLength() capitals A-Z, letter case folded. Each key is packed as
@@ -47,6 +70,9 @@ public:
     // be tested all. False when the condition does not bound the letters to at most `limit`
     // keys (the caller reads every row then).
     bool letterKeys(std::vector<std::uint64_t> &keys, std::size_t limit) const;
+    // Whether every regular word filed under letterKeys() meets the condition (a query built
+    // from letter counts alone), so that only the other rows need testing.
+    bool keysDecide() const { return m_keysDecide; }
     // The key of `size` letters A-Z (capitals), in any order: 5 bits a letter, in sorted order.
     static std::uint64_t letterKey(const char *capitals, int size);
 
@@ -54,11 +80,18 @@ public:
 
 private:
     CompiledQuery() = default;
+    static std::unique_ptr<CompiledQuery> built(int length, std::unique_ptr<Node> condition);
     int m_length = 0;
     std::unique_ptr<Node> m_condition;
     bool m_countsLetters = false;    // some clause asks how often a capital occurs
     bool m_countsOnly = false;       // no clause asks anything else
     std::string m_asciiBlock;        // the condition is this block of ASCII characters anywhere
     std::unique_ptr<CapitalsPlan> m_plan; // the condition as one pass over a word of capitals A-Z
+    // A query built from letters knows the one box of letter counts that bounds its regular
+    // words: each capital c from m_least[c] to m_most[c] times (no word when the box holds none).
+    bool m_boxKnown = false;
+    bool m_keysDecide = false;
+    std::array<std::uint8_t, 26> m_least{};
+    std::array<std::uint8_t, 26> m_most{};
     mutable std::u32string m_buffer; // the folded word being tested
 };

@@ -24,6 +24,9 @@ public:
         return std::string_view(m_bytes.data() + begin, m_ends[i] - begin);
     }
 
+    // Whether the row is regular: `length` letters A-Z, capitals or small.
+    bool isRegular(std::size_t i) const;
+
     // While reading the table, before it is shared.
     void append(const char *utf8, int size);
     void shrinkToFit();
@@ -33,12 +36,18 @@ public:
     // The rows whose bytes hold `block` and every row with a byte other than a capital A-Z, in
     // store order: a look through the table's bytes at once rather than row by row.
     std::vector<std::uint32_t> rowsHolding(std::string_view block) const;
+    // The rows whose bytes are `capitals` (`length` capitals A-Z) and every row that is not
+    // `length` capitals, in store order: an exact look-up needs no index by letters. A table
+    // whose rows of capitals stand in byte order (as the builder writes them) is searched as
+    // it is; another gets an index of those rows in byte order on first use.
+    std::vector<std::uint32_t> rowsEqualTo(std::string_view capitals) const;
 
     // The bytes the table and its index take.
     std::size_t memoryUsed() const;
 
 private:
     void buildIndex() const;
+    void buildExactIndex() const;
 
     int m_length;
     std::string m_bytes;
@@ -51,4 +60,8 @@ private:
 
     mutable std::once_flag m_plainChecked;
     mutable std::vector<std::uint32_t> m_notPlain; // the rows with a byte other than a capital A-Z
+    mutable std::once_flag m_exactIndexed;
+    mutable bool m_capitalsInOrder = false;        // the rows of capitals stand in byte order
+    mutable std::vector<std::uint32_t> m_capitalRows; // else those rows in byte order, equal rows in store order
+    mutable std::vector<std::uint32_t> m_notCapitals; // the rows that are not `length` capitals
 };

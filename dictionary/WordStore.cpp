@@ -302,7 +302,13 @@ WordStore::Answer WordStore::query(const QString &text)
 {
     if (!m_contents)
         throw StoreError(QStringLiteral("La recherche est impossible : le dictionnaire n'est pas ouvert."));
-    std::unique_ptr<CompiledQuery> compiled = CompiledQuery::parse(text);
+    return query(CompiledQuery::parse(text));
+}
+
+WordStore::Answer WordStore::query(std::unique_ptr<CompiledQuery> compiled)
+{
+    if (!m_contents)
+        throw StoreError(QStringLiteral("La recherche est impossible : le dictionnaire n'est pas ouvert."));
     if (std::shared_ptr<const StoreTable> table = tableInMemory(compiled->wordLength(), compiled->isEquality()))
         return Answer(std::move(table), std::move(compiled));
     return engineAnswer(std::move(compiled));
@@ -374,14 +380,27 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
     : m_table(std::move(table))
     , m_query(std::move(query))
 {
+    // An equality is looked up among the rows as they are, without the index by letters.
+    std::u32string_view equal;
+    if (m_query->isEquality(equal)) {
+        char capitals[WordLengths::Longest];
+        std::size_t n = 0;
+        for (; n < equal.size() && int(n) < m_table->length() && equal[n] >= U'A' && equal[n] <= U'Z'; ++n)
+            capitals[n] = char(equal[n]);
+        const bool plain = n == equal.size() && int(n) == m_table->length();
+        m_rows = m_table->rowsEqualTo(plain ? std::string_view(capitals, size_t(n)) : std::string_view());
+        return;
+    }
     // Each key is a search of the index: past a sixteenth of the rows, reading them all is cheaper.
     std::vector<std::uint64_t> keys;
-    if (m_query->letterKeys(keys, std::min(MaxLetterKeys, m_table->size() / 16)))
+    if (m_query->letterKeys(keys, std::min(MaxLetterKeys, m_table->size() / 16))) {
         m_rows = m_table->rowsUnder(keys);
-    else if (!m_query->asciiBlock().empty())
+        m_keysDecide = m_query->keysDecide();
+    } else if (!m_query->asciiBlock().empty()) {
         m_rows = m_table->rowsHolding(m_query->asciiBlock());
-    else
+    } else {
         m_everyRow = true;
+    }
 }
 
 WordStore::Answer::Answer(Answer &&other) noexcept
@@ -389,6 +408,7 @@ WordStore::Answer::Answer(Answer &&other) noexcept
     , m_table(std::move(other.m_table))
     , m_rows(std::move(other.m_rows))
     , m_everyRow(other.m_everyRow)
+    , m_keysDecide(other.m_keysDecide)
     , m_at(other.m_at)
     , m_query(std::move(other.m_query))
     , m_shownPath(std::move(other.m_shownPath))
@@ -405,6 +425,7 @@ WordStore::Answer &WordStore::Answer::operator=(Answer &&other) noexcept
         m_table = std::move(other.m_table);
         m_rows = std::move(other.m_rows);
         m_everyRow = other.m_everyRow;
+        m_keysDecide = other.m_keysDecide;
         m_at = other.m_at;
         m_query = std::move(other.m_query);
         m_shownPath = std::move(other.m_shownPath);
@@ -444,9 +465,10 @@ bool WordStore::Answer::advanceInMemory()
 {
     const std::size_t end = m_everyRow ? m_table->size() : m_rows.size();
     while (m_at < end) {
-        const std::string_view row = m_table->row(m_everyRow ? m_at : m_rows[m_at]);
+        const std::size_t at = m_everyRow ? m_at : m_rows[m_at];
+        const std::string_view row = m_table->row(at);
         ++m_at;
-        if (m_query->matches(row.data(), int(row.size()))) {
+        if ((m_keysDecide && m_table->isRegular(at)) || m_query->matches(row.data(), int(row.size()))) {
             // A row of ASCII is its own Latin-1, which Qt widens faster than it reads UTF-8.
             const bool ascii = std::all_of(row.begin(), row.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
             m_pending = ascii ? QString::fromLatin1(row.data(), qsizetype(row.size())) : QString::fromUtf8(row.data(), qsizetype(row.size()));

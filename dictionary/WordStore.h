@@ -62,6 +62,7 @@ public:
         std::shared_ptr<const StoreTable> m_table; // when answered from memory
         std::vector<std::uint32_t> m_rows;         // the rows to test, unless every row is
         bool m_everyRow = false;
+        bool m_keysDecide = false; // the regular rows found through the keys need no test
         std::size_t m_at = 0;
         std::unique_ptr<CompiledQuery> m_query;
         QString m_shownPath; // the store's path as the messages show it
@@ -73,6 +74,8 @@ public:
     bool isOpen() const { return m_contents != nullptr; }
     // Parses the text (the query language of the searches only) and starts the answer.
     Answer query(const QString &text);
+    // Starts the answer of a query already compiled (built by a search, or parsed).
+    Answer query(std::unique_ptr<CompiledQuery> compiled);
     // Every word of tab<length>, in store order: the one reading of a whole table, through
     // query() like any search.
     QStringList tableWords(int length);

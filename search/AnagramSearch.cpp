@@ -1,12 +1,14 @@
 #include "search/AnagramSearch.h"
 
 #include "dictionary/Letters.h"
+#include "dictionary/QueryLanguage.h"
 #include "dictionary/WordLengths.h"
 #include "search/FullList.h"
 #include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
+#include "search/TypedLetters.h"
 
 namespace {
 // The input in capitals with its jokers as typed.
@@ -38,12 +40,28 @@ QString AnagramSearch::queryText(const QString &cleaned)
 
 QString AnagramSearch::refusal(const QString &text)
 {
+    // Letters and jokers open no list of letters.
+    TypedLetters letters;
+    if (TypedLetters::read(text, letters))
+        return QString();
     return hasTable(text) ? typedListRefusal({queryText(text)}) : QString();
 }
 
 QStringList AnagramSearch::words(const QString &text) const
 {
-    if (!hasTable(text) || !refusal(text).isEmpty())
+    if (!refusal(text).isEmpty())
+        return {};
+    return answer(text);
+}
+
+QStringList AnagramSearch::answer(const QString &text) const
+{
+    // Letters and jokers are counted straight into the query: "?" is one character more, and
+    // "*" asks for nothing.
+    TypedLetters letters;
+    if (TypedLetters::read(text, letters) && WordLengths::isStored(letters.size))
+        return sortedStoreWords(m_store, CompiledQuery::holdingLetters(letters.size, letters.counts, letters.questionMarks));
+    if (!hasTable(text))
         return {};
     return sortedStoreWords(m_store, {queryText(text)});
 }
@@ -58,6 +76,7 @@ WordLines::Listing AnagramSearch::listing(const QString &text, const QStringList
         out.add(QString());
         return out;
     }
+    out.reserve(words.size() + 2);
     out.add(upper + QStringLiteral(" ="));
     out.add(QString());
     for (qsizetype w = 0; w < words.size(); ++w)
@@ -71,7 +90,7 @@ SearchOutcome AnagramSearch::run(const QString &input, ResultPane &pane) const
     if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-    const QStringList found = words(text);
+    const QStringList found = answer(text);
     // The work list keeps the words once the search is over.
     for (const QString &word : found)
         pane.addToWorkList(word);

@@ -30,5 +30,8 @@ public:
     static QString queryText(const QString &cleaned);
 
 private:
+    // The words of a text that passed refusal().
+    QStringList answer(const QString &text) const;
+
     StoreConfig m_store;
 };

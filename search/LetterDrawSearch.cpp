@@ -1,6 +1,7 @@
 #include "search/LetterDrawSearch.h"
 
 #include "dictionary/Letters.h"
+#include "dictionary/QueryLanguage.h"
 #include "dictionary/WordLengths.h"
 #include "search/InputRules.h"
 #include "search/FullList.h"
@@ -8,6 +9,7 @@
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
+#include "search/TypedLetters.h"
 
 QString LetterDrawSearch::letterCountAfterCleaning(const QString &typedInput, const QString &typedCount)
 {
@@ -40,6 +42,12 @@ QString LetterDrawSearch::queryText(const QString &cleaned, int n)
 }
 
 namespace {
+// Whether the draw is made of letters alone, which open no list of letters.
+bool lettersOnly(const QString &text, TypedLetters &letters)
+{
+    return TypedLetters::read(text, letters) && letters.jokers() == 0;
+}
+
 // No word is longer than 9 letters: a longer draw has no table to ask.
 bool hasTable(const QString &text, int n)
 {
@@ -61,12 +69,28 @@ QString LetterDrawSearch::refusal(const QString &text, const QString &letterCoun
     if (text.contains(QLatin1Char('?')))
         return QStringLiteral("Cette recherche est impossible avec un joker");
     const int n = wordLength(letterCount);
+    TypedLetters letters;
+    if (lettersOnly(text, letters))
+        return QString();
     return hasTable(text, n) ? typedListRefusal({queryText(text, n)}) : QString();
 }
 
 QStringList LetterDrawSearch::words(const QString &text, int n) const
 {
-    if (text.contains(QLatin1Char('?')) || !hasTable(text, n) || !typedListRefusal({queryText(text, n)}).isEmpty())
+    TypedLetters letters;
+    if (!lettersOnly(text, letters)
+        && (text.contains(QLatin1Char('?')) || !hasTable(text, n) || !typedListRefusal({queryText(text, n)}).isEmpty()))
+        return {};
+    return answer(text, n);
+}
+
+QStringList LetterDrawSearch::answer(const QString &text, int n) const
+{
+    // A draw of letters is counted straight into the query.
+    TypedLetters letters;
+    if (lettersOnly(text, letters) && letters.size > 0 && WordLengths::isStored(n))
+        return sortedStoreWords(m_store, CompiledQuery::drawnLetters(n, letters.counts));
+    if (!hasTable(text, n))
         return {};
     return sortedStoreWords(m_store, {queryText(text, n)});
 }
@@ -79,9 +103,10 @@ WordLines::Listing LetterDrawSearch::listing(int n, const QStringList &words)
         out.add(QStringLiteral(" en ") + QString::number(n) + QStringLiteral(" lettres"));
         return out;
     }
+    out.reserve(words.size() + 1);
     out.add(QStringLiteral("   ") + QString::number(n) + QStringLiteral(" lettres :"));
     for (qsizetype w = 0; w < words.size(); ++w)
-        out.add(QStringLiteral("     ") + words.at(w), w);
+        out.add(WordLines::joined({u"     ", words.at(w)}), w);
     return out;
 }
 
@@ -92,6 +117,6 @@ SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterC
         return outcome;
     const QString &text = outcome.text;
     const int n = wordLength(letterCount);
-    outcome.message = FullList::showListing(pane, listing(n, words(text, n)), QStringLiteral("mots"), QStringLiteral("mot"));
+    outcome.message = FullList::showListing(pane, listing(n, answer(text, n)), QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }

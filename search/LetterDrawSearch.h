@@ -44,5 +44,8 @@ public:
     static QString queryText(const QString &cleaned, int n);
 
 private:
+    // The words of a draw that passed refusal().
+    QStringList answer(const QString &text, int n) const;
+
     StoreConfig m_store;
 };

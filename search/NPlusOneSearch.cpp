@@ -1,16 +1,19 @@
 #include "search/NPlusOneSearch.h"
 
 #include "dictionary/Letters.h"
+#include "dictionary/QueryLanguage.h"
 #include "dictionary/WordLengths.h"
 #include "search/FullList.h"
 #include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
+#include "search/TypedLetters.h"
 #include "search/WorkListOrder.h"
 
 #include <algorithm>
-#include <numeric>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -29,7 +32,30 @@ QString wildcardPattern(const QString &cleaned)
 
 QString line(const NPlusOneSearch::Found &found)
 {
-    return QLatin1Char('+') + found.added + QStringLiteral(" = ") + found.word;
+    return WordLines::joined({u"+", found.added, u" = ", found.word});
+}
+
+// The letters a word of capitals A-Z adds to the typed ones, in character order, from the
+// counts of both: what addedLetters() gives when the word holds every typed letter. False
+// for any other word.
+bool addedByCounts(const QString &word, const std::array<std::uint8_t, 26> &typed, QString &added)
+{
+    std::array<int, 26> counts{};
+    for (const QChar c : word) {
+        if (c.unicode() < 'A' || c.unicode() > 'Z')
+            return false;
+        ++counts[size_t(c.unicode() - 'A')];
+    }
+    char letters[WordLengths::Longest];
+    int size = 0;
+    for (int c = 0; c < 26; ++c) {
+        if (counts[size_t(c)] < typed[size_t(c)])
+            return false;
+        for (int k = typed[size_t(c)]; k < counts[size_t(c)] && size < WordLengths::Longest; ++k)
+            letters[size++] = char('A' + c);
+    }
+    added = QString::fromLatin1(letters, size);
+    return true;
 }
 
 } // namespace
@@ -71,36 +97,50 @@ int NPlusOneSearch::fontSizeFor(int length, int jokers)
 
 QString NPlusOneSearch::refusal(const QString &text)
 {
-    if (wildcardPattern(text).size() > LongestInput)
+    TypedLetters letters;
+    const bool plain = TypedLetters::read(text, letters); // letters and jokers open no list
+    if ((plain ? letters.size : wildcardPattern(text).size()) > LongestInput)
         return QStringLiteral("La recherche N+1 n'est disponible que pour les mots de 2 à 8 lettres");
-    return typedListRefusal({queryText(text)});
+    return plain ? QString() : typedListRefusal({queryText(text)});
 }
 
 QList<NPlusOneSearch::Found> NPlusOneSearch::words(const QString &text) const
 {
     if (!refusal(text).isEmpty())
         return {};
+    return answer(text).found;
+}
+
+NPlusOneSearch::Ordered NPlusOneSearch::answer(const QString &text) const
+{
     const QString sorted = Letters::trie(wildcardPattern(text));
     const QString typedLetters = sorted.left(sorted.size() - sorted.count(QLatin1Char('_')));
 
-    const QStringList stored = storeWords(m_store, {queryText(text)});
+    // Letters and jokers are counted straight into the query, each joker one character more.
+    TypedLetters letters;
+    const bool plain = TypedLetters::read(text, letters) && WordLengths::isStored(letters.size + 1);
+    const QStringList stored = plain ? storeWords(m_store, CompiledQuery::holdingLetters(letters.size + 1, letters.counts, letters.jokers()))
+                                     : storeWords(m_store, {queryText(text)});
     QList<Found> found;
     QStringList keys;
     found.reserve(stored.size());
     keys.reserve(stored.size());
+    QString added;
     for (const QString &word : stored) {
-        found.append({addedLetters(word, typedLetters), word});
+        if (!plain || !addedByCounts(word, letters.counts, added))
+            added = addedLetters(word, typedLetters);
+        found.append({added, word});
         keys.append(line(found.last()));
     }
     // In the order of their lines in the work list, equal lines in store order.
-    std::vector<qsizetype> order(std::size_t(found.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    const WorkListOrder collation;
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return collation.less(keys.at(a), keys.at(b)); });
-    QList<Found> inOrder;
-    inOrder.reserve(found.size());
-    for (qsizetype i : order)
-        inOrder.append(found.at(i));
+    const std::vector<qsizetype> order = WorkListOrder().stableOrder(keys);
+    Ordered inOrder;
+    inOrder.found.reserve(found.size());
+    inOrder.lines.reserve(found.size());
+    for (qsizetype i : order) {
+        inOrder.found.append(found.at(i));
+        inOrder.lines.append(keys.at(i));
+    }
     return inOrder;
 }
 
@@ -125,8 +165,17 @@ SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
     if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-    const QList<Found> found = words(text);
-    const WordLines::Listing shown = listing(text, found);
+    const Ordered answered = answer(text);
+    const QList<Found> &found = answered.found;
+    // The lines were made to order the words: listed as they are.
+    WordLines::Listing shown;
+    if (found.isEmpty()) {
+        shown = listing(text, found);
+    } else {
+        shown.reserve(found.size());
+        for (qsizetype w = 0; w < found.size(); ++w)
+            shown.add(answered.lines.at(w), w);
+    }
     // The work list keeps the lines of the words once the search is over.
     if (!found.isEmpty()) {
         for (const QString &l : shown.lines)

@@ -45,5 +45,13 @@ public:
     static int fontSizeFor(int length, int jokers);
 
 private:
+    // The words of a text that passed refusal(), in order, with their lines.
+    struct Ordered
+    {
+        QList<Found> found;
+        QStringList lines;
+    };
+    Ordered answer(const QString &text) const;
+
     StoreConfig m_store;
 };

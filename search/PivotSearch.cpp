@@ -1,11 +1,13 @@
 #include "search/PivotSearch.h"
 
+#include "dictionary/QueryLanguage.h"
 #include "dictionary/WordLengths.h"
 #include "search/FullList.h"
 #include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
+#include "search/TypedLetters.h"
 #include "search/WordLines.h"
 
 namespace {
@@ -20,11 +22,23 @@ QString PivotSearch::queryText(const QString &cleaned)
         + upper + QStringLiteral("') or (mots Like '") + upper + QStringLiteral("_')");
 }
 
+namespace {
+// Whether the text is made of letters alone, which open no list of letters.
+bool lettersOnly(const QString &text, TypedLetters &letters)
+{
+    return TypedLetters::read(text, letters) && letters.jokers() == 0;
+}
+} // namespace
+
 QString PivotSearch::refusal(const QString &text)
 {
-    const QString upper = SearchText::capitals(text);
-    if (upper.size() > LongestInput)
+    TypedLetters letters;
+    const bool plain = lettersOnly(text, letters);
+    const QString upper = plain ? QString() : SearchText::capitals(text);
+    if ((plain ? letters.size : upper.size()) > LongestInput)
         return QStringLiteral("La recherche de pivots n'est disponible que pour les mots de 2 à 8 lettres");
+    if (plain)
+        return QString();
     if (upper.contains(QLatin1Char('?')))
         return QStringLiteral("La recherche de pivots n'est pas possible avec un jocker");
     return typedListRefusal({queryText(text)});
@@ -32,11 +46,21 @@ QString PivotSearch::refusal(const QString &text)
 
 PivotSearch::Sections PivotSearch::sections(const QString &text) const
 {
-    Sections answer;
     if (!refusal(text).isEmpty())
-        return answer;
+        return Sections();
+    return answer(text);
+}
+
+PivotSearch::Sections PivotSearch::answer(const QString &text) const
+{
+    Sections answer;
     const QString upper = SearchText::capitals(text);
-    for (const QString &word : sortedStoreWords(m_store, {queryText(text)})) {
+    // A word of letters is put straight into the query.
+    TypedLetters letters;
+    const QStringList found = lettersOnly(text, letters) && WordLengths::isStored(letters.size + 1)
+        ? sortedStoreWords(m_store, CompiledQuery::oneCharacterAround(upper))
+        : sortedStoreWords(m_store, {queryText(text)});
+    for (const QString &word : found) {
         if (WordLines::beginsWith(word, upper))
             answer.behind.append(word);
         if (WordLines::endsWith(word, upper))
@@ -68,6 +92,6 @@ SearchOutcome PivotSearch::run(const QString &input, ResultPane &pane) const
     if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-    outcome.message = FullList::showListing(pane, listing(text, sections(text)), QStringLiteral("mots"), QStringLiteral("mot"));
+    outcome.message = FullList::showListing(pane, listing(text, answer(text)), QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }

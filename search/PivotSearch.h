@@ -40,5 +40,8 @@ public:
     static QString queryText(const QString &cleaned);
 
 private:
+    // The pivots of a text that passed refusal().
+    Sections answer(const QString &text) const;
+
     StoreConfig m_store;
 };

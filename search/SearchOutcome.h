@@ -12,6 +12,8 @@ struct SearchOutcome
     // typed (SearchText::foldAccents). The input field keeps the player's own spelling: it
     // holds 9 characters, and a folded œ or æ can make the text longer than that.
     QString text;
+    // The word check's answer: whether the word is in the dictionary (false when not looked up).
+    bool isWord = false;
 
     // Every search starts alike: the input cleaned (apostrophes to spaces, outer spaces
     // removed) and its accents folded; a folded text shorter than `shortest` characters

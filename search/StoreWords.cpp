@@ -1,5 +1,6 @@
 #include "search/StoreWords.h"
 
+#include "dictionary/QueryLanguage.h"
 #include "dictionary/WordStore.h"
 #include "search/WorkListOrder.h"
 
@@ -21,9 +22,30 @@ QStringList storeWords(const StoreConfig &config, const QStringList &queries, qs
     return words;
 }
 
+QStringList storeWords(const StoreConfig &config, std::unique_ptr<CompiledQuery> query)
+{
+    WordStore store(config);
+    store.open();
+    QStringList words;
+    WordStore::Answer answer = store.query(std::move(query));
+    QString word;
+    while (answer.next(word))
+        words.append(word);
+    answer.close();
+    store.close();
+    return words;
+}
+
 QStringList sortedStoreWords(const StoreConfig &config, const QStringList &queries)
 {
     QStringList words = storeWords(config, queries);
+    WorkListOrder().sortStable(words);
+    return words;
+}
+
+QStringList sortedStoreWords(const StoreConfig &config, std::unique_ptr<CompiledQuery> query)
+{
+    QStringList words = storeWords(config, std::move(query));
     WorkListOrder().sortStable(words);
     return words;
 }

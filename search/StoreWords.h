@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
 
+class CompiledQuery;
 struct StoreConfig;
 
 // The reading every search shares: open the store, run the queries one after the other (each
@@ -9,8 +11,11 @@ struct StoreConfig;
 // yield, in store order, or the first `most` of them when `most` is not negative. A failure of
 // the store is a StoreError.
 QStringList storeWords(const StoreConfig &store, const QStringList &queries, qsizetype most = -1);
+// The words of one query that the search built itself (it needs no text).
+QStringList storeWords(const StoreConfig &store, std::unique_ptr<CompiledQuery> query);
 // The same words in the order of the work list (WorkListOrder), equal words in store order.
 QStringList sortedStoreWords(const StoreConfig &store, const QStringList &queries);
+QStringList sortedStoreWords(const StoreConfig &store, std::unique_ptr<CompiledQuery> query);
 
 // A typed "[" opens a list of letters in a pattern, which must hold a letter and end at the
 // next "]". When the typed text leaves such a list open in one of the queries (anagrams and

@@ -1,5 +1,6 @@
 #include "search/WordCheck.h"
 
+#include "dictionary/QueryLanguage.h"
 #include "dictionary/WordLengths.h"
 #include "dictionary/WordStore.h"
 #include "search/ResultPane.h"
@@ -24,7 +25,11 @@ bool WordCheck::isWord(const QString &text) const
         return false;
     WordStore store(m_store);
     store.open();
-    WordStore::Answer answer = store.query(queryText(text));
+    // The word is put straight into the query; a length without a table is refused by the
+    // query language as ever.
+    const int length = int(text.size());
+    WordStore::Answer answer = WordLengths::isStored(length) ? store.query(CompiledQuery::equalTo(length, text))
+                                                             : store.query(queryText(text));
     const bool found = answer.hasRow(); // no row is read
     answer.close();
     store.close();
@@ -49,7 +54,8 @@ SearchOutcome WordCheck::run(const QString &input, ResultPane &pane) const
     outcome.message = refusal(text);
     if (!outcome.message.isEmpty())
         return outcome;
-    for (const QString &line : lines(text, isWord(text)))
+    outcome.isWord = isWord(text);
+    for (const QString &line : lines(text, outcome.isWord))
         pane.addLine(line);
     return outcome;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
+#include <unordered_map>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
-#include <vector>
+#include <QStringView>
+#include <initializer_list>
 
 // The aligned lines of the pivot and extension searches: the part in front of the typed word
 // is right-aligned on three columns, so the typed word starts in the fifth column whenever at
@@ -19,6 +21,11 @@ struct Listing
     QList<qsizetype> wordOf;
 
     void add(const QString &line, qsizetype word = -1);
+    void reserve(qsizetype count)
+    {
+        lines.reserve(count);
+        wordOf.reserve(count);
+    }
     // How many different words the first `kept` lines show: a word with a line in two
     // sections, or two lines in one, counts once.
     int wordsShown(qsizetype kept) const;
@@ -33,11 +40,16 @@ public:
     qsizetype of(const QString &word);
 
 private:
-    void grow();
-
-    QStringList m_words;               // each word at its number
-    std::vector<std::uint32_t> m_slots; // an open table of numbers + 1 by a hash of the word; 0: free
+    struct Hash
+    {
+        std::size_t operator()(const QString &word) const { return qHash(word); }
+    };
+    // Few words in most listings: a table that starts small.
+    std::unordered_map<QString, qsizetype, Hash> m_numbers;
 };
+
+// The parts one after the other, written once into a string of their whole length.
+QString joined(std::initializer_list<QStringView> parts);
 
 bool beginsWith(const QString &word, const QString &typed);
 bool endsWith(const QString &word, const QString &typed);

@@ -4,7 +4,6 @@
 #include <QCollatorSortKey>
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <vector>
 
@@ -29,15 +28,32 @@ bool capitalsOnly(const QString &s)
     return true;
 }
 
-// Every word of one or two capitals, in code order, must also be in collation order.
-bool collatesCapitalsInCodeOrder(const QCollator &collator)
+// Capitals and the signs of the N+1 lines ("+ES = ASSIEGENT").
+bool isSignOrCapital(char16_t c)
+{
+    return (c >= 'A' && c <= 'Z') || c == ' ' || c == '+' || c == '=';
+}
+
+bool signsAndCapitalsOnly(const QString &s)
+{
+    for (QChar c : s) {
+        if (!isSignOrCapital(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
+// Every text of one or two characters of the alphabet, in code order, must also be in
+// collation order: then no longer text of them sorts otherwise either.
+bool collatesInCodeOrder(const QCollator &collator, const QString &alphabet)
 {
     QStringList probe;
-    for (char a = 'A'; a <= 'Z'; ++a) {
-        probe.append(QString(QLatin1Char(a)));
-        for (char b = 'A'; b <= 'Z'; ++b)
-            probe.append(QString(QLatin1Char(a)) + QLatin1Char(b));
+    for (QChar a : alphabet) {
+        probe.append(QString(a));
+        for (QChar b : alphabet)
+            probe.append(QString(a) + b);
     }
+    std::sort(probe.begin(), probe.end());
     for (qsizetype i = 0; i + 1 < probe.size(); ++i) {
         if (collator.compare(probe.at(i), probe.at(i + 1)) >= 0)
             return false;
@@ -45,19 +61,36 @@ bool collatesCapitalsInCodeOrder(const QCollator &collator)
     return true;
 }
 
-// The probe, once per process for each collation locale: every work list of a search sets up
-// its order, and the answer never changes while the process runs. `collator` is asked for
-// only when the locale was not probed yet.
-bool capitalsInCodeOrderFor(const QLocale &locale, const std::function<const QCollator &()> &collator)
+QString alphabetOf(WorkListOrder::Alphabet alphabet)
 {
+    QString letters;
+    if (alphabet == WorkListOrder::Alphabet::SignsAndCapitals)
+        letters = QStringLiteral(" +=");
+    for (char a = 'A'; a <= 'Z'; ++a)
+        letters.append(QLatin1Char(a));
+    return letters;
+}
+
+// The probe, once per process for each collation locale and alphabet: every work list of a
+// search sets up its order, and the answer never changes while the process runs. `collator`
+// is asked for only when the locale was not probed yet.
+bool inCodeOrderFor(const QLocale &locale, WorkListOrder::Alphabet alphabet, const std::function<const QCollator &()> &collator)
+{
+    struct Known
+    {
+        QLocale locale;
+        WorkListOrder::Alphabet alphabet;
+        bool inCodeOrder;
+    };
     static std::mutex mutex;
-    static std::map<QString, bool> known;
-    const QString name = locale.name() + QLatin1Char(' ') + locale.bcp47Name();
+    static std::vector<Known> known;
     std::lock_guard<std::mutex> lock(mutex);
-    const auto found = known.find(name);
-    if (found != known.end())
-        return found->second;
-    return known.emplace(name, collatesCapitalsInCodeOrder(collator())).first->second;
+    for (const Known &k : known) {
+        if (k.alphabet == alphabet && k.locale == locale)
+            return k.inCodeOrder;
+    }
+    known.push_back({locale, alphabet, collatesInCodeOrder(collator(), alphabetOf(alphabet))});
+    return known.back().inCodeOrder;
 }
 
 } // namespace
@@ -104,16 +137,19 @@ const QCollator &WorkListOrder::collator() const
     return *m_collator;
 }
 
-bool WorkListOrder::capitalsInCodeOrder() const
+bool WorkListOrder::inCodeOrder(Alphabet alphabet) const
 {
-    if (!m_capitalsInCodeOrder)
-        m_capitalsInCodeOrder = capitalsInCodeOrderFor(m_locale, [this]() -> const QCollator & { return collator(); });
-    return *m_capitalsInCodeOrder;
+    std::optional<bool> &known = m_inCodeOrder[alphabet == Alphabet::Capitals ? 0 : 1];
+    if (!known)
+        known = inCodeOrderFor(m_locale, alphabet, [this]() -> const QCollator & { return collator(); });
+    return *known;
 }
 
 bool WorkListOrder::less(const QString &a, const QString &b) const
 {
-    if (capitalsOnly(a) && capitalsOnly(b) && capitalsInCodeOrder())
+    if (capitalsOnly(a) && capitalsOnly(b) && inCodeOrder(Alphabet::Capitals))
+        return a < b;
+    if (signsAndCapitalsOnly(a) && signsAndCapitalsOnly(b) && inCodeOrder(Alphabet::SignsAndCapitals))
         return a < b;
     const int c = collator().compare(a, b);
     if (c != 0)
@@ -128,13 +164,16 @@ qsizetype WorkListOrder::insertionIndex(const QStringList &lines, const QString 
     return it - lines.begin();
 }
 
-void WorkListOrder::sortStable(QStringList &lines) const
+std::vector<qsizetype> WorkListOrder::stableOrder(const QStringList &lines) const
 {
+    std::vector<qsizetype> order(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        order[size_t(i)] = i;
     if (lines.size() < 2)
-        return;
-    if (std::all_of(lines.cbegin(), lines.cend(), capitalsOnly) && capitalsInCodeOrder()) {
-        mergeSortedRuns(lines);
-        return;
+        return order;
+    if (std::all_of(lines.cbegin(), lines.cend(), signsAndCapitalsOnly) && inCodeOrder(Alphabet::SignsAndCapitals)) {
+        std::stable_sort(order.begin(), order.end(), [&lines](qsizetype a, qsizetype b) { return lines.at(a) < lines.at(b); });
+        return order;
     }
     // One collation key per line, then plain key comparisons: far cheaper than collating
     // every pair again on long lists.
@@ -142,11 +181,20 @@ void WorkListOrder::sortStable(QStringList &lines) const
     keys.reserve(size_t(lines.size()));
     for (const QString &line : lines)
         keys.push_back(collator().sortKey(line));
-    std::vector<qsizetype> order(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        order[size_t(i)] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    return order;
+}
+
+void WorkListOrder::sortStable(QStringList &lines) const
+{
+    if (lines.size() < 2)
+        return;
+    if (std::all_of(lines.cbegin(), lines.cend(), capitalsOnly) && inCodeOrder(Alphabet::Capitals)) {
+        mergeSortedRuns(lines);
+        return;
+    }
+    const std::vector<qsizetype> order = stableOrder(lines);
     QStringList sorted;
     sorted.reserve(lines.size());
     for (qsizetype i : order)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // The order of the work list `hidelist`: alphabetical by the user's language collation
 // (French when the locale is C or POSIX, so that an unset LANG changes nothing), letter case
@@ -20,15 +21,21 @@ public:
     qsizetype insertionIndex(const QStringList &lines, const QString &line) const;
     // Sorts the lines in place; equal lines keep their order.
     void sortStable(QStringList &lines) const;
+    // The places of the lines in sorted order, equal lines in their order.
+    std::vector<qsizetype> stableOrder(const QStringList &lines) const;
+
+    // The characters of lines that may sort by their codes: capitals A-Z, or those and the
+    // space, "+" and "=" of the N+1 lines.
+    enum class Alphabet { Capitals, SignsAndCapitals };
 
 private:
     const QCollator &collator() const;
-    // Whether this collation orders words of capitals A-Z exactly as their character codes do
-    // (true for French; a language with its own letter order or digraphs fails the probe), so
-    // that lists of such words sort with plain comparisons.
-    bool capitalsInCodeOrder() const;
+    // Whether this collation orders texts of the alphabet exactly as their character codes
+    // do (true for French; a language with its own letter order or digraphs fails the
+    // probe), so that lists of such texts sort with plain comparisons.
+    bool inCodeOrder(Alphabet alphabet) const;
 
     QLocale m_locale;
     mutable std::optional<QCollator> m_collator;
-    mutable std::optional<bool> m_capitalsInCodeOrder;
+    mutable std::optional<bool> m_inCodeOrder[2];
 };

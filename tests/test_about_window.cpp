@@ -1,6 +1,7 @@
 #include "extras/AboutTexts.h"
 #include "extras/AboutWindow.h"
 #include "extras/ProgramInfo.h"
+#include "tests/support/DesignFont.h"
 #include "tests/support/RecordingLauncher.h"
 
 #include <QApplication>
@@ -107,7 +108,7 @@ private slots:
         AboutWindow form("5.00", launcher);
         QLabel *l = label(form, qPrintable(name));
         QCOMPARE(l->geometry(), place);
-        QCOMPARE(l->font().families().value(0), QStringLiteral("Verdana"));
+        QCOMPARE(l->font().families().value(0), designFamily(QStringLiteral("Verdana")));
         QCOMPARE(l->font().pointSizeF(), points);
         QCOMPARE(l->font().underline(), underlined);
         QCOMPARE(l->palette().color(QPalette::WindowText), colour);

@@ -1,7 +1,9 @@
 // The main window as it is built and started: controls, tab order, menus, size, focus,
 // colour themes and their storage, an anagram search from the button, store failures.
 #include "app/MainWindow.h"
+#include "fonts/Fonts.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/DesignFont.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <QAccessible>
@@ -134,7 +136,7 @@ private slots:
         QWidget *w = child(name);
         QVERIFY(w);
         QCOMPARE(w->geometry(), geometry);
-        QCOMPARE(w->font().families().value(0), family);
+        QCOMPARE(w->font().families().value(0), designFamily(family));
         QCOMPARE(w->font().pointSizeF(), points);
         QCOMPARE(w->font().bold(), bold);
         if (auto *b = qobject_cast<QPushButton *>(w))
@@ -295,6 +297,17 @@ private slots:
             visited << WindowTest::focusName();
         }
         QCOMPARE(visited, expected);
+    }
+
+    // Where the bold heading is wider than the room the panel leaves it, its letters are drawn
+    // closer once the panel comes into the window, so that "Mini" does not cover its colon.
+    void panelHeadingEndsBeforeMini()
+    {
+        auto *heading = child<QLabel>("Label7");
+        QTest::mouseClick(child("RCommand1"), Qt::LeftButton);
+        QVERIFY(child("Label5")->x() < heading->x() + QFontMetrics(Fonts::verdana(9, true)).horizontalAdvance(heading->text()));
+        const int room = child("Label5")->x() - heading->x();
+        QVERIFY(QFontMetrics(heading->font()).horizontalAdvance(heading->text()) <= room);
     }
 
     void menuTree()

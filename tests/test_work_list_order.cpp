@@ -10,23 +10,40 @@ class TestWorkListOrder : public QObject
 {
     Q_OBJECT
 private slots:
-    void capitalWordsSortAsTheCollationSays()
+    // Texts of capitals, and of capitals with the signs of the N+1 lines, sort by their codes
+    // when the collation agrees: the order must be the collation's all the same.
+    void plainLinesSortAsTheCollationSays_data()
     {
+        QTest::addColumn<QString>("alphabet");
+        QTest::addColumn<bool>("nPlusOneLines");
+        QTest::newRow("capital words") << QString() << false;
+        QTest::newRow("N+1 lines") << QString() << true;
+        QTest::newRow("capitals, spaces, plus and equal signs anywhere") << QStringLiteral(" +=ABEZ") << false;
+    }
+    void plainLinesSortAsTheCollationSays()
+    {
+        QFETCH(QString, alphabet);
+        QFETCH(bool, nPlusOneLines);
         QCollator collator(QLocale::system().language() == QLocale::C ? QLocale(QLocale::French) : QLocale::system());
         collator.setCaseSensitivity(Qt::CaseSensitive);
         QRandomGenerator random(7);
-        QStringList words;
-        for (int i = 0; i < 3000; ++i) {
+        const auto text = [&](int most) {
             QString w;
-            const int n = 1 + int(random.bounded(5));
+            const int n = 1 + int(random.bounded(most));
             for (int k = 0; k < n; ++k)
-                w += QChar(u'A' + char16_t(random.bounded(26)));
-            words.append(w);
-        }
+                w += alphabet.isEmpty() ? QChar(u'A' + char16_t(random.bounded(26))) : alphabet.at(random.bounded(int(alphabet.size())));
+            return w;
+        };
+        QStringList words;
+        for (int i = 0; i < 3000; ++i)
+            words.append(nPlusOneLines ? QLatin1Char('+') + text(3) + QStringLiteral(" = ") + text(5) : text(5));
         QStringList sorted = words;
         WorkListOrder().sortStable(sorted);
         for (qsizetype i = 0; i + 1 < sorted.size(); ++i)
             QVERIFY2(collator.compare(sorted.at(i), sorted.at(i + 1)) <= 0, qPrintable(sorted.at(i) + " " + sorted.at(i + 1)));
+        const std::vector<qsizetype> order = WorkListOrder().stableOrder(words);
+        for (qsizetype i = 0; i < sorted.size(); ++i)
+            QCOMPARE(words.at(order[size_t(i)]), sorted.at(i));
     }
 
     // Answers read from several tables come as runs already in order: merged, or sorted whole
