@@ -1108,6 +1108,7 @@ std::unique_ptr<CompiledQuery> CompiledQuery::built(int length, std::unique_ptr<
     query->m_condition = std::move(condition);
     query->m_countsLetters = countsLetters(*query->m_condition);
     query->m_countsOnly = countsOnly(*query->m_condition);
+    query->m_plan = planOf(*query->m_condition);
     return query;
 }
 
