@@ -1,5 +1,6 @@
 #include "dictionary/QueryLanguage.h"
 
+#include "dictionary/CapitalsPlan.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/WordLengths.h"
 
@@ -769,6 +770,110 @@ std::size_t countKeys(const LetterBox &box, int n, std::size_t cap)
 } // namespace
 
 namespace {
+
+std::uint32_t capitalsOf(const PatternItem &item)
+{
+    switch (item.kind) {
+    case PatternItem::Literal:
+        return isCapital(item.literal) ? 1u << (item.literal - U'A') : 0u;
+    case PatternItem::List: {
+        std::uint32_t letters = 0;
+        for (const char32_t c : item.list) {
+            if (isCapital(c))
+                letters |= 1u << (c - U'A');
+        }
+        return letters;
+    }
+    case PatternItem::OneChar:
+    case PatternItem::AnyRun:
+        break;
+    }
+    return (1u << 26) - 1;
+}
+
+// A pattern with at most one run: the places before it counted from the start, those after it
+// from the end. A pattern with runs between its places is left to the general evaluator.
+bool addPattern(const std::vector<PatternItem> &pattern, CapitalsPlan &plan)
+{
+    const auto run = std::find_if(pattern.begin(), pattern.end(), [](const PatternItem &item) { return item.kind == PatternItem::AnyRun; });
+    const bool hasRun = run != pattern.end();
+    if (hasRun && std::find_if(run + 1, pattern.end(), [](const PatternItem &item) { return item.kind == PatternItem::AnyRun; }) != pattern.end())
+        return false;
+    const int places = int(pattern.size()) - (hasRun ? 1 : 0);
+    plan.lengthAtLeast(places);
+    if (!hasRun)
+        plan.lengthAtMost(places);
+    const int size = int(pattern.size());
+    for (int i = 0; i < size; ++i) {
+        const PatternItem &item = pattern[size_t(i)];
+        if (item.kind == PatternItem::AnyRun || item.kind == PatternItem::OneChar)
+            continue;
+        const bool afterRun = hasRun && i > run - pattern.begin();
+        plan.place(afterRun ? size - i : i, afterRun, capitalsOf(item));
+    }
+    return true;
+}
+
+int clampedTimes(size_t times)
+{
+    return int(std::min<size_t>(times, 1u << 20));
+}
+
+// Adds a clause of an "and" to the plan; false for a clause of another kind.
+bool addToPlan(const CompiledQuery::Node &node, CapitalsPlan &plan)
+{
+    switch (node.kind) {
+    case Node::Always:
+        return true;
+    case Node::AtLeast:
+        if (node.letter == 0)
+            plan.lengthAtLeast(clampedTimes(node.times));
+        else if (isCapital(node.letter))
+            plan.atLeast(int(node.letter - U'A'), clampedTimes(node.times));
+        else
+            return false;
+        return true;
+    case Node::Not: {
+        const Node &inner = *node.children.front();
+        if (inner.kind != Node::AtLeast || (inner.letter != 0 && !isCapital(inner.letter)))
+            return false;
+        if (inner.letter == 0)
+            plan.lengthAtMost(clampedTimes(inner.times) - 1);
+        else
+            plan.atMost(int(inner.letter - U'A'), clampedTimes(inner.times) - 1);
+        return true;
+    }
+    case Node::Like:
+        return addPattern(node.pattern, plan);
+    case Node::Contains: {
+        std::string block;
+        for (const char32_t c : node.literal) {
+            if (!isCapital(c))
+                return false;
+            block.push_back(char(c));
+        }
+        plan.block(std::move(block));
+        return true;
+    }
+    case Node::And:
+        return std::all_of(node.children.begin(), node.children.end(), [&plan](const auto &child) { return addToPlan(*child, plan); });
+    case Node::Subsequence:
+    case Node::Equal:
+    case Node::Or:
+        break;
+    }
+    return false;
+}
+
+std::unique_ptr<CapitalsPlan> planOf(const CompiledQuery::Node &condition)
+{
+    auto plan = std::make_unique<CapitalsPlan>();
+    if (!addToPlan(condition, *plan))
+        return nullptr;
+    plan->finish();
+    return plan;
+}
+
 Boxes knownBox(const std::array<std::uint8_t, 26> &least, const std::array<std::uint8_t, 26> &most, int n)
 {
     LetterBox box;
@@ -857,6 +962,9 @@ std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)
         for (const char32_t c : query->m_condition->literal)
             query->m_asciiBlock.push_back(char(c));
     }
+    // A lone block has its own way through the bytes, which folds small letters too.
+    if (query->m_asciiBlock.empty())
+        query->m_plan = planOf(*query->m_condition);
     if (parser.peek().kind != TokenKind::End)
         throw QueryError(QStringLiteral("texte en trop après la condition"), parser.peek().position);
     return query;
@@ -885,6 +993,11 @@ bool CompiledQuery::isEquality(std::u32string_view &folded) const
 
 bool CompiledQuery::matches(const char *utf8, int size) const
 {
+    if (m_plan) {
+        const CapitalsPlan::Verdict verdict = m_plan->test(utf8, size);
+        if (verdict != CapitalsPlan::Verdict::NotPlain)
+            return verdict == CapitalsPlan::Verdict::Yes;
+    }
     if (!m_asciiBlock.empty()) {
         // A block looked for in a word of plain ASCII, small letters folded as they are read;
         // a word with any other byte takes the general way below (a folded letter may be ASCII).
@@ -929,6 +1042,11 @@ bool CompiledQuery::matches(const char *utf8, int size) const
             return m_condition->eval(TestedWord{noText, counts});
         }
     }
+    return matchesByTree(utf8, size);
+}
+
+bool CompiledQuery::matchesByTree(const char *utf8, int size) const
+{
     m_buffer.resize(size_t(size));
     bool ascii = true;
     for (int i = 0; i < size; ++i) {
@@ -990,6 +1108,7 @@ std::unique_ptr<CompiledQuery> CompiledQuery::built(int length, std::unique_ptr<
     query->m_condition = std::move(condition);
     query->m_countsLetters = countsLetters(*query->m_condition);
     query->m_countsOnly = countsOnly(*query->m_condition);
+    query->m_plan = planOf(*query->m_condition);
     return query;
 }
 

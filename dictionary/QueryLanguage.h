@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class CapitalsPlan;
+
 // The query language the searches speak, parsed and evaluated here; no query text ever
 // reaches the database engine. A query reads
 //   Select mots FROM tab<n> WHERE <condition>     (or "Select * FROM ...": the same answer)
@@ -48,10 +50,16 @@ public:
 
     // Whether a stored word, given as UTF-8, meets the condition.
     bool matches(const char *utf8, int size) const;
+    // The same answer from the condition's tree alone, without the shortcuts that matches()
+    // takes for words of plain capitals: the reference those shortcuts are checked against.
+    bool matchesByTree(const char *utf8, int size) const;
     // When the whole condition is one equality "mots = '...'", its text with small letters
     // folded to capitals (the only form of it a store of capitals holds), and true.
     bool isEquality(QString &folded) const;
     bool isEquality() const;
+    // When the whole condition is one block of ASCII characters anywhere ("%AN%"), the block in
+    // capitals; empty otherwise. A word of plain capitals meets it exactly when it holds it.
+    const std::string &asciiBlock() const { return m_asciiBlock; }
     // The same folded text without a copy, valid while the query lives.
     bool isEquality(std::u32string_view &folded) const;
 
@@ -78,6 +86,7 @@ private:
     bool m_countsLetters = false;    // some clause asks how often a capital occurs
     bool m_countsOnly = false;       // no clause asks anything else
     std::string m_asciiBlock;        // the condition is this block of ASCII characters anywhere
+    std::unique_ptr<CapitalsPlan> m_plan; // the condition as one pass over a word of capitals A-Z
     // A query built from letters knows the one box of letter counts that bounds its regular
     // words: each capital c from m_least[c] to m_most[c] times (no word when the box holds none).
     bool m_boxKnown = false;

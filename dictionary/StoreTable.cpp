@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -21,6 +26,59 @@ bool capitals(std::string_view row, int length, char *out)
         out[i] = c;
     }
     return true;
+}
+
+std::uint64_t load8(const char *bytes)
+{
+    std::uint64_t lanes;
+    std::memcpy(&lanes, bytes, sizeof lanes);
+    return lanes;
+}
+
+// Where `block` first stands in `bytes` from `from` on; npos when nowhere (or when empty).
+// Eight places are looked at in one step for the block's first two bytes.
+std::size_t findBlock(std::string_view bytes, std::string_view block, std::size_t from)
+{
+    if (block.empty() || block.size() > bytes.size())
+        return std::string_view::npos;
+    if (block.size() == 1)
+        return bytes.find(block.front(), from);
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    const std::uint64_t first = Ones * static_cast<unsigned char>(block[0]);
+    const std::uint64_t second = Ones * static_cast<unsigned char>(block[1]);
+    const std::size_t last = bytes.size() - block.size(); // the last place the block may start
+    const char *data = bytes.data();
+    std::size_t at = from;
+#if defined(__SSE2__)
+    // Sixteen places at a time where the processor has the instructions for it.
+    const __m128i firsts = _mm_set1_epi8(block[0]);
+    const __m128i seconds = _mm_set1_epi8(block[1]);
+    for (; at + 17 <= bytes.size() && at <= last; at += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at + 1));
+        for (unsigned both = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, firsts), _mm_cmpeq_epi8(next, seconds))));
+             both != 0; both &= both - 1) {
+            const std::size_t i = at + std::size_t(__builtin_ctz(both));
+            if (bytes.compare(i, block.size(), block) == 0)
+                return i;
+        }
+    }
+#endif
+    for (; at + 9 <= bytes.size() && at <= last; at += 8) {
+        // A byte of `apart` is zero where both bytes match; the test for a zero byte is exact.
+        const std::uint64_t apart = (load8(data + at) ^ first) | (load8(data + at + 1) ^ second);
+        if (((apart - Ones) & ~apart & (0x80 * Ones)) == 0)
+            continue;
+        for (std::size_t i = at; i < at + 8 && i <= last; ++i) {
+            if (bytes.compare(i, block.size(), block) == 0)
+                return i;
+        }
+    }
+    for (; at <= last; ++at) {
+        if (bytes.compare(at, block.size(), block) == 0)
+            return at;
+    }
+    return std::string_view::npos;
 }
 
 } // namespace
@@ -83,6 +141,36 @@ std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t
     }
     if (keys.size() > 1 || !m_irregular.empty())
         std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<std::uint32_t> StoreTable::rowsHolding(std::string_view block) const
+{
+    std::call_once(m_plainChecked, [this] {
+        for (std::size_t i = 0; i < size(); ++i) {
+            const std::string_view r = row(i);
+            if (!std::all_of(r.begin(), r.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+                m_notPlain.push_back(std::uint32_t(i));
+        }
+        m_notPlain.shrink_to_fit();
+    });
+    std::vector<std::uint32_t> found;
+    const std::string_view bytes(m_bytes);
+    auto end = m_ends.begin();
+    for (std::size_t at = findBlock(bytes, block, 0); at != std::string_view::npos; at = findBlock(bytes, block, at)) {
+        // The row the hit starts in: a hit across the end of its row is none.
+        end = std::upper_bound(end, m_ends.end(), std::uint32_t(at));
+        const std::size_t rowEnd = *end;
+        if (at + block.size() <= rowEnd)
+            found.push_back(std::uint32_t(end - m_ends.begin()));
+        at = at + block.size() <= rowEnd ? rowEnd : at + 1;
+    }
+    if (!m_notPlain.empty()) {
+        std::vector<std::uint32_t> both;
+        both.reserve(found.size() + m_notPlain.size());
+        std::set_union(found.begin(), found.end(), m_notPlain.begin(), m_notPlain.end(), std::back_inserter(both));
+        found.swap(both);
+    }
     return found;
 }
 
@@ -182,5 +270,7 @@ std::vector<std::uint32_t> StoreTable::rowsEqualTo(std::string_view capitals) co
 std::size_t StoreTable::memoryUsed() const
 {
     return m_bytes.capacity() + m_ends.capacity() * sizeof(std::uint32_t) + m_keys.capacity() * sizeof(std::uint64_t)
-        + (m_keyed.capacity() + m_irregular.capacity() + m_capitalRows.capacity() + m_notCapitals.capacity()) * sizeof(std::uint32_t);
+        + (m_keyed.capacity() + m_irregular.capacity() + m_capitalRows.capacity() + m_notCapitals.capacity()
+           + m_notPlain.capacity())
+        * sizeof(std::uint32_t);
 }

@@ -33,6 +33,9 @@ public:
 
     // The rows filed under any of the `keys` and every irregular row, in store order.
     std::vector<std::uint32_t> rowsUnder(const std::vector<std::uint64_t> &keys) const;
+    // The rows whose bytes hold `block` and every row with a byte other than a capital A-Z, in
+    // store order: a look through the table's bytes at once rather than row by row.
+    std::vector<std::uint32_t> rowsHolding(std::string_view block) const;
     // The rows whose bytes are `capitals` (`length` capitals A-Z) and every row that is not
     // `length` capitals, in store order: an exact look-up needs no index by letters. A table
     // whose rows of capitals stand in byte order (as the builder writes them) is searched as
@@ -55,6 +58,8 @@ private:
     mutable std::vector<std::uint32_t> m_keyed; // the row of each key, rows of equal keys in store order
     mutable std::vector<std::uint32_t> m_irregular;
 
+    mutable std::once_flag m_plainChecked;
+    mutable std::vector<std::uint32_t> m_notPlain; // the rows with a byte other than a capital A-Z
     mutable std::once_flag m_exactIndexed;
     mutable bool m_capitalsInOrder = false;        // the rows of capitals stand in byte order
     mutable std::vector<std::uint32_t> m_capitalRows; // else those rows in byte order, equal rows in store order

@@ -396,8 +396,11 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
     if (m_query->letterKeys(keys, std::min(MaxLetterKeys, m_table->size() / 16))) {
         m_rows = m_table->rowsUnder(keys);
         m_keysDecide = m_query->keysDecide();
-    } else
+    } else if (!m_query->asciiBlock().empty()) {
+        m_rows = m_table->rowsHolding(m_query->asciiBlock());
+    } else {
         m_everyRow = true;
+    }
 }
 
 WordStore::Answer::Answer(Answer &&other) noexcept
@@ -466,7 +469,9 @@ bool WordStore::Answer::advanceInMemory()
         const std::string_view row = m_table->row(at);
         ++m_at;
         if ((m_keysDecide && m_table->isRegular(at)) || m_query->matches(row.data(), int(row.size()))) {
-            m_pending = QString::fromUtf8(row.data(), qsizetype(row.size()));
+            // A row of ASCII is its own Latin-1, which Qt widens faster than it reads UTF-8.
+            const bool ascii = std::all_of(row.begin(), row.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+            m_pending = ascii ? QString::fromLatin1(row.data(), qsizetype(row.size())) : QString::fromUtf8(row.data(), qsizetype(row.size()));
             m_hasPending = true;
             return true;
         }

@@ -9,6 +9,8 @@
 #include "search/StoreWords.h"
 #include "search/WordLines.h"
 
+#include <algorithm>
+
 namespace {
 // The longest input: a rallonge has one letter more.
 constexpr int LongestInput = WordLengths::Longest - 1;
@@ -50,8 +52,9 @@ ExtensionSearch::Sections ExtensionSearch::sections(const QString &text) const
             answer.inFront.append(word);
         // Occurrences at the first position or ending on the last character belong to the
         // other two sections.
+        const QChar *letters = word.constData();
         for (int before = 1; before + typed < int(word.size()); ++before) {
-            if (QStringView(word).mid(before, typed) == upper)
+            if (typed == 0 || (letters[before] == upper.front() && std::equal(upper.cbegin() + 1, upper.cend(), letters + before + 1)))
                 answer.inside.append({word, before});
         }
     }
@@ -63,6 +66,10 @@ WordLines::Listing ExtensionSearch::listing(const QString &text, const Sections 
     const QString upper = SearchText::capitals(text);
     WordLines::WordNumbers numbers;
     WordLines::Listing out;
+    // The two headers, the two separators and the no-answer line at most, besides the words.
+    const qsizetype most = answer.behind.size() + answer.inFront.size() + answer.inside.size() + 5;
+    out.lines.reserve(most);
+    out.wordOf.reserve(most);
     out.add(QStringLiteral("rallonges de"));
     out.add(QStringLiteral("2 à ") + QString::number(WordLengths::Longest) + QStringLiteral(" lettres :"));
     for (const QString &word : answer.behind)

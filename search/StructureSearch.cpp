@@ -135,6 +135,8 @@ QStringList StructureSearch::words(const StructureInputs &inputs, qsizetype most
 WordLines::Listing StructureSearch::listing(const QStringList &words)
 {
     WordLines::Listing out;
+    out.lines.reserve(qMax<qsizetype>(words.size(), 1));
+    out.wordOf.reserve(qMax<qsizetype>(words.size(), 1));
     if (words.isEmpty())
         out.add(QStringLiteral("Aucune solution"));
     for (qsizetype w = 0; w < words.size(); ++w)

@@ -6,13 +6,10 @@
 namespace WordLines {
 
 namespace {
-// Each line is built in one string of its final size: a listing can hold tens of thousands.
-void appendFrontPart(QString &line, const QString &word, qsizetype before)
+// The part of a word in front of the typed word, right-aligned on three columns: its spaces.
+QStringView frontPad(qsizetype before)
 {
-    for (qsizetype pad = 3 - before; pad > 0; --pad)
-        line += QLatin1Char(' ');
-    line += QStringView(word).left(before);
-    line += QLatin1Char('-');
+    return QStringView(u"   ").left(qMax<qsizetype>(0, 3 - before));
 }
 } // namespace
 
@@ -68,37 +65,23 @@ bool endsWith(const QString &word, const QString &typed)
     return word.endsWith(typed, Qt::CaseSensitive);
 }
 
+// Each line is written once into a string of its final size: a listing can hold tens of thousands.
 QString behindLine(const QString &word, const QString &typed)
 {
-    QString line;
-    line.reserve(5 + qMax(word.size(), typed.size()));
-    line += QLatin1String("    ");
-    line += typed;
-    line += QLatin1Char('-');
-    if (typed.size() < word.size())
-        line += QStringView(word).mid(typed.size());
-    return line;
+    const QStringView rest = typed.size() < word.size() ? QStringView(word).mid(typed.size()) : QStringView();
+    return joined({u"    ", typed, u"-", rest});
 }
 
 QString inFrontLine(const QString &word, const QString &typed)
 {
-    QString line;
-    line.reserve(4 + word.size() + typed.size());
-    appendFrontPart(line, word, word.size() - typed.size());
-    line += typed;
-    return line;
+    const qsizetype before = word.size() - typed.size();
+    return joined({frontPad(before), QStringView(word).left(before), u"-", typed});
 }
 
 QString insideLine(const QString &word, const QString &typed, int before)
 {
-    QString line;
-    line.reserve(5 + word.size() + typed.size());
-    appendFrontPart(line, word, before);
-    line += typed;
-    line += QLatin1Char('-');
-    if (before + typed.size() < word.size())
-        line += QStringView(word).mid(before + typed.size());
-    return line;
+    const QStringView rest = before + typed.size() < word.size() ? QStringView(word).mid(before + typed.size()) : QStringView();
+    return joined({frontPad(before), QStringView(word).left(before), u"-", typed, u"-", rest});
 }
 
 } // namespace WordLines

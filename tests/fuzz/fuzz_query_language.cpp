@@ -1,6 +1,7 @@
 // Any text as a query: it is refused with a QueryError at a position inside the text, or it
 // runs. What runs gives the same words through the store as the evaluator gives on the
-// fixture's words of that length, in store order. Lines after the first are extra words to test.
+// fixture's words of that length, in store order. Lines after the first are extra words to
+// test, on which the evaluator's shortcuts answer as the condition's tree does.
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "dictionary/QueryLanguage.h"
@@ -24,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     for (const QString &word : lines) {
         const QByteArray utf8 = word.toUtf8();
-        compiled->matches(utf8.constData(), int(utf8.size()));
+        Fuzz::check(compiled->matches(utf8.constData(), int(utf8.size())) == compiled->matchesByTree(utf8.constData(), int(utf8.size())),
+                    "the one pass over a word and the condition's tree disagree", query + "\n" + word);
     }
 
     QStringList expected;

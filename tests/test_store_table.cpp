@@ -1,0 +1,52 @@
+// The look for a block through a table's bytes: each row that holds it once, never a block
+// across two rows, and every row that is not plain capitals, for the caller to test.
+#include "dictionary/StoreTable.h"
+
+#include <QtTest>
+
+using Rows = std::vector<std::uint32_t>;
+Q_DECLARE_METATYPE(Rows)
+
+class TestStoreTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsHoldingABlock_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("rows");
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<Rows>("expected");
+        QTest::newRow("store order, each row once")
+            << QList<QByteArray>{"BANANE", "CHIEN", "ANAN", "NANA"} << QByteArray("AN") << Rows{0, 2, 3};
+        QTest::newRow("never across two rows") << QList<QByteArray>{"ABA", "NOS", "TRAN"} << QByteArray("AN") << Rows{2};
+        QTest::newRow("first and last bytes") << QList<QByteArray>{"ANE", "OS", "RAN"} << QByteArray("AN") << Rows{0, 2};
+        QTest::newRow("rows not of plain capitals all given")
+            << QList<QByteArray>{"ROSE", "banane", "ÉTAIN", "CH1EN", "CHIEN", "PLAN"} << QByteArray("AN") << Rows{1, 2, 3, 5};
+        // Long rows, so that the look goes by steps of many bytes: hits on either side of a
+        // step's end, across two rows, and in the last bytes.
+        QTest::newRow("long rows, across the steps")
+            << QList<QByteArray>{"XXXXXXXXXXXXXXA", "NXXXXXXXXXXXXXAN", "XXXXXXXXXXXXXXXXXAN", "XXXXXXXXXXXXXXX", "XAN"}
+            << QByteArray("AN") << Rows{1, 2, 4};
+        QTest::newRow("long rows, a hit over a step's end")
+            << QList<QByteArray>{"XXXXXXXXXXXXXXXANX", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "XXXXXXXANXXXXXXXXXXXXXXXXX"}
+            << QByteArray("ANX") << Rows{0, 2};
+        QTest::newRow("block longer than the rows") << QList<QByteArray>{"AN", "NA"} << QByteArray("ANA") << Rows{};
+        QTest::newRow("no row") << QList<QByteArray>{} << QByteArray("AN") << Rows{};
+    }
+    void rowsHoldingABlock()
+    {
+        QFETCH(QList<QByteArray>, rows);
+        QFETCH(QByteArray, block);
+        QFETCH(Rows, expected);
+        StoreTable table(4);
+        for (const QByteArray &row : rows)
+            table.append(row.constData(), int(row.size()));
+        QCOMPARE(table.rowsHolding(std::string_view(block.constData(), std::size_t(block.size()))), expected);
+        // A second look gives the same rows.
+        QCOMPARE(table.rowsHolding(std::string_view(block.constData(), std::size_t(block.size()))), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreTable)
+#include "test_store_table.moc"
