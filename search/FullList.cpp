@@ -8,13 +8,7 @@ namespace FullList {
 
 qsizetype addUntilFull(ResultPane &pane, const QStringList &lines)
 {
-    qsizetype added = 0;
-    for (const QString &line : lines) {
-        if (!pane.addLine(line))
-            break;
-        ++added;
-    }
-    return added;
+    return pane.addLines(lines);
 }
 
 QString showListing(ResultPane &pane, const WordLines::Listing &shown, const QString &plural, const QString &singular)

@@ -19,6 +19,17 @@ bool MemoryResultPane::addLine(const QString &line)
     return true;
 }
 
+qsizetype MemoryResultPane::addLines(const QStringList &lines)
+{
+    const qsizetype taken = qMin(lines.size(), qMax<qsizetype>(0, m_capacity - m_lines.size()));
+    // An empty list shares the lines instead of copying them one by one.
+    if (m_lines.isEmpty() && taken == lines.size())
+        m_lines = lines;
+    else
+        m_lines.append(lines.first(taken));
+    return taken;
+}
+
 void MemoryResultPane::addToWorkList(const QString &line)
 {
     m_work.append(line);

@@ -10,6 +10,7 @@ public:
     void clearBoth() override;
     void clearVisible() override;
     bool addLine(const QString &line) override;
+    qsizetype addLines(const QStringList &lines) override;
     void addToWorkList(const QString &line) override;
     QStringList workList() const override;
     void clearWorkList() override { m_work.clear(); m_workSorted = true; }

@@ -24,6 +24,18 @@ public:
     virtual void clearVisible() = 0; // empties `result` only
     // Appends a line to `result`; false when the list is full and refuses it.
     virtual bool addLine(const QString &line) = 0;
+    // Appends the lines in order until the list refuses one; gives how many it took. A pane
+    // may take them all at once.
+    virtual qsizetype addLines(const QStringList &lines)
+    {
+        qsizetype added = 0;
+        for (const QString &line : lines) {
+            if (!addLine(line))
+                break;
+            ++added;
+        }
+        return added;
+    }
     virtual void addToWorkList(const QString &line) = 0; // at its sorted place
     virtual QStringList workList() const = 0;            // the lines of `hidelist`, in order
     virtual void clearWorkList() = 0;                    // empties `hidelist` only

@@ -15,7 +15,7 @@ QStringList storeWords(const StoreConfig &config, const QStringList &queries, qs
         WordStore::Answer answer = store.query(query);
         QString word;
         while (words.size() != most && answer.next(word))
-            words.append(word);
+            words.append(std::move(word));
         answer.close();
     }
     store.close();
@@ -30,7 +30,7 @@ QStringList storeWords(const StoreConfig &config, std::unique_ptr<CompiledQuery>
     WordStore::Answer answer = store.query(std::move(query));
     QString word;
     while (answer.next(word))
-        words.append(word);
+        words.append(std::move(word));
     answer.close();
     store.close();
     return words;

@@ -9,6 +9,7 @@
 #include "search/StoreWords.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -135,12 +136,14 @@ QStringList StructureSearch::words(const StructureInputs &inputs, qsizetype most
 WordLines::Listing StructureSearch::listing(const QStringList &words)
 {
     WordLines::Listing out;
-    out.lines.reserve(qMax<qsizetype>(words.size(), 1));
-    out.wordOf.reserve(qMax<qsizetype>(words.size(), 1));
-    if (words.isEmpty())
+    if (words.isEmpty()) {
         out.add(QStringLiteral("Aucune solution"));
-    for (qsizetype w = 0; w < words.size(); ++w)
-        out.add(words.at(w), w);
+        return out;
+    }
+    // One line per word, the word itself: the lines share the list of words.
+    out.lines = words;
+    out.wordOf.resize(words.size());
+    std::iota(out.wordOf.begin(), out.wordOf.end(), qsizetype(0));
     return out;
 }
 
