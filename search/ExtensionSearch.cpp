@@ -64,10 +64,10 @@ ExtensionSearch::Sections ExtensionSearch::sections(const QString &text) const
 WordLines::Listing ExtensionSearch::listing(const QString &text, const Sections &answer)
 {
     const QString upper = SearchText::capitals(text);
-    WordLines::WordNumbers numbers;
-    WordLines::Listing out;
     // The two headers, the two separators and the no-answer line at most, besides the words.
     const qsizetype most = answer.behind.size() + answer.inFront.size() + answer.inside.size() + 5;
+    WordLines::WordNumbers numbers(most);
+    WordLines::Listing out;
     out.lines.reserve(most);
     out.wordOf.reserve(most);
     out.add(QStringLiteral("rallonges de"));

@@ -50,9 +50,53 @@ int Listing::wordsShown(qsizetype kept) const
     return count;
 }
 
+namespace {
+// FNV-1a over the word's characters: words are a few letters long.
+std::size_t hashOf(QStringView word)
+{
+    std::size_t h = 14695981039346656037ULL;
+    for (const QChar c : word)
+        h = (h ^ c.unicode()) * 1099511628211ULL;
+    return h ^ (h >> 29);
+}
+} // namespace
+
+WordNumbers::WordNumbers(qsizetype count)
+{
+    std::size_t room = 16;
+    while (room < std::size_t(count) * 2)
+        room *= 2;
+    m_slots.resize(room);
+}
+
+void WordNumbers::grow()
+{
+    std::vector<Slot> old(m_slots.size() * 2);
+    old.swap(m_slots);
+    const std::size_t mask = m_slots.size() - 1;
+    for (const Slot &slot : old) {
+        if (slot.number < 0)
+            continue;
+        std::size_t at = hashOf(slot.word) & mask;
+        while (m_slots[at].number >= 0)
+            at = (at + 1) & mask;
+        m_slots[at] = slot;
+    }
+}
+
 qsizetype WordNumbers::of(const QString &word)
 {
-    return m_numbers.try_emplace(word, qsizetype(m_numbers.size())).first->second;
+    if (std::size_t(m_count + 1) * 2 > m_slots.size())
+        grow();
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t at = hashOf(word) & mask;
+    while (m_slots[at].number >= 0) {
+        if (m_slots[at].word == word)
+            return m_slots[at].number;
+        at = (at + 1) & mask;
+    }
+    m_slots[at] = {QStringView(word), m_count};
+    return m_count++;
 }
 
 bool beginsWith(const QString &word, const QString &typed)

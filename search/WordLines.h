@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QHash>
-#include <unordered_map>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <initializer_list>
+#include <vector>
 
 // The aligned lines of the pivot and extension searches: the part in front of the typed word
 // is right-aligned on three columns, so the typed word starts in the fifth column whenever at
@@ -33,19 +33,27 @@ struct Listing
 };
 
 // The number that stands for each different word of a listing in sections, so that a word
-// with a line in two sections counts once: its place among the words already given one.
+// with a line in two sections counts once: its place among the words already given one. The
+// words are looked at, not copied: each must outlive the numbering.
 class WordNumbers
 {
 public:
+    // Room for `count` different words without growing the table.
+    explicit WordNumbers(qsizetype count = 0);
     qsizetype of(const QString &word);
 
 private:
-    struct Hash
+    struct Slot
     {
-        std::size_t operator()(const QString &word) const { return qHash(word); }
+        QStringView word;
+        qsizetype number = -1; // -1 for a free slot
     };
-    // Few words in most listings: a table that starts small.
-    std::unordered_map<QString, qsizetype, Hash> m_numbers;
+    void grow();
+
+    // Open addressing over a table of a power of two slots, never more than half full: no
+    // allocation per word.
+    std::vector<Slot> m_slots;
+    qsizetype m_count = 0;
 };
 
 // The parts one after the other, written once into a string of their whole length.
