@@ -45,7 +45,11 @@ ExtensionSearch::Sections ExtensionSearch::sections(const QString &text) const
         return answer;
     const QString upper = SearchText::capitals(text);
     const int typed = int(upper.size());
-    for (const QString &word : sortedStoreWords(m_store, queryTexts(text))) {
+    const QStringList words = sortedStoreWords(m_store, queryTexts(text));
+    answer.behind.reserve(words.size());
+    answer.inFront.reserve(words.size());
+    answer.inside.reserve(words.size());
+    for (const QString &word : words) {
         if (WordLines::beginsWith(word, upper))
             answer.behind.append(word);
         if (WordLines::endsWith(word, upper))

@@ -31,6 +31,12 @@ void Listing::add(const QString &line, qsizetype word)
     wordOf.append(word);
 }
 
+void Listing::add(QString &&line, qsizetype word)
+{
+    lines.append(std::move(line));
+    wordOf.append(word);
+}
+
 int Listing::wordsShown(qsizetype kept) const
 {
     // Word numbers are places in a list of words: a flag for each.

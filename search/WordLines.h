@@ -21,6 +21,7 @@ struct Listing
     QList<qsizetype> wordOf;
 
     void add(const QString &line, qsizetype word = -1);
+    void add(QString &&line, qsizetype word = -1);
     void reserve(qsizetype count)
     {
         lines.reserve(count);
