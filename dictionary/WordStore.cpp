@@ -469,9 +469,16 @@ bool WordStore::Answer::advanceInMemory()
         const std::string_view row = m_table->row(at);
         ++m_at;
         if ((m_keysDecide && m_table->isRegular(at)) || m_query->matches(row.data(), int(row.size()))) {
-            // A row of ASCII is its own Latin-1, which Qt widens faster than it reads UTF-8.
-            const bool ascii = std::all_of(row.begin(), row.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
-            m_pending = ascii ? QString::fromLatin1(row.data(), qsizetype(row.size())) : QString::fromUtf8(row.data(), qsizetype(row.size()));
+            // A row of ASCII is widened byte by byte straight into the word; any other is read
+            // as UTF-8.
+            QString word(qsizetype(row.size()), Qt::Uninitialized);
+            char16_t *out = reinterpret_cast<char16_t *>(word.data());
+            unsigned char high = 0;
+            for (const char c : row) {
+                high |= static_cast<unsigned char>(c);
+                *out++ = static_cast<unsigned char>(c);
+            }
+            m_pending = high < 128 ? std::move(word) : QString::fromUtf8(row.data(), qsizetype(row.size()));
             m_hasPending = true;
             return true;
         }
