@@ -146,14 +146,7 @@ std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t
 
 std::vector<std::uint32_t> StoreTable::rowsHolding(std::string_view block) const
 {
-    std::call_once(m_plainChecked, [this] {
-        for (std::size_t i = 0; i < size(); ++i) {
-            const std::string_view r = row(i);
-            if (!std::all_of(r.begin(), r.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-                m_notPlain.push_back(std::uint32_t(i));
-        }
-        m_notPlain.shrink_to_fit();
-    });
+    std::call_once(m_rowsSorted, [this] { sortRows(); });
     std::vector<std::uint32_t> found;
     const std::string_view bytes(m_bytes);
     auto end = m_ends.begin();
@@ -187,15 +180,18 @@ bool isCapitals(std::string_view row, int length)
 }
 } // namespace
 
-void StoreTable::buildExactIndex() const
+void StoreTable::sortRows() const
 {
-    // One pass: the rows that are not capitals, and whether the others stand in byte order.
+    // One pass: the rows with a byte other than a capital, those that are not `length`
+    // capitals, and whether the others stand in byte order.
     bool inOrder = true;
     std::string_view previous;
     for (std::size_t i = 0; i < size(); ++i) {
         const std::string_view r = row(i);
         if (!isCapitals(r, m_length)) {
             m_notCapitals.push_back(std::uint32_t(i));
+            if (!std::all_of(r.begin(), r.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+                m_notPlain.push_back(std::uint32_t(i));
             continue;
         }
         if (inOrder && !previous.empty() && std::memcmp(r.data(), previous.data(), r.size()) < 0)
@@ -203,6 +199,7 @@ void StoreTable::buildExactIndex() const
         previous = r;
     }
     m_notCapitals.shrink_to_fit();
+    m_notPlain.shrink_to_fit();
     m_capitalsInOrder = inOrder;
     if (inOrder)
         return;
@@ -215,7 +212,7 @@ void StoreTable::buildExactIndex() const
 
 std::vector<std::uint32_t> StoreTable::rowsEqualTo(std::string_view capitals) const
 {
-    std::call_once(m_exactIndexed, [this] { buildExactIndex(); });
+    std::call_once(m_rowsSorted, [this] { sortRows(); });
     std::vector<std::uint32_t> found = m_notCapitals;
     const auto before = [this](std::uint32_t r, std::string_view word) { return row(r) < word; };
     const auto after = [this](std::string_view word, std::uint32_t r) { return word < row(r); };

@@ -47,7 +47,8 @@ public:
 
 private:
     void buildIndex() const;
-    void buildExactIndex() const;
+    // Sorts the rows by kind for the look for a block and the exact look-up, on first use.
+    void sortRows() const;
 
     int m_length;
     std::string m_bytes;
@@ -58,9 +59,8 @@ private:
     mutable std::vector<std::uint32_t> m_keyed; // the row of each key, rows of equal keys in store order
     mutable std::vector<std::uint32_t> m_irregular;
 
-    mutable std::once_flag m_plainChecked;
+    mutable std::once_flag m_rowsSorted;
     mutable std::vector<std::uint32_t> m_notPlain; // the rows with a byte other than a capital A-Z
-    mutable std::once_flag m_exactIndexed;
     mutable bool m_capitalsInOrder = false;        // the rows of capitals stand in byte order
     mutable std::vector<std::uint32_t> m_capitalRows; // else those rows in byte order, equal rows in store order
     mutable std::vector<std::uint32_t> m_notCapitals; // the rows that are not `length` capitals
