@@ -7,6 +7,21 @@
 
 namespace SearchText {
 
+namespace {
+
+// Whether every character is ASCII: such a text is already composed, has no accent to fold,
+// and its capitals are found without the Unicode tables.
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString replaceApostrophes(const QString &text)
 {
     QString out = text;
@@ -27,6 +42,12 @@ QString trimSpaces(const QString &text)
 
 QString clean(const QString &text)
 {
+    // The common input, ASCII without an apostrophe or outer spaces, is kept as it is.
+    if (isAscii(text) && !text.contains(QLatin1Char('\''))) {
+        if (text.isEmpty() || (text.front() != QLatin1Char(' ') && text.back() != QLatin1Char(' ')))
+            return text;
+        return trimSpaces(text);
+    }
     return trimSpaces(replaceApostrophes(text.normalized(QString::NormalizationForm_C)));
 }
 
@@ -83,6 +104,8 @@ void forEachCodePoint(const QString &text, Visit visit)
 
 QString foldAccents(const QString &text)
 {
+    if (isAscii(text))
+        return text;
     QString out;
     out.reserve(text.size());
     forEachCodePoint(text, [&out](char32_t c) {
@@ -106,6 +129,15 @@ QString foldAccents(const QString &text)
 
 QString capitals(const QString &text)
 {
+    if (isAscii(text)) {
+        QString out(text.size(), Qt::Uninitialized);
+        char16_t *to = reinterpret_cast<char16_t *>(out.data());
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            *to++ = (u >= 'a' && u <= 'z') ? char16_t(u - 32) : u;
+        }
+        return out;
+    }
     QString out;
     out.reserve(text.size());
     forEachCodePoint(text, [&out](char32_t c) { appendCodePoint(out, QChar::toUpper(c)); });
