@@ -73,6 +73,15 @@ void WindowResultPane::addToWorkList(const QString &line)
     scheduleFlush();
 }
 
+void WindowResultPane::addToWorkList(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    m_pendingWork.append(lines);
+    m_hideViewCurrent = false;
+    scheduleFlush();
+}
+
 void WindowResultPane::mergePendingWork() const
 {
     if (m_pendingWork.isEmpty())

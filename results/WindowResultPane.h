@@ -29,6 +29,7 @@ public:
     void clearVisible() override;
     bool addLine(const QString &line) override;
     void addToWorkList(const QString &line) override;
+    void addToWorkList(const QStringList &lines) override;
     QStringList workList() const override;
     void clearWorkList() override;
     void setFontSize(int points) override;

@@ -92,8 +92,7 @@ SearchOutcome AnagramSearch::run(const QString &input, ResultPane &pane) const
     const QString &text = outcome.text;
     const QStringList found = answer(text);
     // The work list keeps the words once the search is over.
-    for (const QString &word : found)
-        pane.addToWorkList(word);
+    pane.addToWorkList(found);
     outcome.message = FullList::showListing(pane, listing(text, found), QStringLiteral("anagrammes"), QStringLiteral("anagramme"));
     return outcome;
 }

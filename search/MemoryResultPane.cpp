@@ -36,6 +36,18 @@ void MemoryResultPane::addToWorkList(const QString &line)
     m_workSorted = false;
 }
 
+void MemoryResultPane::addToWorkList(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    // An empty work list shares the lines instead of copying them one by one.
+    if (m_work.isEmpty())
+        m_work = lines;
+    else
+        m_work.append(lines);
+    m_workSorted = false;
+}
+
 QStringList MemoryResultPane::workList() const
 {
     if (!m_workSorted) {

@@ -12,6 +12,7 @@ public:
     bool addLine(const QString &line) override;
     qsizetype addLines(const QStringList &lines) override;
     void addToWorkList(const QString &line) override;
+    void addToWorkList(const QStringList &lines) override;
     QStringList workList() const override;
     void clearWorkList() override { m_work.clear(); m_workSorted = true; }
     void setFontSize(int points) override { m_fontSize = points; }

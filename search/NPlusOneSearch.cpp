@@ -177,10 +177,8 @@ SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
             shown.add(answered.lines.at(w), w);
     }
     // The work list keeps the lines of the words once the search is over.
-    if (!found.isEmpty()) {
-        for (const QString &l : shown.lines)
-            pane.addToWorkList(l);
-    }
+    if (!found.isEmpty())
+        pane.addToWorkList(shown.lines);
 
     const QString sorted = Letters::trie(wildcardPattern(text));
     const int size = fontSizeFor(int(sorted.size()), int(sorted.count(QLatin1Char('_'))));

@@ -37,6 +37,13 @@ public:
         return added;
     }
     virtual void addToWorkList(const QString &line) = 0; // at its sorted place
+    // Every line at its sorted place, equal lines in the order given. A pane may take them
+    // all at once.
+    virtual void addToWorkList(const QStringList &lines)
+    {
+        for (const QString &line : lines)
+            addToWorkList(line);
+    }
     virtual QStringList workList() const = 0;            // the lines of `hidelist`, in order
     virtual void clearWorkList() = 0;                    // empties `hidelist` only
     virtual void setFontSize(int points) = 0;            // family and style unchanged
