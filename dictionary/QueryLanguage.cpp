@@ -993,6 +993,10 @@ bool CompiledQuery::isEquality(std::u32string_view &folded) const
 
 bool CompiledQuery::matches(const char *utf8, int size) const
 {
+    if (m_planPending) {
+        m_plan = planOf(*m_condition);
+        m_planPending = false;
+    }
     if (m_plan) {
         const CapitalsPlan::Verdict verdict = m_plan->test(utf8, size);
         if (verdict != CapitalsPlan::Verdict::NotPlain)
@@ -1108,7 +1112,7 @@ std::unique_ptr<CompiledQuery> CompiledQuery::built(int length, std::unique_ptr<
     query->m_condition = std::move(condition);
     query->m_countsLetters = countsLetters(*query->m_condition);
     query->m_countsOnly = countsOnly(*query->m_condition);
-    query->m_plan = planOf(*query->m_condition);
+    query->m_planPending = true;
     return query;
 }
 

@@ -86,7 +86,10 @@ private:
     bool m_countsLetters = false;    // some clause asks how often a capital occurs
     bool m_countsOnly = false;       // no clause asks anything else
     std::string m_asciiBlock;        // the condition is this block of ASCII characters anywhere
-    std::unique_ptr<CapitalsPlan> m_plan; // the condition as one pass over a word of capitals A-Z
+    mutable std::unique_ptr<CapitalsPlan> m_plan; // the condition as one pass over a word of capitals A-Z
+    // A built query makes its plan when a word is first tested: one whose keys decide its
+    // regular words often tests none.
+    mutable bool m_planPending = false;
     // A query built from letters knows the one box of letter counts that bounds its regular
     // words: each capital c from m_least[c] to m_most[c] times (no word when the box holds none).
     bool m_boxKnown = false;
