@@ -46,6 +46,9 @@ public:
         bool next(QString &word);
         // Whether the answer holds at least one row; reads nothing that next() would not give.
         bool hasRow();
+        // The most words the answer can still give when its rows were looked up (an index or
+        // a look-up found them), 0 when it is not known: room to reserve.
+        std::size_t rowsAtMost() const { return m_table && !m_everyRow && m_rows.size() > m_at ? m_rows.size() - m_at : 0; }
         void close();
 
     private:

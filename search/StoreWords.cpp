@@ -26,8 +26,9 @@ QStringList storeWords(const StoreConfig &config, std::unique_ptr<CompiledQuery>
 {
     WordStore store(config);
     store.open();
-    QStringList words;
     WordStore::Answer answer = store.query(std::move(query));
+    QStringList words;
+    words.reserve(qsizetype(answer.rowsAtMost()));
     QString word;
     while (answer.next(word))
         words.append(std::move(word));
