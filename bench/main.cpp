@@ -72,10 +72,10 @@ int main(int argc, char *argv[])
         const double search = medianMs(c.search, rounds);
         if (c.floor) {
             const double floor = medianMs(c.floor, rounds);
-            out << QStringLiteral("%1 %2 %3 %4\n").arg(c.name, -44).arg(search, 11, 'f', 3).arg(floor, 12, 'f', 3)
+            out << QStringLiteral("%1 %2 %3 %4\n").arg(c.name, -44).arg(search, 11, 'f', 4).arg(floor, 12, 'f', 3)
                        .arg(floor > 0 ? search / floor : 0.0, 8, 'f', 1);
         } else {
-            out << QStringLiteral("%1 %2\n").arg(c.name, -44).arg(search, 11, 'f', 3);
+            out << QStringLiteral("%1 %2\n").arg(c.name, -44).arg(search, 11, 'f', 4);
         }
         out.flush();
     }
