@@ -126,8 +126,17 @@ void StoreTable::buildIndex() const
 std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t> &keys) const
 {
     std::call_once(m_indexed, [this] { buildIndex(); });
-    std::vector<std::uint32_t> found = m_irregular;
+    // The range of each key first, so that the rows are copied once into a list of their size.
     // Keys in order are each looked for after the one before.
+    struct Range
+    {
+        std::size_t first, last;
+    };
+    constexpr std::size_t Kept = 64;
+    Range kept[Kept];
+    std::vector<Range> more;
+    std::size_t count = m_irregular.size();
+    std::size_t ranges = 0;
     auto from = m_keys.begin();
     for (std::size_t k = 0; k < keys.size(); ++k) {
         if (k > 0 && keys[k] < keys[k - 1])
@@ -136,10 +145,25 @@ std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t
         auto last = first;
         while (last != m_keys.end() && *last == keys[k])
             ++last;
-        found.insert(found.end(), m_keyed.begin() + (first - m_keys.begin()), m_keyed.begin() + (last - m_keys.begin()));
         from = last;
+        if (first == last)
+            continue;
+        const Range range{std::size_t(first - m_keys.begin()), std::size_t(last - m_keys.begin())};
+        if (ranges < Kept)
+            kept[ranges] = range;
+        else
+            more.push_back(range);
+        ++ranges;
+        count += range.last - range.first;
     }
-    if (keys.size() > 1 || !m_irregular.empty())
+    std::vector<std::uint32_t> found;
+    found.reserve(count);
+    found.insert(found.end(), m_irregular.begin(), m_irregular.end());
+    for (std::size_t r = 0; r < ranges; ++r) {
+        const Range &range = r < Kept ? kept[r] : more[r - Kept];
+        found.insert(found.end(), m_keyed.begin() + std::ptrdiff_t(range.first), m_keyed.begin() + std::ptrdiff_t(range.last));
+    }
+    if (ranges > 1 || !m_irregular.empty())
         std::sort(found.begin(), found.end());
     return found;
 }
