@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QList>
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <cstdint>
 
@@ -874,16 +875,6 @@ std::unique_ptr<CapitalsPlan> planOf(const CompiledQuery::Node &condition)
     return plan;
 }
 
-Boxes knownBox(const std::array<std::uint8_t, 26> &least, const std::array<std::uint8_t, 26> &most, int n)
-{
-    LetterBox box;
-    for (int c = 0; c < 26; ++c) {
-        box.low[size_t(c)] = least[size_t(c)];
-        box.high[size_t(c)] = std::min<int>(most[size_t(c)], n);
-    }
-    return onlyIfHolds(box, n);
-}
-
 // Whether the box's least counts make a whole word already: its one multiset.
 bool exact(const LetterBox &box, int n)
 {
@@ -894,35 +885,84 @@ bool exact(const LetterBox &box, int n)
 }
 } // namespace
 
-bool CompiledQuery::letterKeys(std::vector<std::uint64_t> &keys, std::size_t limit) const
+namespace {
+
+// The keys of a box that leaves one letter free: its least counts and one letter more, each
+// letter it allows more of put in below the letters that stand above it. Going up the
+// alphabet, each key is above the one before. False past `limit` keys.
+bool oneFreeLetterKeys(const LetterBox &box, std::vector<std::uint64_t> &keys, std::size_t limit)
 {
-    keys.clear();
-    const Boxes boxes = m_boxKnown ? knownBox(m_least, m_most, m_length) : boxesOf(*m_condition, m_length);
-    // One exact box (an equality, an anagram without joker) is its own key.
-    if (boxes.size() == 1 && exact(boxes.front(), m_length)) {
-        keys.push_back(packCounts(boxes.front().low));
-        return limit > 0;
+    const std::uint64_t least = packCounts(box.low);
+    int below = 0; // the letters of the least counts before c, in the low bits of the key
+    for (int c = 0; c < 26; ++c) {
+        if (box.high[size_t(c)] > box.low[size_t(c)]) {
+            if (keys.size() >= limit)
+                return false;
+            const int bits = 5 * below;
+            const std::uint64_t lowBits = bits == 0 ? 0 : least & ((std::uint64_t(1) << bits) - 1);
+            keys.push_back(((((least >> bits) << 5) | std::uint64_t(c + 1)) << bits) | lowBits);
+        }
+        below += box.low[size_t(c)];
     }
+    return true;
+}
+
+// Every key of the boxes, in order; false past `limit` keys.
+bool keysOfBoxes(const Boxes &boxes, int length, std::vector<std::uint64_t> &keys, std::size_t limit)
+{
     // Counted first unless the letters the boxes leave free cannot make more keys than the
     // limit (multisets of the free letters among those allowed, whatever their caps).
     std::size_t most = 0;
     for (const LetterBox &box : boxes)
-        most += mostKeys(box, m_length);
+        most += mostKeys(box, length);
     if (most > limit) {
         std::size_t count = 0;
         for (const LetterBox &box : boxes) {
-            count += countKeys(box, m_length, limit + 1);
+            count += countKeys(box, length, limit + 1);
             if (count > limit)
                 return false;
         }
     }
     for (const LetterBox &box : boxes) {
-        if (!KeyWalk(box, keys, limit).walk(0, m_length, 0))
+        if (!KeyWalk(box, keys, limit).walk(0, length, 0))
             return false;
     }
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return true;
+}
+
+} // namespace
+
+bool CompiledQuery::letterKeys(std::vector<std::uint64_t> &keys, std::size_t limit) const
+{
+    keys.clear();
+    if (m_boxKnown) {
+        // The box of a query built from letters, without a list of boxes.
+        LetterBox box;
+        int least = 0;
+        for (int c = 0; c < 26; ++c) {
+            box.low[size_t(c)] = m_least[size_t(c)];
+            box.high[size_t(c)] = std::min<int>(m_most[size_t(c)], m_length);
+            least += box.low[size_t(c)];
+        }
+        if (!holdsAWord(box, m_length))
+            return true;
+        if (exact(box, m_length)) {
+            keys.push_back(packCounts(box.low));
+            return limit > 0;
+        }
+        if (m_length - least == 1)
+            return oneFreeLetterKeys(box, keys, limit);
+        return keysOfBoxes({box}, m_length, keys, limit);
+    }
+    const Boxes boxes = boxesOf(*m_condition, m_length);
+    // One exact box (an equality, an anagram without joker) is its own key.
+    if (boxes.size() == 1 && exact(boxes.front(), m_length)) {
+        keys.push_back(packCounts(boxes.front().low));
+        return limit > 0;
+    }
+    return keysOfBoxes(boxes, m_length, keys, limit);
 }
 
 std::uint64_t CompiledQuery::letterKey(const char *capitals, int size)
@@ -993,6 +1033,16 @@ bool CompiledQuery::isEquality(std::u32string_view &folded) const
 
 bool CompiledQuery::matches(const char *utf8, int size) const
 {
+    if (!m_around.empty() && size == m_length) {
+        // A word of capitals A-Z holds the typed capitals after or before its one character more.
+        bool capitals = true;
+        for (int i = 0; i < size; ++i)
+            capitals = capitals && utf8[i] >= 'A' && utf8[i] <= 'Z';
+        if (capitals) {
+            const std::size_t n = m_around.size();
+            return std::memcmp(utf8 + 1, m_around.data(), n) == 0 || std::memcmp(utf8, m_around.data(), n) == 0;
+        }
+    }
     if (m_planPending) {
         m_plan = planOf(*m_condition);
         m_planPending = false;
@@ -1186,6 +1236,8 @@ std::unique_ptr<CompiledQuery> CompiledQuery::oneCharacterAround(QStringView cap
     query->m_boxKnown = true;
     for (int c = 0; c < 26; ++c)
         query->m_most[size_t(c)] = std::uint8_t(query->m_least[size_t(c)] + 1);
+    for (const QChar c : capitals)
+        query->m_around.push_back(char(c.unicode()));
     return query;
 }
 
