@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -35,27 +36,60 @@ QString line(const NPlusOneSearch::Found &found)
     return WordLines::joined({u"+", found.added, u" = ", found.word});
 }
 
-// The letters a word of capitals A-Z adds to the typed ones, in character order, from the
-// counts of both: what addedLetters() gives when the word holds every typed letter. False
-// for any other word.
-bool addedByCounts(const QString &word, const std::array<std::uint8_t, 26> &typed, QString &added)
+// The letters a word of capitals A-Z adds to the `typedCount` typed ones, in character order,
+// written into `added`: what addedLetters() gives when the word holds every typed letter.
+// Their number, or -1 for any other word.
+int addedByCounts(QStringView word, std::array<std::uint8_t, 26> left, int typedCount, char *added)
 {
-    std::array<int, 26> counts{};
-    for (const QChar c : word) {
-        if (c.unicode() < 'A' || c.unicode() > 'Z')
-            return false;
-        ++counts[size_t(c.unicode() - 'A')];
-    }
-    char letters[WordLengths::Longest];
     int size = 0;
-    for (int c = 0; c < 26; ++c) {
-        if (counts[size_t(c)] < typed[size_t(c)])
-            return false;
-        for (int k = typed[size_t(c)]; k < counts[size_t(c)] && size < WordLengths::Longest; ++k)
-            letters[size++] = char('A' + c);
+    for (const QChar c : word) {
+        const char16_t u = c.unicode();
+        if (u < 'A' || u > 'Z' || size == WordLengths::Longest)
+            return -1;
+        if (left[size_t(u - 'A')] > 0) {
+            --left[size_t(u - 'A')];
+            --typedCount;
+            continue;
+        }
+        int at = size++;
+        for (; at > 0 && added[at - 1] > char(u); --at)
+            added[at] = added[at - 1];
+        added[at] = char(u);
     }
-    added = QString::fromLatin1(letters, size);
-    return true;
+    return typedCount == 0 ? size : -1;
+}
+
+// "+<added> = <word>", written once into a string of its length.
+QString lineOf(QLatin1StringView added, QStringView word)
+{
+    QString line(1 + added.size() + 3 + word.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(line.data());
+    *out++ = u'+';
+    for (const char c : added)
+        *out++ = char16_t(static_cast<unsigned char>(c));
+    *out++ = u' ';
+    *out++ = u'=';
+    *out++ = u' ';
+    std::copy(word.utf16(), word.utf16() + word.size(), out);
+    return line;
+}
+
+// Up to 12 capitals A-Z packed 5 bits each, the first highest: texts of one length compare
+// as their packs do.
+std::uint64_t packed(const char *capitals, int size)
+{
+    std::uint64_t key = 0;
+    for (int i = 0; i < size; ++i)
+        key = (key << 5) | std::uint64_t(capitals[i] - 'A' + 1);
+    return key;
+}
+
+std::uint64_t packed(QStringView capitals)
+{
+    std::uint64_t key = 0;
+    for (const QChar c : capitals)
+        key = (key << 5) | std::uint64_t(c.unicode() - 'A' + 1);
+    return key;
 }
 
 } // namespace
@@ -108,38 +142,90 @@ QList<NPlusOneSearch::Found> NPlusOneSearch::words(const QString &text) const
 {
     if (!refusal(text).isEmpty())
         return {};
-    return answer(text).found;
+    return answer(text, true).found;
 }
 
-NPlusOneSearch::Ordered NPlusOneSearch::answer(const QString &text) const
+NPlusOneSearch::Ordered NPlusOneSearch::answer(const QString &text, bool withFound) const
 {
-    const QString sorted = Letters::trie(wildcardPattern(text));
-    const QString typedLetters = sorted.left(sorted.size() - sorted.count(QLatin1Char('_')));
-
     // Letters and jokers are counted straight into the query, each joker one character more.
     TypedLetters letters;
     const bool plain = TypedLetters::read(text, letters) && WordLengths::isStored(letters.size + 1);
     const QStringList stored = plain ? storeWords(m_store, CompiledQuery::holdingLetters(letters.size + 1, letters.counts, letters.jokers()))
                                      : storeWords(m_store, {queryText(text)});
-    QList<Found> found;
-    QStringList keys;
-    found.reserve(stored.size());
-    keys.reserve(stored.size());
-    QString added;
-    for (const QString &word : stored) {
-        if (!plain || !addedByCounts(word, letters.counts, added))
-            added = addedLetters(word, typedLetters);
-        found.append({added, word});
-        keys.append(line(found.last()));
+    const qsizetype n = stored.size();
+
+    // The added letters of each word of capitals from the counts; any other word (or any word
+    // of a text that is not plain letters and jokers) from the sorted characters.
+    struct Added
+    {
+        char letters[WordLengths::Longest];
+        int size = -1; // -1: taken from the sorted characters into `text`
+        QString text;
+    };
+    std::vector<Added> added(static_cast<std::size_t>(n));
+    const int typedCount = letters.size - letters.jokers();
+    QString typedLetters;
+    bool allCapitals = plain;
+    for (qsizetype i = 0; i < n; ++i) {
+        Added &a = added[size_t(i)];
+        if (plain)
+            a.size = addedByCounts(stored.at(i), letters.counts, typedCount, a.letters);
+        if (a.size < 0) {
+            if (typedLetters.isNull()) {
+                const QString sorted = Letters::trie(wildcardPattern(text));
+                typedLetters = sorted.left(sorted.size() - sorted.count(QLatin1Char('_')));
+            }
+            a.text = addedLetters(stored.at(i), typedLetters);
+            allCapitals = false;
+        }
     }
-    // In the order of their lines in the work list, equal lines in store order.
-    const std::vector<qsizetype> order = WorkListOrder().stableOrder(keys);
+    const auto lineAt = [&](qsizetype i) {
+        const Added &a = added[size_t(i)];
+        return a.size >= 0 ? lineOf(QLatin1StringView(a.letters, a.size), stored.at(i))
+                           : WordLines::joined({u"+", a.text, u" = ", stored.at(i)});
+    };
+
+    // In the order of their lines in the work list, equal lines in store order. Words of
+    // capitals of one length, each adding as many letters, have lines of one length that sort
+    // by their codes as their added letters then their words do, when the collation agrees.
+    std::vector<qsizetype> order;
+    QStringList unordered;
+    const WorkListOrder workOrder;
+    bool packedOrder = allCapitals && n > 1 && stored.at(0).size() <= 12 && workOrder.inCodeOrder(WorkListOrder::Alphabet::SignsAndCapitals);
+    for (qsizetype i = 1; packedOrder && i < n; ++i)
+        packedOrder = added[size_t(i)].size == added[0].size && stored.at(i).size() == stored.at(0).size();
+    if (packedOrder) {
+        struct Key
+        {
+            std::uint64_t added, word;
+            qsizetype at;
+        };
+        std::vector<Key> keys(static_cast<std::size_t>(n));
+        for (qsizetype i = 0; i < n; ++i)
+            keys[size_t(i)] = {packed(added[size_t(i)].letters, added[size_t(i)].size), packed(stored.at(i)), i};
+        std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+            return a.added != b.added ? a.added < b.added : a.word != b.word ? a.word < b.word : a.at < b.at;
+        });
+        order.reserve(size_t(n));
+        for (const Key &key : keys)
+            order.push_back(key.at);
+    } else {
+        unordered.reserve(n);
+        for (qsizetype i = 0; i < n; ++i)
+            unordered.append(lineAt(i));
+        order = workOrder.stableOrder(unordered);
+    }
+
     Ordered inOrder;
-    inOrder.found.reserve(found.size());
-    inOrder.lines.reserve(found.size());
-    for (qsizetype i : order) {
-        inOrder.found.append(found.at(i));
-        inOrder.lines.append(keys.at(i));
+    inOrder.lines.reserve(n);
+    if (withFound)
+        inOrder.found.reserve(n);
+    for (const qsizetype i : order) {
+        inOrder.lines.append(packedOrder ? lineAt(i) : unordered.at(i));
+        if (withFound) {
+            const Added &a = added[size_t(i)];
+            inOrder.found.append({a.size >= 0 ? QString::fromLatin1(a.letters, a.size) : a.text, stored.at(i)});
+        }
     }
     return inOrder;
 }
@@ -165,23 +251,30 @@ SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
     if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-    const Ordered answered = answer(text);
-    const QList<Found> &found = answered.found;
-    // The lines were made to order the words: listed as they are.
+    Ordered answered = answer(text, false);
+    // The lines were made to order the words: listed as they are, one word each.
     WordLines::Listing shown;
-    if (found.isEmpty()) {
-        shown = listing(text, found);
+    if (answered.lines.isEmpty()) {
+        shown = listing(text, {});
     } else {
-        shown.reserve(found.size());
-        for (qsizetype w = 0; w < found.size(); ++w)
-            shown.add(answered.lines.at(w), w);
-    }
-    // The work list keeps the lines of the words once the search is over.
-    if (!found.isEmpty())
+        shown.wordOf.resize(answered.lines.size());
+        std::iota(shown.wordOf.begin(), shown.wordOf.end(), qsizetype(0));
+        shown.lines = std::move(answered.lines);
+        // The work list keeps the lines of the words once the search is over.
         pane.addToWorkList(shown.lines);
+    }
 
-    const QString sorted = Letters::trie(wildcardPattern(text));
-    const int size = fontSizeFor(int(sorted.size()), int(sorted.count(QLatin1Char('_'))));
+    TypedLetters letters;
+    int length = 0, jokers = 0;
+    if (TypedLetters::read(text, letters)) {
+        length = letters.size;
+        jokers = letters.jokers();
+    } else {
+        const QString sorted = Letters::trie(wildcardPattern(text));
+        length = int(sorted.size());
+        jokers = int(sorted.count(QLatin1Char('_')));
+    }
+    const int size = fontSizeFor(length, jokers);
     if (size != 12)
         pane.setFontSize(size);
 

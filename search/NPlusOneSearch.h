@@ -45,13 +45,14 @@ public:
     static int fontSizeFor(int length, int jokers);
 
 private:
-    // The words of a text that passed refusal(), in order, with their lines.
+    // The words of a text that passed refusal(), in order, with their lines (and their added
+    // letters when `withFound`).
     struct Ordered
     {
         QList<Found> found;
         QStringList lines;
     };
-    Ordered answer(const QString &text) const;
+    Ordered answer(const QString &text, bool withFound) const;
 
     StoreConfig m_store;
 };

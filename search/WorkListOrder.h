@@ -27,13 +27,13 @@ public:
     // The characters of lines that may sort by their codes: capitals A-Z, or those and the
     // space, "+" and "=" of the N+1 lines.
     enum class Alphabet { Capitals, SignsAndCapitals };
-
-private:
-    const QCollator &collator() const;
     // Whether this collation orders texts of the alphabet exactly as their character codes
     // do (true for French; a language with its own letter order or digraphs fails the
     // probe), so that lists of such texts sort with plain comparisons.
     bool inCodeOrder(Alphabet alphabet) const;
+
+private:
+    const QCollator &collator() const;
 
     QLocale m_locale;
     mutable std::optional<QCollator> m_collator;
