@@ -412,7 +412,7 @@ WordStore::Answer::Answer(Answer &&other) noexcept
     , m_at(other.m_at)
     , m_query(std::move(other.m_query))
     , m_shownPath(std::move(other.m_shownPath))
-    , m_pending(std::move(other.m_pending))
+    , m_row(other.m_row)
     , m_hasPending(std::exchange(other.m_hasPending, false))
 {
 }
@@ -429,7 +429,7 @@ WordStore::Answer &WordStore::Answer::operator=(Answer &&other) noexcept
         m_at = other.m_at;
         m_query = std::move(other.m_query);
         m_shownPath = std::move(other.m_shownPath);
-        m_pending = std::move(other.m_pending);
+        m_row = other.m_row;
         m_hasPending = std::exchange(other.m_hasPending, false);
     }
     return *this;
@@ -469,16 +469,7 @@ bool WordStore::Answer::advanceInMemory()
         const std::string_view row = m_table->row(at);
         ++m_at;
         if ((m_keysDecide && m_table->isRegular(at)) || m_query->matches(row.data(), int(row.size()))) {
-            // A row of ASCII is widened byte by byte straight into the word; any other is read
-            // as UTF-8.
-            QString word(qsizetype(row.size()), Qt::Uninitialized);
-            char16_t *out = reinterpret_cast<char16_t *>(word.data());
-            unsigned char high = 0;
-            for (const char c : row) {
-                high |= static_cast<unsigned char>(c);
-                *out++ = static_cast<unsigned char>(c);
-            }
-            m_pending = high < 128 ? std::move(word) : QString::fromUtf8(row.data(), qsizetype(row.size()));
+            m_row = row;
             m_hasPending = true;
             return true;
         }
@@ -511,7 +502,7 @@ bool WordStore::Answer::advance()
         if (!text || size > StoreShape::MaxWordCharacters)
             refuseRowThatIsNoWord(type, text, size);
         if (m_query->matches(text, size)) {
-            m_pending = QString::fromUtf8(text, size);
+            m_row = std::string_view(text, size_t(size));
             m_hasPending = true;
             return true;
         }
@@ -521,10 +512,27 @@ bool WordStore::Answer::advance()
 
 bool WordStore::Answer::next(QString &word)
 {
+    std::string_view row;
+    if (!nextRow(row))
+        return false;
+    // A row of ASCII is widened byte by byte straight into the word; any other is read as UTF-8.
+    word = QString(qsizetype(row.size()), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(word.data());
+    unsigned char high = 0;
+    for (const char c : row) {
+        high |= static_cast<unsigned char>(c);
+        *out++ = static_cast<unsigned char>(c);
+    }
+    if (high >= 128)
+        word = QString::fromUtf8(row.data(), qsizetype(row.size()));
+    return true;
+}
+
+bool WordStore::Answer::nextRow(std::string_view &utf8)
+{
     if (!m_hasPending && !advance())
         return false;
-    word = std::move(m_pending);
-    m_pending.clear();
+    utf8 = m_row;
     m_hasPending = false;
     return true;
 }

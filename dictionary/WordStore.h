@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 class CompiledQuery;
@@ -44,6 +45,9 @@ public:
         // The next word of the answer; false when the answer is exhausted. Throws StoreError
         // for a row that is no word (not text, or longer than a word).
         bool next(QString &word);
+        // The same, as the word's bytes as stored (UTF-8): valid until the next call, or the
+        // answer's end.
+        bool nextRow(std::string_view &utf8);
         // Whether the answer holds at least one row; reads nothing that next() would not give.
         bool hasRow();
         // The most words the answer can still give when its rows were looked up (an index or
@@ -69,7 +73,7 @@ public:
         std::size_t m_at = 0;
         std::unique_ptr<CompiledQuery> m_query;
         QString m_shownPath; // the store's path as the messages show it
-        QString m_pending;
+        std::string_view m_row; // the word found, not taken yet
         bool m_hasPending = false;
     };
 

@@ -4,12 +4,14 @@
 #include "dictionary/QueryLanguage.h"
 #include "dictionary/WordLengths.h"
 #include "search/InputRules.h"
+#include "search/FoundRows.h"
 #include "search/FullList.h"
 #include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
 #include "search/TypedLetters.h"
+#include "search/WorkListOrder.h"
 
 QString LetterDrawSearch::letterCountAfterCleaning(const QString &typedInput, const QString &typedCount)
 {
@@ -95,6 +97,13 @@ QStringList LetterDrawSearch::answer(const QString &text, int n) const
     return sortedStoreWords(m_store, {queryText(text, n)});
 }
 
+namespace {
+QString headerLine(int n)
+{
+    return QStringLiteral("   ") + QString::number(n) + QStringLiteral(" lettres :");
+}
+} // namespace
+
 WordLines::Listing LetterDrawSearch::listing(int n, const QStringList &words)
 {
     WordLines::Listing out;
@@ -104,7 +113,7 @@ WordLines::Listing LetterDrawSearch::listing(int n, const QStringList &words)
         return out;
     }
     out.reserve(words.size() + 1);
-    out.add(QStringLiteral("   ") + QString::number(n) + QStringLiteral(" lettres :"));
+    out.add(headerLine(n));
     for (qsizetype w = 0; w < words.size(); ++w)
         out.add(WordLines::joined({u"     ", words.at(w)}), w);
     return out;
@@ -117,6 +126,27 @@ SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterC
         return outcome;
     const QString &text = outcome.text;
     const int n = wordLength(letterCount);
-    outcome.message = FullList::showListing(pane, listing(n, answer(text, n)), QStringLiteral("mots"), QStringLiteral("mot"));
+    TypedLetters letters;
+    if (!lettersOnly(text, letters) || letters.size == 0 || !WordLengths::isStored(n)) {
+        outcome.message = FullList::showListing(pane, listing(n, answer(text, n)), QStringLiteral("mots"), QStringLiteral("mot"));
+        return outcome;
+    }
+    // A draw of letters: words of capitals that the work list orders by their codes are listed
+    // straight from their bytes.
+    const FoundRows rows(m_store, CompiledQuery::drawnLetters(n, letters.counts));
+    const WorkListOrder order;
+    if (rows.isEmpty() || !rows.capitalsOnly() || !order.inCodeOrder(WorkListOrder::Alphabet::Capitals)) {
+        QStringList words = rows.words();
+        order.sortStable(words);
+        outcome.message = FullList::showListing(pane, listing(n, words), QStringLiteral("mots"), QStringLiteral("mot"));
+        return outcome;
+    }
+    WordLines::Listing shown;
+    shown.reserve(rows.size() + 1);
+    shown.add(headerLine(n));
+    qsizetype w = 0;
+    for (const qsizetype i : rows.byteOrder())
+        shown.add(capitalsLine(u"     ", rows.at(i)), w++);
+    outcome.message = FullList::showListing(pane, shown, QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }

@@ -1,0 +1,59 @@
+#include "search/FoundRows.h"
+
+#include "dictionary/QueryLanguage.h"
+#include "dictionary/WordStore.h"
+
+#include <algorithm>
+#include <numeric>
+
+FoundRows::FoundRows(const StoreConfig &config, std::unique_ptr<CompiledQuery> query)
+{
+    WordStore store(config);
+    store.open();
+    WordStore::Answer answer = store.query(std::move(query));
+    m_ends.reserve(answer.rowsAtMost());
+    std::string_view row;
+    while (answer.nextRow(row)) {
+        for (const char c : row)
+            m_capitalsOnly = m_capitalsOnly && c >= 'A' && c <= 'Z';
+        m_bytes.append(row);
+        m_ends.push_back(std::uint32_t(m_bytes.size()));
+    }
+    answer.close();
+    store.close();
+}
+
+std::vector<qsizetype> FoundRows::byteOrder() const
+{
+    std::vector<qsizetype> order(m_ends.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    // The rows of a table the builder wrote stand in byte order already.
+    const auto less = [this](qsizetype a, qsizetype b) { return at(a) < at(b); };
+    if (!std::is_sorted(order.begin(), order.end(), less))
+        std::stable_sort(order.begin(), order.end(), less);
+    return order;
+}
+
+QString FoundRows::word(qsizetype i) const
+{
+    const std::string_view row = at(i);
+    return QString::fromUtf8(row.data(), qsizetype(row.size()));
+}
+
+QStringList FoundRows::words() const
+{
+    QStringList words;
+    words.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        words.append(word(i));
+    return words;
+}
+
+QString capitalsLine(std::u16string_view prefix, std::string_view capitals)
+{
+    QString line(qsizetype(prefix.size() + capitals.size()), Qt::Uninitialized);
+    char16_t *out = std::copy(prefix.begin(), prefix.end(), reinterpret_cast<char16_t *>(line.data()));
+    for (const char c : capitals)
+        *out++ = char16_t(static_cast<unsigned char>(c));
+    return line;
+}
