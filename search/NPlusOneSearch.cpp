@@ -3,6 +3,7 @@
 #include "dictionary/Letters.h"
 #include "dictionary/QueryLanguage.h"
 #include "dictionary/WordLengths.h"
+#include "search/FoundRows.h"
 #include "search/FullList.h"
 #include "search/PaneSteps.h"
 #include "search/ResultPane.h"
@@ -39,57 +40,112 @@ QString line(const NPlusOneSearch::Found &found)
 // The letters a word of capitals A-Z adds to the `typedCount` typed ones, in character order,
 // written into `added`: what addedLetters() gives when the word holds every typed letter.
 // Their number, or -1 for any other word.
-int addedByCounts(QStringView word, std::array<std::uint8_t, 26> left, int typedCount, char *added)
+int addedByCounts(std::string_view word, std::array<std::uint8_t, 26> left, int typedCount, char *added)
 {
     int size = 0;
-    for (const QChar c : word) {
-        const char16_t u = c.unicode();
-        if (u < 'A' || u > 'Z' || size == WordLengths::Longest)
+    for (const char c : word) {
+        if (c < 'A' || c > 'Z' || size == WordLengths::Longest)
             return -1;
-        if (left[size_t(u - 'A')] > 0) {
-            --left[size_t(u - 'A')];
+        if (left[size_t(c - 'A')] > 0) {
+            --left[size_t(c - 'A')];
             --typedCount;
             continue;
         }
         int at = size++;
-        for (; at > 0 && added[at - 1] > char(u); --at)
+        for (; at > 0 && added[at - 1] > c; --at)
             added[at] = added[at - 1];
-        added[at] = char(u);
+        added[at] = c;
     }
     return typedCount == 0 ? size : -1;
 }
 
-// "+<added> = <word>", written once into a string of its length.
-QString lineOf(QLatin1StringView added, QStringView word)
+// "+<added> = <word>" for capitals, written once into a string of its length.
+QString lineOf(std::string_view added, std::string_view word)
 {
-    QString line(1 + added.size() + 3 + word.size(), Qt::Uninitialized);
+    QString line(qsizetype(1 + added.size() + 3 + word.size()), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(line.data());
     *out++ = u'+';
     for (const char c : added)
-        *out++ = char16_t(static_cast<unsigned char>(c));
+        *out++ = char16_t(c);
     *out++ = u' ';
     *out++ = u'=';
     *out++ = u' ';
-    std::copy(word.utf16(), word.utf16() + word.size(), out);
+    for (const char c : word)
+        *out++ = char16_t(c);
     return line;
 }
 
 // Up to 12 capitals A-Z packed 5 bits each, the first highest: texts of one length compare
 // as their packs do.
-std::uint64_t packed(const char *capitals, int size)
+std::uint64_t packed(std::string_view capitals)
 {
     std::uint64_t key = 0;
-    for (int i = 0; i < size; ++i)
-        key = (key << 5) | std::uint64_t(capitals[i] - 'A' + 1);
+    for (const char c : capitals)
+        key = (key << 5) | std::uint64_t(c - 'A' + 1);
     return key;
 }
 
-std::uint64_t packed(QStringView capitals)
+// The words of capitals found for typed letters and jokers, in the order of their lines in the
+// work list, with their lines; false when a word does not hold the typed letters after all.
+bool orderedCapitals(const FoundRows &rows, const TypedLetters &letters, bool withFound, QList<NPlusOneSearch::Found> &found,
+                     QStringList &lines)
 {
-    std::uint64_t key = 0;
-    for (const QChar c : capitals)
-        key = (key << 5) | std::uint64_t(c.unicode() - 'A' + 1);
-    return key;
+    struct Added
+    {
+        char letters[WordLengths::Longest];
+        int size = 0;
+        std::string_view text() const { return std::string_view(letters, size_t(size)); }
+    };
+    const qsizetype n = rows.size();
+    std::vector<Added> added(static_cast<std::size_t>(n));
+    const int typedCount = letters.size - letters.jokers();
+    for (qsizetype i = 0; i < n; ++i) {
+        Added &a = added[size_t(i)];
+        a.size = addedByCounts(rows.at(i), letters.counts, typedCount, a.letters);
+        if (a.size < 0)
+            return false;
+    }
+
+    // Equal lines in store order. Words of one length, each adding as many letters, have lines
+    // of one length that sort by their codes as their added letters then their words do, when
+    // the collation agrees with the codes.
+    const WorkListOrder workOrder;
+    std::vector<qsizetype> order;
+    QStringList unordered;
+    bool packedOrder = n > 0 && rows.at(0).size() <= 12 && workOrder.inCodeOrder(WorkListOrder::Alphabet::SignsAndCapitals);
+    for (qsizetype i = 1; packedOrder && i < n; ++i)
+        packedOrder = added[size_t(i)].size == added[0].size && rows.at(i).size() == rows.at(0).size();
+    if (packedOrder) {
+        struct Key
+        {
+            std::uint64_t added, word;
+            qsizetype at;
+        };
+        std::vector<Key> keys(static_cast<std::size_t>(n));
+        for (qsizetype i = 0; i < n; ++i)
+            keys[size_t(i)] = {packed(added[size_t(i)].text()), packed(rows.at(i)), i};
+        std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+            return a.added != b.added ? a.added < b.added : a.word != b.word ? a.word < b.word : a.at < b.at;
+        });
+        order.reserve(size_t(n));
+        for (const Key &key : keys)
+            order.push_back(key.at);
+    } else {
+        unordered.reserve(n);
+        for (qsizetype i = 0; i < n; ++i)
+            unordered.append(lineOf(added[size_t(i)].text(), rows.at(i)));
+        order = workOrder.stableOrder(unordered);
+    }
+
+    lines.reserve(n);
+    if (withFound)
+        found.reserve(n);
+    for (const qsizetype i : order) {
+        lines.append(packedOrder ? lineOf(added[size_t(i)].text(), rows.at(i)) : unordered.at(i));
+        if (withFound)
+            found.append({QString::fromLatin1(added[size_t(i)].letters, added[size_t(i)].size), rows.word(i)});
+    }
+    return true;
 }
 
 } // namespace
@@ -147,85 +203,39 @@ QList<NPlusOneSearch::Found> NPlusOneSearch::words(const QString &text) const
 
 NPlusOneSearch::Ordered NPlusOneSearch::answer(const QString &text, bool withFound) const
 {
+    Ordered inOrder;
     // Letters and jokers are counted straight into the query, each joker one character more.
     TypedLetters letters;
-    const bool plain = TypedLetters::read(text, letters) && WordLengths::isStored(letters.size + 1);
-    const QStringList stored = plain ? storeWords(m_store, CompiledQuery::holdingLetters(letters.size + 1, letters.counts, letters.jokers()))
-                                     : storeWords(m_store, {queryText(text)});
-    const qsizetype n = stored.size();
-
-    // The added letters of each word of capitals from the counts; any other word (or any word
-    // of a text that is not plain letters and jokers) from the sorted characters.
-    struct Added
-    {
-        char letters[WordLengths::Longest];
-        int size = -1; // -1: taken from the sorted characters into `text`
-        QString text;
-    };
-    std::vector<Added> added(static_cast<std::size_t>(n));
-    const int typedCount = letters.size - letters.jokers();
-    QString typedLetters;
-    bool allCapitals = plain;
-    for (qsizetype i = 0; i < n; ++i) {
-        Added &a = added[size_t(i)];
-        if (plain)
-            a.size = addedByCounts(stored.at(i), letters.counts, typedCount, a.letters);
-        if (a.size < 0) {
-            if (typedLetters.isNull()) {
-                const QString sorted = Letters::trie(wildcardPattern(text));
-                typedLetters = sorted.left(sorted.size() - sorted.count(QLatin1Char('_')));
-            }
-            a.text = addedLetters(stored.at(i), typedLetters);
-            allCapitals = false;
-        }
-    }
-    const auto lineAt = [&](qsizetype i) {
-        const Added &a = added[size_t(i)];
-        return a.size >= 0 ? lineOf(QLatin1StringView(a.letters, a.size), stored.at(i))
-                           : WordLines::joined({u"+", a.text, u" = ", stored.at(i)});
-    };
-
-    // In the order of their lines in the work list, equal lines in store order. Words of
-    // capitals of one length, each adding as many letters, have lines of one length that sort
-    // by their codes as their added letters then their words do, when the collation agrees.
-    std::vector<qsizetype> order;
-    QStringList unordered;
-    const WorkListOrder workOrder;
-    bool packedOrder = allCapitals && n > 1 && stored.at(0).size() <= 12 && workOrder.inCodeOrder(WorkListOrder::Alphabet::SignsAndCapitals);
-    for (qsizetype i = 1; packedOrder && i < n; ++i)
-        packedOrder = added[size_t(i)].size == added[0].size && stored.at(i).size() == stored.at(0).size();
-    if (packedOrder) {
-        struct Key
-        {
-            std::uint64_t added, word;
-            qsizetype at;
-        };
-        std::vector<Key> keys(static_cast<std::size_t>(n));
-        for (qsizetype i = 0; i < n; ++i)
-            keys[size_t(i)] = {packed(added[size_t(i)].letters, added[size_t(i)].size), packed(stored.at(i)), i};
-        std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
-            return a.added != b.added ? a.added < b.added : a.word != b.word ? a.word < b.word : a.at < b.at;
-        });
-        order.reserve(size_t(n));
-        for (const Key &key : keys)
-            order.push_back(key.at);
+    QStringList stored;
+    if (TypedLetters::read(text, letters) && WordLengths::isStored(letters.size + 1)) {
+        const FoundRows rows(m_store, CompiledQuery::holdingLetters(letters.size + 1, letters.counts, letters.jokers()));
+        if (rows.capitalsOnly() && orderedCapitals(rows, letters, withFound, inOrder.found, inOrder.lines))
+            return inOrder;
+        stored = rows.words();
     } else {
-        unordered.reserve(n);
-        for (qsizetype i = 0; i < n; ++i)
-            unordered.append(lineAt(i));
-        order = workOrder.stableOrder(unordered);
+        stored = storeWords(m_store, {queryText(text)});
     }
 
-    Ordered inOrder;
-    inOrder.lines.reserve(n);
+    // Any other word: its added letters from its sorted characters.
+    const QString sorted = Letters::trie(wildcardPattern(text));
+    const QString typedLetters = sorted.left(sorted.size() - sorted.count(QLatin1Char('_')));
+    QList<Found> found;
+    QStringList lines;
+    found.reserve(stored.size());
+    lines.reserve(stored.size());
+    for (const QString &word : stored) {
+        found.append({addedLetters(word, typedLetters), word});
+        lines.append(line(found.last()));
+    }
+    // In the order of their lines in the work list, equal lines in store order.
+    const std::vector<qsizetype> order = WorkListOrder().stableOrder(lines);
+    inOrder.lines.reserve(found.size());
     if (withFound)
-        inOrder.found.reserve(n);
+        inOrder.found.reserve(found.size());
     for (const qsizetype i : order) {
-        inOrder.lines.append(packedOrder ? lineAt(i) : unordered.at(i));
-        if (withFound) {
-            const Added &a = added[size_t(i)];
-            inOrder.found.append({a.size >= 0 ? QString::fromLatin1(a.letters, a.size) : a.text, stored.at(i)});
-        }
+        inOrder.lines.append(lines.at(i));
+        if (withFound)
+            inOrder.found.append(found.at(i));
     }
     return inOrder;
 }
