@@ -83,6 +83,19 @@ std::size_t findBlock(std::string_view bytes, std::string_view block, std::size_
 
 } // namespace
 
+namespace {
+
+// Keys pack 5 bits a letter, the greatest letter highest: their top ten bits name the two
+// greatest letters.
+constexpr std::size_t PairCount = 1024;
+
+std::size_t pairOf(std::uint64_t key, int length)
+{
+    return std::size_t(std::min<std::uint64_t>(key >> (length > 2 ? 5 * (length - 2) : 0), PairCount));
+}
+
+} // namespace
+
 bool StoreTable::isRegular(std::size_t i) const
 {
     char letters[16];
@@ -121,6 +134,13 @@ void StoreTable::buildIndex() const
         m_keyed.push_back(row);
     }
     m_irregular.shrink_to_fit();
+    m_pairStarts.assign(PairCount + 1, 0);
+    std::size_t k = 0;
+    for (std::size_t pair = 0; pair <= PairCount; ++pair) {
+        while (k < m_keys.size() && pairOf(m_keys[k], m_length) < pair)
+            ++k;
+        m_pairStarts[pair] = std::uint32_t(k);
+    }
 }
 
 std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t> &keys) const
@@ -141,9 +161,15 @@ std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t
     for (std::size_t k = 0; k < keys.size(); ++k) {
         if (k > 0 && keys[k] < keys[k - 1])
             from = m_keys.begin();
-        const auto first = std::lower_bound(from, m_keys.end(), keys[k]);
+        // A key of another length than the table's finds no row.
+        const std::size_t pair = pairOf(keys[k], m_length);
+        if (pair >= PairCount)
+            continue;
+        const auto pairBegin = m_keys.begin() + m_pairStarts[pair];
+        const auto pairEnd = m_keys.begin() + m_pairStarts[pair + 1];
+        const auto first = std::lower_bound(std::clamp(from, pairBegin, pairEnd), pairEnd, keys[k]);
         auto last = first;
-        while (last != m_keys.end() && *last == keys[k])
+        while (last != pairEnd && *last == keys[k])
             ++last;
         from = last;
         if (first == last)

@@ -58,6 +58,9 @@ private:
     mutable std::vector<std::uint64_t> m_keys;  // the keys of the regular rows, in order
     mutable std::vector<std::uint32_t> m_keyed; // the row of each key, rows of equal keys in store order
     mutable std::vector<std::uint32_t> m_irregular;
+    // Where the keys of each pair of greatest letters (the key's top ten bits) start in
+    // m_keys, and where the last pair ends: a look-up searches only its pair's keys.
+    mutable std::vector<std::uint32_t> m_pairStarts;
 
     mutable std::once_flag m_rowsSorted;
     mutable std::vector<std::uint32_t> m_notPlain; // the rows with a byte other than a capital A-Z

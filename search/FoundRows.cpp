@@ -10,8 +10,10 @@ FoundRows::FoundRows(const StoreConfig &config, std::unique_ptr<CompiledQuery> q
 {
     WordStore store(config);
     store.open();
+    const std::size_t length = std::size_t(query->wordLength());
     WordStore::Answer answer = store.query(std::move(query));
     m_ends.reserve(answer.rowsAtMost());
+    m_bytes.reserve(answer.rowsAtMost() * length);
     std::string_view row;
     while (answer.nextRow(row)) {
         for (const char c : row)
