@@ -1214,15 +1214,17 @@ std::unique_ptr<CompiledQuery> CompiledQuery::drawnLetters(int length, const std
 
 std::unique_ptr<CompiledQuery> CompiledQuery::oneCharacterAround(QStringView capitals)
 {
-    std::vector<PatternItem> word;
-    for (const QChar c : capitals)
-        word.push_back({PatternItem::Literal, char32_t(c.unicode()), {}});
+    // Each pattern written once into room for its places.
     auto behind = leaf(Node::Like);
-    behind->pattern = word;
-    behind->pattern.push_back({PatternItem::OneChar, 0, {}});
     auto inFront = leaf(Node::Like);
+    behind->pattern.reserve(size_t(capitals.size()) + 1);
+    inFront->pattern.reserve(size_t(capitals.size()) + 1);
     inFront->pattern.push_back({PatternItem::OneChar, 0, {}});
-    inFront->pattern.insert(inFront->pattern.end(), word.begin(), word.end());
+    for (const QChar c : capitals) {
+        behind->pattern.push_back({PatternItem::Literal, char32_t(c.unicode()), {}});
+        inFront->pattern.push_back({PatternItem::Literal, char32_t(c.unicode()), {}});
+    }
+    behind->pattern.push_back({PatternItem::OneChar, 0, {}});
     auto either = leaf(Node::Or);
     either->children.push_back(std::move(inFront));
     either->children.push_back(std::move(behind));

@@ -187,7 +187,8 @@ std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t
     found.insert(found.end(), m_irregular.begin(), m_irregular.end());
     for (std::size_t r = 0; r < ranges; ++r) {
         const Range &range = r < Kept ? kept[r] : more[r - Kept];
-        found.insert(found.end(), m_keyed.begin() + std::ptrdiff_t(range.first), m_keyed.begin() + std::ptrdiff_t(range.last));
+        for (std::size_t k = range.first; k < range.last; ++k)
+            found.push_back(m_keyed[k]);
     }
     if (ranges > 1 || !m_irregular.empty())
         std::sort(found.begin(), found.end());
