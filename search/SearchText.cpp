@@ -2,6 +2,7 @@
 
 #include "search/SearchOutcome.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -151,7 +152,24 @@ QString searchLetters(const QString &cleaned)
 
 QString countText(int n, const QString &plural, const QString &singular)
 {
-    return QString::number(n) + QLatin1Char(' ') + (n > 1 ? plural : singular);
+    const QString &noun = n > 1 ? plural : singular;
+    // The digits from the last, then the text written once.
+    char16_t digits[12];
+    int size = 0;
+    unsigned value = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        digits[size++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    if (n < 0)
+        digits[size++] = u'-';
+    QString text(size + 1 + noun.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    while (size > 0)
+        *out++ = digits[--size];
+    *out++ = u' ';
+    std::copy(noun.utf16(), noun.utf16() + noun.size(), out);
+    return text;
 }
 
 namespace {

@@ -67,6 +67,45 @@ private slots:
         QVERIFY(SearchOutcome::afterCleaning(QStringLiteral("\u0153"), 2).ran);
     }
 
+    // Plain ASCII takes a shorter way than the rest: the same cleaning either way.
+    void cleaning_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("cleaned");
+        QTest::newRow("plain letters") << "chien" << "chien";
+        QTest::newRow("outer spaces") << "  chien " << "chien";
+        QTest::newRow("inner spaces stay") << "ch ien" << "ch ien";
+        QTest::newRow("apostrophes become spaces, then trimmed") << "'l'arbre'" << "l arbre";
+        QTest::newRow("spaces only") << "   " << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("a tab is no space") << "\tchien" << "\tchien";
+        QTest::newRow("an accent apart is composed") << " e\u0301te\u0301 " << "\u00e9t\u00e9";
+    }
+    void cleaning()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, cleaned);
+        QCOMPARE(SearchText::clean(typed), cleaned);
+        QCOMPARE(SearchText::capitals(cleaned), cleaned.toUpper());
+    }
+
+    void countText_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << "0 mot";
+        QTest::newRow("one") << 1 << "1 mot";
+        QTest::newRow("two") << 2 << "2 mots";
+        QTest::newRow("a full list") << 32736 << "32736 mots";
+        QTest::newRow("below zero") << -3 << "-3 mot";
+    }
+    void countText()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, text);
+        QCOMPARE(SearchText::countText(n, QStringLiteral("mots"), QStringLiteral("mot")), text);
+    }
+
     void leadingNumber_data()
     {
         QTest::addColumn<QString>("text");
