@@ -328,17 +328,26 @@ private slots:
         QVERIFY(firstCount > 0 && secondCount > 0);
     }
 
-    // A batch holds its store open: a file renamed over it, or written anew in place, is read
-    // again at the next search.
+    // A batch holds its store open, and the process holds the last store it opened for the
+    // next search: a file renamed over it, or written anew in place, is read again at the next
+    // search.
+    void aHeldStoreReadsAChangedFileAgain_data()
+    {
+        QTest::addColumn<bool>("byBatch");
+        QTest::newRow("held by a batch") << true;
+        QTest::newRow("held by the process") << false;
+    }
     void aHeldStoreReadsAChangedFileAgain()
     {
+        QFETCH(bool, byBatch);
         const FixtureStore first({"AI", "CHIEN", "NICHE"});
         const FixtureStore second({"BA", "LA", "ARBRE"});
         QTemporaryDir dir;
         const QString target = dir.filePath(StoreConfig::fileName());
         QVERIFY(QFile::copy(first.path(), target));
         StoreConfig config{target, StoreConfig::configuredPassword()};
-        config.held = std::make_shared<HeldStore>();
+        if (byBatch)
+            config.held = std::make_shared<HeldStore>();
         const QString query = QStringLiteral("Select mots FROM tab2 WHERE mots like '%'");
         QCOMPARE(answer(config, query), QStringList{"AI"});
         QCOMPARE(answer(config, query), QStringList{"AI"});
