@@ -98,8 +98,9 @@ std::size_t pairOf(std::uint64_t key, int length)
 
 bool StoreTable::isRegular(std::size_t i) const
 {
-    char letters[16];
-    return capitals(row(i), m_length, letters);
+    // Told by the index, which looks at every row once.
+    std::call_once(m_indexed, [this] { buildIndex(); });
+    return !m_irregularRow[i];
 }
 
 void StoreTable::append(const char *utf8, int size)
@@ -134,6 +135,9 @@ void StoreTable::buildIndex() const
         m_keyed.push_back(row);
     }
     m_irregular.shrink_to_fit();
+    m_irregularRow.assign(size(), false);
+    for (const std::uint32_t row : m_irregular)
+        m_irregularRow[row] = true;
     m_pairStarts.assign(PairCount + 1, 0);
     std::size_t k = 0;
     for (std::size_t pair = 0; pair <= PairCount; ++pair) {
@@ -319,6 +323,7 @@ std::size_t StoreTable::memoryUsed() const
 {
     return m_bytes.capacity() + m_ends.capacity() * sizeof(std::uint32_t) + m_keys.capacity() * sizeof(std::uint64_t)
         + (m_keyed.capacity() + m_irregular.capacity() + m_capitalRows.capacity() + m_notCapitals.capacity()
-           + m_notPlain.capacity())
-        * sizeof(std::uint32_t);
+           + m_notPlain.capacity() + m_pairStarts.capacity())
+        * sizeof(std::uint32_t)
+        + m_irregularRow.capacity() / 8;
 }

@@ -61,6 +61,7 @@ private:
     // Where the keys of each pair of greatest letters (the key's top ten bits) start in
     // m_keys, and where the last pair ends: a look-up searches only its pair's keys.
     mutable std::vector<std::uint32_t> m_pairStarts;
+    mutable std::vector<bool> m_irregularRow; // a flag for each row
 
     mutable std::once_flag m_rowsSorted;
     mutable std::vector<std::uint32_t> m_notPlain; // the rows with a byte other than a capital A-Z

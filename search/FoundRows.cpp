@@ -15,12 +15,16 @@ FoundRows::FoundRows(const StoreConfig &config, std::unique_ptr<CompiledQuery> q
     m_ends.reserve(answer.rowsAtMost());
     m_bytes.reserve(answer.rowsAtMost() * length);
     std::string_view row;
+    bool capitalsOnly = true;
     while (answer.nextRow(row)) {
+        unsigned char outside = 0; // non-zero once a byte is not a capital A-Z
         for (const char c : row)
-            m_capitalsOnly = m_capitalsOnly && c >= 'A' && c <= 'Z';
+            outside |= static_cast<unsigned char>(static_cast<unsigned char>(c - 'A') > 'Z' - 'A');
+        capitalsOnly = capitalsOnly && outside == 0;
         m_bytes.append(row);
         m_ends.push_back(std::uint32_t(m_bytes.size()));
     }
+    m_capitalsOnly = capitalsOnly;
     answer.close();
     store.close();
 }
