@@ -11,8 +11,10 @@ namespace {
 QLocale collationLocale()
 {
     const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C)
-        return QLocale(QLocale::French, QLocale::France);
+    if (system.language() == QLocale::C) {
+        static const QLocale french(QLocale::French, QLocale::France);
+        return french;
+    }
     return system;
 }
 } // namespace
