@@ -60,6 +60,9 @@ public:
     // When the whole condition is one block of ASCII characters anywhere ("%AN%"), the block in
     // capitals; empty otherwise. A word of plain capitals meets it exactly when it holds it.
     const std::string &asciiBlock() const { return m_asciiBlock; }
+    // When the condition is one character before or after a word of capitals A-Z (a query
+    // built by oneCharacterAround()), that word; empty otherwise.
+    const std::string &aroundCapitals() const { return m_around; }
     // The same folded text without a copy, valid while the query lives.
     bool isEquality(std::u32string_view &folded) const;
 

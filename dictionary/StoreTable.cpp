@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <numeric>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -319,11 +320,77 @@ std::vector<std::uint32_t> StoreTable::rowsEqualTo(std::string_view capitals) co
     return found;
 }
 
+namespace {
+// Whether the bytes of `a` read from the end come before those of `b` read so.
+bool reversedLess(std::string_view a, std::string_view b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 1; i <= common; ++i) {
+        const auto x = static_cast<unsigned char>(a[a.size() - i]);
+        const auto y = static_cast<unsigned char>(b[b.size() - i]);
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
+}
+} // namespace
+
+void StoreTable::sortRowsBothWays() const
+{
+    std::call_once(m_rowsSorted, [this] { sortRows(); });
+    if (!m_capitalsInOrder) {
+        m_forward = m_capitalRows;
+    } else if (!m_notCapitals.empty()) {
+        for (std::size_t i = 0; i < size(); ++i) {
+            if (isCapitals(row(i), m_length))
+                m_forward.push_back(std::uint32_t(i));
+        }
+    }
+    if (m_capitalsInOrder && m_notCapitals.empty()) {
+        m_backward.resize(size());
+        std::iota(m_backward.begin(), m_backward.end(), std::uint32_t(0));
+    } else {
+        m_backward = m_forward;
+    }
+    std::stable_sort(m_backward.begin(), m_backward.end(), [this](std::uint32_t a, std::uint32_t b) { return reversedLess(row(a), row(b)); });
+}
+
+std::vector<std::uint32_t> StoreTable::rowsAround(std::string_view capitals) const
+{
+    std::call_once(m_sortedBothWays, [this] { sortRowsBothWays(); });
+    std::vector<std::uint32_t> found = m_notCapitals;
+    if (capitals.size() + 1 == std::size_t(m_length)) {
+        // The rows with the capitals first follow one another in byte order, and those with the
+        // capitals last in the order of the reversed bytes.
+        const bool everyRow = m_capitalsInOrder && m_notCapitals.empty();
+        std::size_t low = 0, high = everyRow ? size() : m_forward.size();
+        const auto forward = [&](std::size_t k) { return row(everyRow ? k : m_forward[k]); };
+        while (low < high) {
+            const std::size_t mid = low + (high - low) / 2;
+            if (forward(mid) < capitals)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        const std::size_t end = everyRow ? size() : m_forward.size();
+        for (; low < end && forward(low).substr(0, capitals.size()) == capitals; ++low)
+            found.push_back(everyRow ? std::uint32_t(low) : m_forward[low]);
+        const auto first = std::partition_point(m_backward.begin(), m_backward.end(),
+                                                [&](std::uint32_t r) { return reversedLess(row(r), capitals); });
+        for (auto r = first; r != m_backward.end() && row(*r).substr(1) == capitals; ++r)
+            found.push_back(*r);
+    }
+    // A row of one capital repeated is found both ways.
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
 std::size_t StoreTable::memoryUsed() const
 {
     return m_bytes.capacity() + m_ends.capacity() * sizeof(std::uint32_t) + m_keys.capacity() * sizeof(std::uint64_t)
         + (m_keyed.capacity() + m_irregular.capacity() + m_capitalRows.capacity() + m_notCapitals.capacity()
-           + m_notPlain.capacity() + m_pairStarts.capacity())
+           + m_notPlain.capacity() + m_pairStarts.capacity() + m_forward.capacity() + m_backward.capacity())
         * sizeof(std::uint32_t)
         + m_irregularRow.capacity() / 8;
 }

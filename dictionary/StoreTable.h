@@ -42,6 +42,12 @@ public:
     // it is; another gets an index of those rows in byte order on first use.
     std::vector<std::uint32_t> rowsEqualTo(std::string_view capitals) const;
 
+    // The rows of `length` capitals that are `capitals` (`length` - 1 capitals A-Z) with one
+    // capital more before or after them, and every row that is not `length` capitals, in store
+    // order: two searches among the rows of capitals in the order of their bytes and of their
+    // reversed bytes, sorted so on first use.
+    std::vector<std::uint32_t> rowsAround(std::string_view capitals) const;
+
     // The bytes the table and its index take.
     std::size_t memoryUsed() const;
 
@@ -62,6 +68,11 @@ private:
     // m_keys, and where the last pair ends: a look-up searches only its pair's keys.
     mutable std::vector<std::uint32_t> m_pairStarts;
     mutable std::vector<bool> m_irregularRow; // a flag for each row
+
+    void sortRowsBothWays() const;
+    mutable std::once_flag m_sortedBothWays;
+    mutable std::vector<std::uint32_t> m_forward;  // the rows of capitals in byte order, unless every row is so already
+    mutable std::vector<std::uint32_t> m_backward; // and in the order of their reversed bytes
 
     mutable std::once_flag m_rowsSorted;
     mutable std::vector<std::uint32_t> m_notPlain; // the rows with a byte other than a capital A-Z

@@ -391,6 +391,11 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
         m_rows = m_table->rowsEqualTo(plain ? std::string_view(capitals, size_t(n)) : std::string_view());
         return;
     }
+    // One character around a word of capitals: its rows found among the rows in order.
+    if (!m_query->aroundCapitals().empty()) {
+        m_rows = m_table->rowsAround(m_query->aroundCapitals());
+        return;
+    }
     // Each key is a search of the index: past a sixteenth of the rows, reading them all is cheaper.
     std::vector<std::uint64_t> keys;
     if (m_query->letterKeys(keys, std::min(MaxLetterKeys, m_table->size() / 16))) {

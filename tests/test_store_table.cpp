@@ -1,5 +1,6 @@
-// The look for a block through a table's bytes: each row that holds it once, never a block
-// across two rows, and every row that is not plain capitals, for the caller to test.
+// The looks through a table's rows: for a block through its bytes, each row that holds it
+// once, never a block across two rows; for one character around a word, each row with the
+// word first or last; and every row that is not plain capitals, for the caller to test.
 #include "dictionary/StoreTable.h"
 
 #include <QtTest>
@@ -45,6 +46,34 @@ private slots:
         QCOMPARE(table.rowsHolding(std::string_view(block.constData(), std::size_t(block.size()))), expected);
         // A second look gives the same rows.
         QCOMPARE(table.rowsHolding(std::string_view(block.constData(), std::size_t(block.size()))), expected);
+    }
+
+    // One character around a word: the rows of capitals with it first or last, however the
+    // table is ordered, and every row that is not of capitals, for the caller to test.
+    void rowsAroundAWord_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("rows");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<Rows>("expected");
+        QTest::newRow("in byte order") << QList<QByteArray>{"AVEC", "RATE", "RATS", "TRAT", "ZRAT"} << QByteArray("RAT") << Rows{1, 2, 3, 4};
+        QTest::newRow("out of byte order") << QList<QByteArray>{"ZRAT", "RATS", "AVEC", "RATE", "TRAT"} << QByteArray("RAT") << Rows{0, 1, 3, 4};
+        QTest::newRow("rows not of capitals all given")
+            << QList<QByteArray>{"ARAT", "rats", "RAT", "CHIEN", "RATE", "\xc3\x89RAT"} << QByteArray("RAT") << Rows{0, 1, 2, 3, 4, 5};
+        QTest::newRow("a row found both ways once") << QList<QByteArray>{"AAAA", "AAAB", "BAAA"} << QByteArray("AAA") << Rows{0, 1, 2};
+        QTest::newRow("first and last rows of either order")
+            << QList<QByteArray>{"AZZZ", "ZZZA", "ZZZZ", "BCDE"} << QByteArray("ZZZ") << Rows{0, 1, 2};
+        QTest::newRow("no row") << QList<QByteArray>{"CHAT", "ARBE"} << QByteArray("RAT") << Rows{};
+        QTest::newRow("a word of another length") << QList<QByteArray>{"RATE", "RATS"} << QByteArray("RA") << Rows{};
+    }
+    void rowsAroundAWord()
+    {
+        QFETCH(QList<QByteArray>, rows);
+        QFETCH(QByteArray, word);
+        QFETCH(Rows, expected);
+        StoreTable table(4);
+        for (const QByteArray &row : rows)
+            table.append(row.constData(), int(row.size()));
+        QCOMPARE(table.rowsAround(std::string_view(word.constData(), std::size_t(word.size()))), expected);
     }
 };
 
