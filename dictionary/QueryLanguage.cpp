@@ -893,6 +893,7 @@ namespace {
 bool oneFreeLetterKeys(const LetterBox &box, std::vector<std::uint64_t> &keys, std::size_t limit)
 {
     const std::uint64_t least = packCounts(box.low);
+    keys.reserve(26);
     int below = 0; // the letters of the least counts before c, in the low bits of the key
     for (int c = 0; c < 26; ++c) {
         if (box.high[size_t(c)] > box.low[size_t(c)]) {
@@ -1035,10 +1036,10 @@ bool CompiledQuery::matches(const char *utf8, int size) const
 {
     if (!m_around.empty() && size == m_length) {
         // A word of capitals A-Z holds the typed capitals after or before its one character more.
-        bool capitals = true;
+        unsigned char outside = 0; // non-zero once a byte is not a capital A-Z
         for (int i = 0; i < size; ++i)
-            capitals = capitals && utf8[i] >= 'A' && utf8[i] <= 'Z';
-        if (capitals) {
+            outside |= static_cast<unsigned char>(static_cast<unsigned char>(utf8[i] - 'A') > 'Z' - 'A');
+        if (outside == 0) {
             const std::size_t n = m_around.size();
             return std::memcmp(utf8 + 1, m_around.data(), n) == 0 || std::memcmp(utf8, m_around.data(), n) == 0;
         }
