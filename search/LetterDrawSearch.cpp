@@ -141,12 +141,19 @@ SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterC
         outcome.message = FullList::showListing(pane, listing(n, words), QStringLiteral("mots"), QStringLiteral("mot"));
         return outcome;
     }
+    // The header, then a line for each word: written in place into lists of their size.
     WordLines::Listing shown;
-    shown.reserve(rows.size() + 1);
-    shown.add(headerLine(n));
+    shown.lines.resize(rows.size() + 1);
+    shown.wordOf.resize(rows.size() + 1);
+    QString *line = shown.lines.data();
+    qsizetype *word = shown.wordOf.data();
+    *line++ = headerLine(n);
+    *word++ = -1;
     qsizetype w = 0;
-    for (const qsizetype i : rows.byteOrder())
-        shown.add(capitalsLine(u"     ", rows.at(i)), w++);
+    for (const qsizetype i : rows.byteOrder()) {
+        *line++ = capitalsLine(u"     ", rows.at(i));
+        *word++ = w++;
+    }
     outcome.message = FullList::showListing(pane, shown, QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }

@@ -137,11 +137,13 @@ bool orderedCapitals(const FoundRows &rows, const TypedLetters &letters, bool wi
         order = workOrder.stableOrder(unordered);
     }
 
-    lines.reserve(n);
+    // Written in place into a list of their number.
+    lines.resize(n);
+    QString *line = lines.data();
     if (withFound)
         found.reserve(n);
     for (const qsizetype i : order) {
-        lines.append(packedOrder ? lineOf(added[size_t(i)].text(), rows.at(i)) : unordered.at(i));
+        *line++ = packedOrder ? lineOf(added[size_t(i)].text(), rows.at(i)) : unordered.at(i);
         if (withFound)
             found.append({QString::fromLatin1(added[size_t(i)].letters, added[size_t(i)].size), rows.word(i)});
     }
