@@ -104,6 +104,12 @@ bool StoreTable::isRegular(std::size_t i) const
     return !m_irregularRow[i];
 }
 
+bool StoreTable::everyRowRegular() const
+{
+    std::call_once(m_indexed, [this] { buildIndex(); });
+    return m_irregular.empty();
+}
+
 void StoreTable::append(const char *utf8, int size)
 {
     m_bytes.append(utf8, size_t(size));

@@ -26,6 +26,8 @@ public:
 
     // Whether the row is regular: `length` letters A-Z, capitals or small.
     bool isRegular(std::size_t i) const;
+    // Whether every row is.
+    bool everyRowRegular() const;
 
     // While reading the table, before it is shared.
     void append(const char *utf8, int size);

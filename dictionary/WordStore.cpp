@@ -401,6 +401,7 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
     if (m_query->letterKeys(keys, std::min(MaxLetterKeys, m_table->size() / 16))) {
         m_rows = m_table->rowsUnder(keys);
         m_keysDecide = m_query->keysDecide();
+        m_keysDecideAll = m_keysDecide && m_table->everyRowRegular();
     } else if (!m_query->asciiBlock().empty()) {
         m_rows = m_table->rowsHolding(m_query->asciiBlock());
     } else {
@@ -414,6 +415,7 @@ WordStore::Answer::Answer(Answer &&other) noexcept
     , m_rows(std::move(other.m_rows))
     , m_everyRow(other.m_everyRow)
     , m_keysDecide(other.m_keysDecide)
+    , m_keysDecideAll(other.m_keysDecideAll)
     , m_at(other.m_at)
     , m_query(std::move(other.m_query))
     , m_shownPath(std::move(other.m_shownPath))
@@ -431,6 +433,7 @@ WordStore::Answer &WordStore::Answer::operator=(Answer &&other) noexcept
         m_rows = std::move(other.m_rows);
         m_everyRow = other.m_everyRow;
         m_keysDecide = other.m_keysDecide;
+        m_keysDecideAll = other.m_keysDecideAll;
         m_at = other.m_at;
         m_query = std::move(other.m_query);
         m_shownPath = std::move(other.m_shownPath);
@@ -473,7 +476,7 @@ bool WordStore::Answer::advanceInMemory()
         const std::size_t at = m_everyRow ? m_at : m_rows[m_at];
         const std::string_view row = m_table->row(at);
         ++m_at;
-        if ((m_keysDecide && m_table->isRegular(at)) || m_query->matches(row.data(), int(row.size()))) {
+        if (m_keysDecideAll || (m_keysDecide && m_table->isRegular(at)) || m_query->matches(row.data(), int(row.size()))) {
             m_row = row;
             m_hasPending = true;
             return true;
