@@ -344,9 +344,8 @@ bool reversedLess(std::string_view a, std::string_view b)
 void StoreTable::sortRowsBothWays() const
 {
     std::call_once(m_rowsSorted, [this] { sortRows(); });
-    if (!m_capitalsInOrder) {
-        m_forward = m_capitalRows;
-    } else if (!m_notCapitals.empty()) {
+    // Rows of capitals out of order have their byte order already (m_capitalRows).
+    if (m_capitalsInOrder && !m_notCapitals.empty()) {
         for (std::size_t i = 0; i < size(); ++i) {
             if (isCapitals(row(i), m_length))
                 m_forward.push_back(std::uint32_t(i));
@@ -356,7 +355,7 @@ void StoreTable::sortRowsBothWays() const
         m_backward.resize(size());
         std::iota(m_backward.begin(), m_backward.end(), std::uint32_t(0));
     } else {
-        m_backward = m_forward;
+        m_backward = m_capitalsInOrder ? m_forward : m_capitalRows;
     }
     std::stable_sort(m_backward.begin(), m_backward.end(), [this](std::uint32_t a, std::uint32_t b) { return reversedLess(row(a), row(b)); });
 }
@@ -369,8 +368,9 @@ std::vector<std::uint32_t> StoreTable::rowsAround(std::string_view capitals) con
         // The rows with the capitals first follow one another in byte order, and those with the
         // capitals last in the order of the reversed bytes.
         const bool everyRow = m_capitalsInOrder && m_notCapitals.empty();
-        std::size_t low = 0, high = everyRow ? size() : m_forward.size();
-        const auto forward = [&](std::size_t k) { return row(everyRow ? k : m_forward[k]); };
+        const std::vector<std::uint32_t> &inOrder = m_capitalsInOrder ? m_forward : m_capitalRows;
+        std::size_t low = 0, high = everyRow ? size() : inOrder.size();
+        const auto forward = [&](std::size_t k) { return row(everyRow ? k : inOrder[k]); };
         while (low < high) {
             const std::size_t mid = low + (high - low) / 2;
             if (forward(mid) < capitals)
@@ -378,9 +378,9 @@ std::vector<std::uint32_t> StoreTable::rowsAround(std::string_view capitals) con
             else
                 high = mid;
         }
-        const std::size_t end = everyRow ? size() : m_forward.size();
+        const std::size_t end = everyRow ? size() : inOrder.size();
         for (; low < end && forward(low).substr(0, capitals.size()) == capitals; ++low)
-            found.push_back(everyRow ? std::uint32_t(low) : m_forward[low]);
+            found.push_back(everyRow ? std::uint32_t(low) : inOrder[low]);
         const auto first = std::partition_point(m_backward.begin(), m_backward.end(),
                                                 [&](std::uint32_t r) { return reversedLess(row(r), capitals); });
         for (auto r = first; r != m_backward.end() && row(*r).substr(1) == capitals; ++r)

@@ -73,7 +73,7 @@ private:
 
     void sortRowsBothWays() const;
     mutable std::once_flag m_sortedBothWays;
-    mutable std::vector<std::uint32_t> m_forward;  // the rows of capitals in byte order, unless every row is so already
+    mutable std::vector<std::uint32_t> m_forward;  // the rows of capitals in store order, when other rows stand between them
     mutable std::vector<std::uint32_t> m_backward; // and in the order of their reversed bytes
 
     mutable std::once_flag m_rowsSorted;
