@@ -99,9 +99,11 @@ std::size_t pairOf(std::uint64_t key, int length)
 
 bool StoreTable::isRegular(std::size_t i) const
 {
-    // Told by the index, which looks at every row once.
-    std::call_once(m_indexed, [this] { buildIndex(); });
-    return !m_irregularRow[i];
+    // Told by the index once it is built (it looks at every row once); read off the row before.
+    if (m_indexBuilt.load(std::memory_order_acquire))
+        return !m_irregularRow[i];
+    char letters[16];
+    return capitals(row(i), m_length, letters);
 }
 
 bool StoreTable::everyRowRegular() const
@@ -152,6 +154,7 @@ void StoreTable::buildIndex() const
             ++k;
         m_pairStarts[pair] = std::uint32_t(k);
     }
+    m_indexBuilt.store(true, std::memory_order_release);
 }
 
 std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t> &keys) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -70,6 +71,7 @@ private:
     // m_keys, and where the last pair ends: a look-up searches only its pair's keys.
     mutable std::vector<std::uint32_t> m_pairStarts;
     mutable std::vector<bool> m_irregularRow; // a flag for each row
+    mutable std::atomic<bool> m_indexBuilt{false};
 
     void sortRowsBothWays() const;
     mutable std::once_flag m_sortedBothWays;
