@@ -957,6 +957,8 @@ bool CompiledQuery::letterKeys(std::vector<std::uint64_t> &keys, std::size_t lim
             return oneFreeLetterKeys(box, keys, limit);
         return keysOfBoxes({box}, m_length, keys, limit);
     }
+    if (!m_condition)
+        makeCondition();
     const Boxes boxes = boxesOf(*m_condition, m_length);
     // One exact box (an equality, an anagram without joker) is its own key.
     if (boxes.size() == 1 && exact(boxes.front(), m_length)) {
@@ -1013,12 +1015,13 @@ std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)
 
 bool CompiledQuery::isEquality() const
 {
-    return m_condition->kind == Node::Equal;
+    // A query of letter counts never is one.
+    return m_condition && m_condition->kind == Node::Equal;
 }
 
 bool CompiledQuery::isEquality(QString &folded) const
 {
-    if (m_condition->kind != Node::Equal)
+    if (!isEquality())
         return false;
     folded = QString::fromUcs4(m_condition->literal.data(), qsizetype(m_condition->literal.size()));
     return true;
@@ -1026,7 +1029,7 @@ bool CompiledQuery::isEquality(QString &folded) const
 
 bool CompiledQuery::isEquality(std::u32string_view &folded) const
 {
-    if (m_condition->kind != Node::Equal)
+    if (!isEquality())
         return false;
     folded = m_condition->literal;
     return true;
@@ -1044,6 +1047,8 @@ bool CompiledQuery::matches(const char *utf8, int size) const
             return std::memcmp(utf8 + 1, m_around.data(), n) == 0 || std::memcmp(utf8, m_around.data(), n) == 0;
         }
     }
+    if (!m_condition)
+        makeCondition();
     if (m_planPending) {
         m_plan = planOf(*m_condition);
         m_planPending = false;
@@ -1102,6 +1107,8 @@ bool CompiledQuery::matches(const char *utf8, int size) const
 
 bool CompiledQuery::matchesByTree(const char *utf8, int size) const
 {
+    if (!m_condition)
+        makeCondition();
     m_buffer.resize(size_t(size));
     bool ascii = true;
     for (int i = 0; i < size; ++i) {
@@ -1167,9 +1174,13 @@ std::unique_ptr<CompiledQuery> CompiledQuery::built(int length, std::unique_ptr<
     return query;
 }
 
-std::unique_ptr<CompiledQuery> CompiledQuery::holdingLetters(int length, const std::array<std::uint8_t, 26> &least, int characters)
+namespace {
+
+// "mots like '%c%c%...%'" for each capital c as often as `least` counts it, and
+// "mots like '___...'" with `characters` characters when there are any.
+std::unique_ptr<CompiledQuery::Node> holdingCondition(const std::array<std::uint8_t, 26> &least, int characters)
 {
-    std::vector<std::unique_ptr<Node>> clauses;
+    std::vector<std::unique_ptr<CompiledQuery::Node>> clauses;
     clauses.reserve(27);
     for (int c = 0; c < 26; ++c) {
         if (least[size_t(c)] > 0)
@@ -1177,7 +1188,45 @@ std::unique_ptr<CompiledQuery> CompiledQuery::holdingLetters(int length, const s
     }
     if (characters > 0)
         clauses.push_back(atLeast(0, characters));
-    std::unique_ptr<CompiledQuery> query = built(length, allOf(std::move(clauses)));
+    return allOf(std::move(clauses));
+}
+
+// "mots like '[AB...][AB...]...'" and one exclusion per capital of the list.
+std::unique_ptr<CompiledQuery::Node> drawnCondition(int length, const std::array<std::uint8_t, 26> &most)
+{
+    PatternItem list{PatternItem::List, 0, {}};
+    std::vector<std::unique_ptr<CompiledQuery::Node>> clauses;
+    clauses.reserve(27);
+    clauses.push_back(leaf(CompiledQuery::Node::Like));
+    for (int c = 0; c < 26; ++c) {
+        if (most[size_t(c)] == 0)
+            continue;
+        list.list.push_back(U'A' + char32_t(c));
+        auto exclusion = leaf(CompiledQuery::Node::Not);
+        exclusion->children.push_back(atLeast(U'A' + char32_t(c), most[size_t(c)] + 1));
+        clauses.push_back(std::move(exclusion));
+    }
+    clauses.front()->pattern.assign(size_t(length), list);
+    return allOf(std::move(clauses));
+}
+
+} // namespace
+
+void CompiledQuery::makeCondition() const
+{
+    m_condition = m_fromCounts == FromCounts::Holding ? holdingCondition(m_counts, m_characters) : drawnCondition(m_length, m_counts);
+    m_countsLetters = countsLetters(*m_condition);
+    m_countsOnly = countsOnly(*m_condition);
+}
+
+std::unique_ptr<CompiledQuery> CompiledQuery::holdingLetters(int length, const std::array<std::uint8_t, 26> &least, int characters)
+{
+    std::unique_ptr<CompiledQuery> query(new CompiledQuery);
+    query->m_length = length;
+    query->m_fromCounts = FromCounts::Holding;
+    query->m_counts = least;
+    query->m_characters = characters;
+    query->m_planPending = true;
     // Each capital at least its count; more characters asked for than the words have: none.
     query->m_boxKnown = true;
     query->m_least = least;
@@ -1191,20 +1240,11 @@ std::unique_ptr<CompiledQuery> CompiledQuery::holdingLetters(int length, const s
 
 std::unique_ptr<CompiledQuery> CompiledQuery::drawnLetters(int length, const std::array<std::uint8_t, 26> &most)
 {
-    PatternItem list{PatternItem::List, 0, {}};
-    std::vector<std::unique_ptr<Node>> clauses;
-    clauses.reserve(27);
-    clauses.push_back(leaf(Node::Like));
-    for (int c = 0; c < 26; ++c) {
-        if (most[size_t(c)] == 0)
-            continue;
-        list.list.push_back(U'A' + char32_t(c));
-        auto exclusion = leaf(Node::Not);
-        exclusion->children.push_back(atLeast(U'A' + char32_t(c), most[size_t(c)] + 1));
-        clauses.push_back(std::move(exclusion));
-    }
-    clauses.front()->pattern.assign(size_t(length), list);
-    std::unique_ptr<CompiledQuery> query = built(length, allOf(std::move(clauses)));
+    std::unique_ptr<CompiledQuery> query(new CompiledQuery);
+    query->m_length = length;
+    query->m_fromCounts = FromCounts::Drawn;
+    query->m_counts = most;
+    query->m_planPending = true;
     // Each capital of the list at most its count: a word of `length` letters meets the
     // condition exactly when its counts are in the box.
     query->m_boxKnown = true;

@@ -84,10 +84,17 @@ public:
 private:
     CompiledQuery() = default;
     static std::unique_ptr<CompiledQuery> built(int length, std::unique_ptr<Node> condition);
+    // The condition's tree of a query built from letter counts, made when a word is first
+    // tested: one whose keys decide its regular words often tests none.
+    void makeCondition() const;
     int m_length = 0;
-    std::unique_ptr<Node> m_condition;
-    bool m_countsLetters = false;    // some clause asks how often a capital occurs
-    bool m_countsOnly = false;       // no clause asks anything else
+    enum class FromCounts { No, Holding, Drawn };
+    FromCounts m_fromCounts = FromCounts::No; // the tree still to make from m_counts
+    std::array<std::uint8_t, 26> m_counts{};  // the counts it is made from
+    int m_characters = 0;                     // and, holding letters, the characters more
+    mutable std::unique_ptr<Node> m_condition;
+    mutable bool m_countsLetters = false; // some clause asks how often a capital occurs
+    mutable bool m_countsOnly = false;    // no clause asks anything else
     std::string m_asciiBlock;        // the condition is this block of ASCII characters anywhere
     mutable std::unique_ptr<CapitalsPlan> m_plan; // the condition as one pass over a word of capitals A-Z
     // A built query makes its plan when a word is first tested: one whose keys decide its
