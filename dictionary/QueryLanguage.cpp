@@ -942,17 +942,20 @@ bool CompiledQuery::letterKeys(std::vector<std::uint64_t> &keys, std::size_t lim
         // The box of a query built from letters, without a list of boxes.
         LetterBox box;
         int least = 0;
+        bool fits = true;
         for (int c = 0; c < 26; ++c) {
             box.low[size_t(c)] = m_least[size_t(c)];
             box.high[size_t(c)] = std::min<int>(m_most[size_t(c)], m_length);
             least += box.low[size_t(c)];
+            fits = fits && box.low[size_t(c)] <= box.high[size_t(c)];
         }
-        if (!holdsAWord(box, m_length))
-            return true;
-        if (exact(box, m_length)) {
+        // Least counts that fill the word are its one key.
+        if (fits && least == m_length) {
             keys.push_back(packCounts(box.low));
             return limit > 0;
         }
+        if (!holdsAWord(box, m_length))
+            return true;
         if (m_length - least == 1)
             return oneFreeLetterKeys(box, keys, limit);
         return keysOfBoxes({box}, m_length, keys, limit);
