@@ -1040,22 +1040,6 @@ bool CompiledQuery::isEquality(std::u32string_view &folded) const
 
 bool CompiledQuery::matches(const char *utf8, int size) const
 {
-    if (!m_around.empty() && size == m_length) {
-        // A word of capitals A-Z holds the typed capitals after or before its one character more.
-        unsigned char outside = 0; // non-zero once a byte is not a capital A-Z
-        for (int i = 0; i < size; ++i)
-            outside |= static_cast<unsigned char>(static_cast<unsigned char>(utf8[i] - 'A') > 'Z' - 'A');
-        if (outside == 0) {
-            const std::size_t n = m_around.size();
-            return std::memcmp(utf8 + 1, m_around.data(), n) == 0 || std::memcmp(utf8, m_around.data(), n) == 0;
-        }
-    }
-    if (!m_condition)
-        makeCondition();
-    if (m_planPending) {
-        m_plan = planOf(*m_condition);
-        m_planPending = false;
-    }
     if (m_plan) {
         const CapitalsPlan::Verdict verdict = m_plan->test(utf8, size);
         if (verdict != CapitalsPlan::Verdict::NotPlain)
@@ -1085,6 +1069,28 @@ bool CompiledQuery::matches(const char *utf8, int size) const
                     return true;
             }
             return false;
+        }
+    }
+    // A built query: its tree and plan still to make, or its own test first.
+    if (m_builtChecks) {
+        if (!m_around.empty() && size == m_length) {
+            // A word of capitals A-Z holds the typed capitals after or before its one character more.
+            unsigned char outside = 0; // non-zero once a byte is not a capital A-Z
+            for (int i = 0; i < size; ++i)
+                outside |= static_cast<unsigned char>(static_cast<unsigned char>(utf8[i] - 'A') > 'Z' - 'A');
+            if (outside == 0) {
+                const std::size_t n = m_around.size();
+                return std::memcmp(utf8 + 1, m_around.data(), n) == 0 || std::memcmp(utf8, m_around.data(), n) == 0;
+            }
+        }
+        if (!m_condition)
+            makeCondition();
+        m_builtChecks = !m_around.empty();
+        if (m_planPending) {
+            m_planPending = false;
+            m_plan = planOf(*m_condition);
+            if (m_plan)
+                return matches(utf8, size); // now through the plan
         }
     }
     if (m_countsOnly) {
@@ -1174,6 +1180,7 @@ std::unique_ptr<CompiledQuery> CompiledQuery::built(int length, std::unique_ptr<
     query->m_countsLetters = countsLetters(*query->m_condition);
     query->m_countsOnly = countsOnly(*query->m_condition);
     query->m_planPending = true;
+    query->m_builtChecks = true;
     return query;
 }
 
@@ -1230,6 +1237,7 @@ std::unique_ptr<CompiledQuery> CompiledQuery::holdingLetters(int length, const s
     query->m_counts = least;
     query->m_characters = characters;
     query->m_planPending = true;
+    query->m_builtChecks = true;
     // Each capital at least its count; more characters asked for than the words have: none.
     query->m_boxKnown = true;
     query->m_least = least;
@@ -1248,6 +1256,7 @@ std::unique_ptr<CompiledQuery> CompiledQuery::drawnLetters(int length, const std
     query->m_fromCounts = FromCounts::Drawn;
     query->m_counts = most;
     query->m_planPending = true;
+    query->m_builtChecks = true;
     // Each capital of the list at most its count: a word of `length` letters meets the
     // condition exactly when its counts are in the box.
     query->m_boxKnown = true;

@@ -100,6 +100,7 @@ private:
     // A built query makes its plan when a word is first tested: one whose keys decide its
     // regular words often tests none.
     mutable bool m_planPending = false;
+    mutable bool m_builtChecks = false; // a built query's first steps, looked at once per word
     std::string m_around; // a query of one character around these capitals A-Z
     // A query built from letters knows the one box of letter counts that bounds its regular
     // words: each capital c from m_least[c] to m_most[c] times (no word when the box holds none).

@@ -476,7 +476,7 @@ bool WordStore::Answer::advanceInMemory()
         const std::size_t at = m_everyRow ? m_at : m_rows[m_at];
         const std::string_view row = m_table->row(at);
         ++m_at;
-        if (m_keysDecideAll || (m_keysDecide && m_table->isRegular(at)) || m_query->matches(row.data(), int(row.size()))) {
+        if ((m_keysDecide && (m_keysDecideAll || m_table->isRegular(at))) || m_query->matches(row.data(), int(row.size()))) {
             m_row = row;
             m_hasPending = true;
             return true;
@@ -520,19 +520,19 @@ bool WordStore::Answer::advance()
 
 bool WordStore::Answer::next(QString &word)
 {
-    std::string_view row;
-    if (!nextRow(row))
+    if (!m_hasPending && !advance())
         return false;
+    m_hasPending = false;
     // A row of ASCII is widened byte by byte straight into the word; any other is read as UTF-8.
-    word = QString(qsizetype(row.size()), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(word.data());
+    const std::string_view row = m_row;
+    QString widened(qsizetype(row.size()), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(widened.data());
     unsigned char high = 0;
     for (const char c : row) {
         high |= static_cast<unsigned char>(c);
         *out++ = static_cast<unsigned char>(c);
     }
-    if (high >= 128)
-        word = QString::fromUtf8(row.data(), qsizetype(row.size()));
+    word = high < 128 ? std::move(widened) : QString::fromUtf8(row.data(), qsizetype(row.size()));
     return true;
 }
 
