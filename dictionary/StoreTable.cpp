@@ -1,5 +1,6 @@
 #include "dictionary/StoreTable.h"
 
+#include "dictionary/CapitalsPlan.h"
 #include "dictionary/QueryLanguage.h"
 
 #include <algorithm>
@@ -264,10 +265,30 @@ std::vector<std::uint32_t> StoreTable::rowsEqualTo(std::string_view capitals) co
     return found;
 }
 
+std::vector<std::uint32_t> StoreTable::rowsWithLetters(std::uint32_t required, std::uint32_t forbidden) const
+{
+    std::call_once(m_lettersKept, [this] {
+        m_letters.resize(size());
+        for (std::size_t i = 0; i < size(); ++i) {
+            const std::string_view r = row(i);
+            m_letters[i] = CapitalsPlan::lettersOf(r.data(), int(r.size()));
+        }
+    });
+    std::vector<std::uint32_t> found;
+    const std::uint32_t notPlain = CapitalsPlan::NotPlain;
+    for (std::size_t i = 0; i < m_letters.size(); ++i) {
+        const std::uint32_t letters = m_letters[i];
+        // A row that is not plain may hold other letters once folded: it is always given.
+        if ((letters & notPlain) != 0 || ((letters & required) == required && (letters & forbidden) == 0))
+            found.push_back(std::uint32_t(i));
+    }
+    return found;
+}
+
 std::size_t StoreTable::memoryUsed() const
 {
     return m_bytes.capacity() + m_ends.capacity() * sizeof(std::uint32_t) + m_keys.capacity() * sizeof(std::uint64_t)
         + (m_keyed.capacity() + m_irregular.capacity() + m_capitalRows.capacity() + m_notCapitals.capacity()
-           + m_notPlain.capacity())
+           + m_notPlain.capacity() + m_letters.capacity())
         * sizeof(std::uint32_t);
 }

@@ -42,6 +42,14 @@ public:
     // it is; another gets an index of those rows in byte order on first use.
     std::vector<std::uint32_t> rowsEqualTo(std::string_view capitals) const;
 
+    // The rows holding every letter of `required` and none of `forbidden` (bit n for letter n)
+    // when they are plain capitals A-Z, and every row that is not, in store order: a look
+    // through the letters of each row, kept beside the rows on first use.
+    std::vector<std::uint32_t> rowsWithLetters(std::uint32_t required, std::uint32_t forbidden) const;
+    // The letters of row i as CapitalsPlan::lettersOf() makes them, once rowsWithLetters()
+    // has been called.
+    std::uint32_t letters(std::size_t i) const { return m_letters[i]; }
+
     // The bytes the table and its index take.
     std::size_t memoryUsed() const;
 
@@ -58,6 +66,9 @@ private:
     mutable std::vector<std::uint64_t> m_keys;  // the keys of the regular rows, in order
     mutable std::vector<std::uint32_t> m_keyed; // the row of each key, rows of equal keys in store order
     mutable std::vector<std::uint32_t> m_irregular;
+
+    mutable std::once_flag m_lettersKept;
+    mutable std::vector<std::uint32_t> m_letters; // the letters of each row
 
     mutable std::once_flag m_rowsSorted;
     mutable std::vector<std::uint32_t> m_notPlain; // the rows with a byte other than a capital A-Z

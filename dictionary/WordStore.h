@@ -63,6 +63,7 @@ public:
         std::vector<std::uint32_t> m_rows;         // the rows to test, unless every row is
         bool m_everyRow = false;
         bool m_keysDecide = false; // the regular rows found through the keys need no test
+        bool m_byLetters = false;  // the rows were found by their letters, which the test reuses
         std::size_t m_at = 0;
         std::unique_ptr<CompiledQuery> m_query;
         QString m_shownPath; // the store's path as the messages show it

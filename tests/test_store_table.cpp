@@ -1,5 +1,6 @@
 // The look for a block through a table's bytes: each row that holds it once, never a block
-// across two rows, and every row that is not plain capitals, for the caller to test.
+// across two rows, and every row that is not plain capitals, for the caller to test; and the
+// look by the letters each row holds, which gives those rows too.
 #include "dictionary/StoreTable.h"
 
 #include <QtTest>
@@ -45,6 +46,39 @@ private slots:
         QCOMPARE(table.rowsHolding(std::string_view(block.constData(), std::size_t(block.size()))), expected);
         // A second look gives the same rows.
         QCOMPARE(table.rowsHolding(std::string_view(block.constData(), std::size_t(block.size()))), expected);
+    }
+
+    void rowsWithLetters_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("rows");
+        QTest::addColumn<QByteArray>("required");
+        QTest::addColumn<QByteArray>("forbidden");
+        QTest::addColumn<Rows>("expected");
+        const QList<QByteArray> rows = {"ARBRE", "RASER", "TERRE", "ZEBRE", "mere", "ÉTÉ", "ERE", "RE"};
+        QTest::newRow("required and forbidden, rows not plain all given")
+            << rows << QByteArray("ER") << QByteArray("SZ") << Rows{0, 2, 4, 5, 6, 7};
+        QTest::newRow("required only") << rows << QByteArray("AE") << QByteArray() << Rows{0, 1, 4, 5};
+        QTest::newRow("forbidden only") << rows << QByteArray() << QByteArray("E") << Rows{4, 5};
+        QTest::newRow("no row meets them") << rows << QByteArray("Q") << QByteArray() << Rows{4, 5};
+        QTest::newRow("no row") << QList<QByteArray>{} << QByteArray("E") << QByteArray() << Rows{};
+    }
+    void rowsWithLetters()
+    {
+        QFETCH(QList<QByteArray>, rows);
+        QFETCH(QByteArray, required);
+        QFETCH(QByteArray, forbidden);
+        QFETCH(Rows, expected);
+        const auto bits = [](const QByteArray &letters) {
+            std::uint32_t mask = 0;
+            for (const char c : letters)
+                mask |= 1u << (c - 'A');
+            return mask;
+        };
+        StoreTable table(5);
+        for (const QByteArray &row : rows)
+            table.append(row.constData(), int(row.size()));
+        QCOMPARE(table.rowsWithLetters(bits(required), bits(forbidden)), expected);
+        QCOMPARE(table.rowsWithLetters(bits(required), bits(forbidden)), expected);
     }
 };
 
