@@ -151,12 +151,20 @@ std::vector<std::uint32_t> StoreTable::rowsHolding(std::string_view block) const
     std::vector<std::uint32_t> found;
     const std::string_view bytes(m_bytes);
     auto end = m_ends.begin();
+    const std::size_t length = std::size_t(m_length);
     for (std::size_t at = findBlock(bytes, block, 0); at != std::string_view::npos; at = findBlock(bytes, block, at)) {
-        // The row the hit starts in: a hit across the end of its row is none.
-        end = std::upper_bound(end, m_ends.end(), std::uint32_t(at));
-        const std::size_t rowEnd = *end;
+        // The row the hit starts in: a hit across the end of its row is none. Rows all of the
+        // table's length are found by a division.
+        std::size_t row = 0;
+        if (m_rowsOfLength) {
+            row = at / length;
+        } else {
+            end = std::upper_bound(end, m_ends.end(), std::uint32_t(at));
+            row = std::size_t(end - m_ends.begin());
+        }
+        const std::size_t rowEnd = m_ends[row];
         if (at + block.size() <= rowEnd)
-            found.push_back(std::uint32_t(end - m_ends.begin()));
+            found.push_back(std::uint32_t(row));
         at = at + block.size() <= rowEnd ? rowEnd : at + 1;
     }
     if (!m_notPlain.empty()) {
@@ -186,9 +194,11 @@ void StoreTable::sortRows() const
     // One pass: the rows with a byte other than a capital, those that are not `length`
     // capitals, and whether the others stand in byte order.
     bool inOrder = true;
+    bool ofLength = m_length > 0;
     std::string_view previous;
     for (std::size_t i = 0; i < size(); ++i) {
         const std::string_view r = row(i);
+        ofLength = ofLength && int(r.size()) == m_length;
         if (!isCapitals(r, m_length)) {
             m_notCapitals.push_back(std::uint32_t(i));
             if (!std::all_of(r.begin(), r.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
@@ -202,6 +212,7 @@ void StoreTable::sortRows() const
     m_notCapitals.shrink_to_fit();
     m_notPlain.shrink_to_fit();
     m_capitalsInOrder = inOrder;
+    m_rowsOfLength = ofLength;
     if (inOrder)
         return;
     for (std::size_t i = 0; i < size(); ++i) {

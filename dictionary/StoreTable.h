@@ -26,6 +26,15 @@ public:
 
     // Whether the row is regular: `length` letters A-Z, capitals or small.
     bool isRegular(std::size_t i) const;
+    // Whether the row is capitals A-Z only, of any length.
+    bool isPlain(std::size_t i) const
+    {
+        for (const char c : row(i)) {
+            if (c < 'A' || c > 'Z')
+                return false;
+        }
+        return true;
+    }
 
     // While reading the table, before it is shared.
     void append(const char *utf8, int size);
@@ -73,6 +82,7 @@ private:
     mutable std::once_flag m_rowsSorted;
     mutable std::vector<std::uint32_t> m_notPlain; // the rows with a byte other than a capital A-Z
     mutable bool m_capitalsInOrder = false;        // the rows of capitals stand in byte order
+    mutable bool m_rowsOfLength = false;           // every row is `length` bytes long
     mutable std::vector<std::uint32_t> m_capitalRows; // else those rows in byte order, equal rows in store order
     mutable std::vector<std::uint32_t> m_notCapitals; // the rows that are not `length` capitals
 };

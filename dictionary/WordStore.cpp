@@ -398,6 +398,7 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
         m_keysDecide = m_query->keysDecide();
     } else if (!m_query->asciiBlock().empty()) {
         m_rows = m_table->rowsHolding(m_query->asciiBlock());
+        m_blockDecides = true;
     } else if (std::uint32_t required = 0, forbidden = 0; m_query->letterBounds(required, forbidden)) {
         m_rows = m_table->rowsWithLetters(required, forbidden);
         m_byLetters = true;
@@ -413,6 +414,7 @@ WordStore::Answer::Answer(Answer &&other) noexcept
     , m_everyRow(other.m_everyRow)
     , m_keysDecide(other.m_keysDecide)
     , m_byLetters(other.m_byLetters)
+    , m_blockDecides(other.m_blockDecides)
     , m_at(other.m_at)
     , m_query(std::move(other.m_query))
     , m_shownPath(std::move(other.m_shownPath))
@@ -431,6 +433,7 @@ WordStore::Answer &WordStore::Answer::operator=(Answer &&other) noexcept
         m_everyRow = other.m_everyRow;
         m_keysDecide = other.m_keysDecide;
         m_byLetters = other.m_byLetters;
+        m_blockDecides = other.m_blockDecides;
         m_at = other.m_at;
         m_query = std::move(other.m_query);
         m_shownPath = std::move(other.m_shownPath);
@@ -474,7 +477,8 @@ bool WordStore::Answer::advanceInMemory()
         const std::string_view row = m_table->row(at);
         ++m_at;
         const bool met = m_byLetters ? m_query->matches(row.data(), int(row.size()), m_table->letters(at))
-                                     : (m_keysDecide && m_table->isRegular(at)) || m_query->matches(row.data(), int(row.size()));
+                                     : (m_keysDecide && m_table->isRegular(at)) || (m_blockDecides && m_table->isPlain(at))
+                || m_query->matches(row.data(), int(row.size()));
         if (met) {
             // A row of ASCII is widened byte by byte straight into the word; any other is read
             // as UTF-8.

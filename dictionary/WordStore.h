@@ -64,6 +64,7 @@ public:
         bool m_everyRow = false;
         bool m_keysDecide = false; // the regular rows found through the keys need no test
         bool m_byLetters = false;  // the rows were found by their letters, which the test reuses
+        bool m_blockDecides = false; // the rows of plain capitals found holding the block need no test
         std::size_t m_at = 0;
         std::unique_ptr<CompiledQuery> m_query;
         QString m_shownPath; // the store's path as the messages show it

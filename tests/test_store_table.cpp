@@ -32,6 +32,11 @@ private slots:
         QTest::newRow("long rows, a hit over a step's end")
             << QList<QByteArray>{"XXXXXXXXXXXXXXXANX", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "XXXXXXXANXXXXXXXXXXXXXXXXX"}
             << QByteArray("ANX") << Rows{0, 2};
+        // Rows all of the table's length, whose row is found by its place in the bytes.
+        QTest::newRow("rows of the table's length")
+            << QList<QByteArray>{"XXAN", "ANXX", "XXXA", "NXXX", "XANX", "XXXX", "XXXA"} << QByteArray("AN") << Rows{0, 1, 4};
+        QTest::newRow("rows of the table's length, not plain")
+            << QList<QByteArray>{"XXAN", "anxx", "XAN1", "ANNA"} << QByteArray("AN") << Rows{0, 1, 2, 3};
         QTest::newRow("block longer than the rows") << QList<QByteArray>{"AN", "NA"} << QByteArray("ANA") << Rows{};
         QTest::newRow("no row") << QList<QByteArray>{} << QByteArray("AN") << Rows{};
     }
