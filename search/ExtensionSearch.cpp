@@ -49,16 +49,18 @@ ExtensionSearch::Sections ExtensionSearch::sections(const QString &text) const
     answer.behind.reserve(words.size());
     answer.inFront.reserve(words.size());
     answer.inside.reserve(words.size());
+    const auto *block = reinterpret_cast<const char16_t *>(upper.constData());
     for (const QString &word : words) {
-        if (WordLines::beginsWith(word, upper))
+        const auto *letters = reinterpret_cast<const char16_t *>(word.constData());
+        const int size = int(word.size());
+        if (size >= typed && std::equal(block, block + typed, letters))
             answer.behind.append(word);
-        if (WordLines::endsWith(word, upper))
+        if (size >= typed && std::equal(block, block + typed, letters + size - typed))
             answer.inFront.append(word);
         // Occurrences at the first position or ending on the last character belong to the
         // other two sections.
-        const QChar *letters = word.constData();
-        for (int before = 1; before + typed < int(word.size()); ++before) {
-            if (typed == 0 || (letters[before] == upper.front() && std::equal(upper.cbegin() + 1, upper.cend(), letters + before + 1)))
+        for (int before = 1; before + typed < size; ++before) {
+            if (typed == 0 || (letters[before] == block[0] && std::equal(block + 1, block + typed, letters + before + 1)))
                 answer.inside.append({word, before});
         }
     }

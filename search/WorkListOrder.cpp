@@ -21,11 +21,26 @@ namespace {
 
 bool capitalsOnly(const QString &s)
 {
-    for (QChar c : s) {
-        if (c.unicode() < 'A' || c.unicode() > 'Z')
+    const auto *c = reinterpret_cast<const char16_t *>(s.constData());
+    for (qsizetype i = 0, n = s.size(); i < n; ++i) {
+        if (char16_t(c[i] - u'A') > 25)
             return false;
     }
     return true;
+}
+
+// The order of texts by their character codes, as QString's own, written out for the short
+// words of a work list.
+bool lessByCodes(const QString &a, const QString &b)
+{
+    const auto *x = reinterpret_cast<const char16_t *>(a.constData());
+    const auto *y = reinterpret_cast<const char16_t *>(b.constData());
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (x[i] != y[i])
+            return x[i] < y[i];
+    }
+    return a.size() < b.size();
 }
 
 // Capitals and the signs of the N+1 lines ("+ES = ASSIEGENT").
@@ -104,18 +119,19 @@ void mergeSortedRuns(QStringList &lines)
 {
     constexpr std::size_t MostRuns = 32;
     std::vector<qsizetype> starts;
+    const QString *line = lines.constData();
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (lines.at(i) < lines.at(i - 1)) {
+        if (lessByCodes(line[i], line[i - 1])) {
             starts.push_back(i);
             if (starts.size() > MostRuns) {
-                std::stable_sort(lines.begin(), lines.end());
+                std::stable_sort(lines.begin(), lines.end(), lessByCodes);
                 return;
             }
         }
     }
     for (std::size_t r = 0; r < starts.size(); ++r) {
         const qsizetype end = r + 1 < starts.size() ? starts[r + 1] : lines.size();
-        std::inplace_merge(lines.begin(), lines.begin() + starts[r], lines.begin() + end);
+        std::inplace_merge(lines.begin(), lines.begin() + starts[r], lines.begin() + end, lessByCodes);
     }
 }
 
