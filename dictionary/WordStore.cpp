@@ -418,7 +418,7 @@ WordStore::Answer::Answer(Answer &&other) noexcept
     , m_at(other.m_at)
     , m_query(std::move(other.m_query))
     , m_shownPath(std::move(other.m_shownPath))
-    , m_pending(std::move(other.m_pending))
+    , m_pending(other.m_pending)
     , m_hasPending(std::exchange(other.m_hasPending, false))
 {
 }
@@ -437,7 +437,7 @@ WordStore::Answer &WordStore::Answer::operator=(Answer &&other) noexcept
         m_at = other.m_at;
         m_query = std::move(other.m_query);
         m_shownPath = std::move(other.m_shownPath);
-        m_pending = std::move(other.m_pending);
+        m_pending = other.m_pending;
         m_hasPending = std::exchange(other.m_hasPending, false);
     }
     return *this;
@@ -480,16 +480,7 @@ bool WordStore::Answer::advanceInMemory()
                                      : (m_keysDecide && m_table->isRegular(at)) || (m_blockDecides && m_table->isPlain(at))
                 || m_query->matches(row.data(), int(row.size()));
         if (met) {
-            // A row of ASCII is widened byte by byte straight into the word; any other is read
-            // as UTF-8.
-            QString word(qsizetype(row.size()), Qt::Uninitialized);
-            char16_t *out = reinterpret_cast<char16_t *>(word.data());
-            unsigned char high = 0;
-            for (const char c : row) {
-                high |= static_cast<unsigned char>(c);
-                *out++ = static_cast<unsigned char>(c);
-            }
-            m_pending = high < 128 ? std::move(word) : QString::fromUtf8(row.data(), qsizetype(row.size()));
+            m_pending = row;
             m_hasPending = true;
             return true;
         }
@@ -522,7 +513,8 @@ bool WordStore::Answer::advance()
         if (!text || size > StoreShape::MaxWordCharacters)
             refuseRowThatIsNoWord(type, text, size);
         if (m_query->matches(text, size)) {
-            m_pending = QString::fromUtf8(text, size);
+            // The engine keeps the row's text until its next step.
+            m_pending = std::string_view(text, std::size_t(size));
             m_hasPending = true;
             return true;
         }
@@ -530,13 +522,29 @@ bool WordStore::Answer::advance()
     return false;
 }
 
-bool WordStore::Answer::next(QString &word)
+bool WordStore::Answer::nextBytes(std::string_view &utf8)
 {
     if (!m_hasPending && !advance())
         return false;
-    word = std::move(m_pending);
-    m_pending.clear();
+    utf8 = m_pending;
     m_hasPending = false;
+    return true;
+}
+
+bool WordStore::Answer::next(QString &word)
+{
+    std::string_view row;
+    if (!nextBytes(row))
+        return false;
+    // A row of ASCII is widened byte by byte straight into the word; any other is read as UTF-8.
+    QString ascii(qsizetype(row.size()), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(ascii.data());
+    unsigned char high = 0;
+    for (const char c : row) {
+        high |= static_cast<unsigned char>(c);
+        *out++ = static_cast<unsigned char>(c);
+    }
+    word = high < 128 ? std::move(ascii) : QString::fromUtf8(row.data(), qsizetype(row.size()));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 class CompiledQuery;
@@ -44,6 +45,9 @@ public:
         // The next word of the answer; false when the answer is exhausted. Throws StoreError
         // for a row that is no word (not text, or longer than a word).
         bool next(QString &word);
+        // The same next word as the UTF-8 bytes of its row, valid until the answer moves on or
+        // closes, for a caller that writes the words elsewhere than into strings of their own.
+        bool nextBytes(std::string_view &utf8);
         // Whether the answer holds at least one row; reads nothing that next() would not give.
         bool hasRow();
         void close();
@@ -68,7 +72,7 @@ public:
         std::size_t m_at = 0;
         std::unique_ptr<CompiledQuery> m_query;
         QString m_shownPath; // the store's path as the messages show it
-        QString m_pending;
+        std::string_view m_pending; // the bytes of the row found next
         bool m_hasPending = false;
     };
 

@@ -74,18 +74,18 @@ WordLines::Listing ExtensionSearch::listing(const QString &text, const Sections 
     const qsizetype most = answer.behind.size() + answer.inFront.size() + answer.inside.size() + 5;
     WordLines::WordNumbers numbers(most);
     WordLines::Listing out;
-    out.lines.reserve(most);
-    out.wordOf.reserve(most);
+    // A line is at most a word and six characters more.
+    out.reserve(most, most * (WordLengths::Longest + 6));
     out.add(QStringLiteral("rallonges de"));
     out.add(QStringLiteral("2 à ") + QString::number(WordLengths::Longest) + QStringLiteral(" lettres :"));
     for (const QString &word : answer.behind)
-        out.add(WordLines::behindLine(word, upper), numbers.of(word));
+        WordLines::addBehindLine(out, word, upper, numbers.of(word));
     out.add(separator);
     for (const QString &word : answer.inFront)
-        out.add(WordLines::inFrontLine(word, upper), numbers.of(word));
+        WordLines::addInFrontLine(out, word, upper, numbers.of(word));
     out.add(separator);
     for (const Inside &place : answer.inside)
-        out.add(WordLines::insideLine(place.word, upper, place.before), numbers.of(place.word));
+        WordLines::addInsideLine(out, place.word, upper, place.before, numbers.of(place.word));
     if (answer.isEmpty())
         out.add(QStringLiteral("pas de ral. a/p"));
     return out;

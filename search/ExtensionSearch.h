@@ -44,7 +44,7 @@ public:
     Sections sections(const QString &text) const;
     // The result lines of an answer; when no word has a line, the no-answer line ends the list.
     static WordLines::Listing listing(const QString &text, const Sections &answer);
-    static QStringList lines(const QString &text, const Sections &answer) { return listing(text, answer).lines; }
+    static QStringList lines(const QString &text, const Sections &answer) { return listing(text, answer).lines.toStringList(); }
 
     // One query per length, from one letter longer than the input up to 9, shortest first,
     // for an already cleaned input of 2 to 8 characters.
