@@ -97,7 +97,7 @@ void WordNumbers::grow()
     }
 }
 
-qsizetype WordNumbers::of(const QString &word)
+qsizetype WordNumbers::of(QStringView word)
 {
     if (std::size_t(m_count + 1) * 2 > m_slots.size())
         grow();
@@ -108,7 +108,7 @@ qsizetype WordNumbers::of(const QString &word)
             return m_slots[at].number;
         at = (at + 1) & mask;
     }
-    m_slots[at] = {QStringView(word), m_count};
+    m_slots[at] = {word, m_count};
     return m_count++;
 }
 

@@ -46,7 +46,7 @@ class WordNumbers
 public:
     // Room for `count` different words without growing the table.
     explicit WordNumbers(qsizetype count = 0);
-    qsizetype of(const QString &word);
+    qsizetype of(QStringView word);
 
 private:
     struct Slot

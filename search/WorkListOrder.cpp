@@ -1,5 +1,7 @@
 #include "search/WorkListOrder.h"
 
+#include "search/TextLines.h"
+
 #include <QLocale>
 #include <QCollatorSortKey>
 #include <algorithm>
@@ -199,6 +201,50 @@ std::vector<qsizetype> WorkListOrder::stableOrder(const QStringList &lines) cons
         keys.push_back(collator().sortKey(line));
     std::stable_sort(order.begin(), order.end(),
                      [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    return order;
+}
+
+std::vector<qsizetype> WorkListOrder::stableOrder(const TextLines &lines) const
+{
+    const auto capitals = [](QStringView line) {
+        for (const QChar c : line) {
+            if (char16_t(c.unicode() - u'A') > 25)
+                return false;
+        }
+        return true;
+    };
+    bool allCapitals = true;
+    for (qsizetype i = 0; i < lines.size() && allCapitals; ++i)
+        allCapitals = capitals(lines.at(i));
+    if (!allCapitals || lines.size() < 2 || !inCodeOrder(Alphabet::Capitals))
+        return stableOrder(lines.toStringList());
+    // Lines of capitals in code order: the runs already in order (the words of one table
+    // each, in store order) merged one after the other, the earlier of two equal lines first.
+    const auto less = [&lines](qsizetype a, qsizetype b) {
+        const QStringView x = lines.at(a);
+        const QStringView y = lines.at(b);
+        const qsizetype n = std::min(x.size(), y.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            if (x[i] != y[i])
+                return x[i] < y[i];
+        }
+        return x.size() < y.size();
+    };
+    std::vector<qsizetype> order(std::size_t(lines.size()));
+    std::vector<std::size_t> starts;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        order[std::size_t(i)] = i;
+        if (i > 0 && less(i, i - 1))
+            starts.push_back(std::size_t(i));
+    }
+    if (starts.size() > 32) {
+        std::stable_sort(order.begin(), order.end(), less);
+        return order;
+    }
+    for (std::size_t r = 0; r < starts.size(); ++r) {
+        const std::size_t end = r + 1 < starts.size() ? starts[r + 1] : order.size();
+        std::inplace_merge(order.begin(), order.begin() + std::ptrdiff_t(starts[r]), order.begin() + std::ptrdiff_t(end), less);
+    }
     return order;
 }
 
