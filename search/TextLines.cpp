@@ -1,6 +1,7 @@
 #include "search/TextLines.h"
 
 #include <algorithm>
+#include <cstring>
 
 TextLines::TextLines(const QStringList &lines)
 {
@@ -15,34 +16,38 @@ TextLines::TextLines(const QStringList &lines)
 void TextLines::reserve(qsizetype lines, qsizetype characters)
 {
     m_ends.reserve(lines);
-    if (characters > 0)
-        m_text.reserve(characters);
+    if (characters > m_text.size())
+        m_text.resize(characters);
+}
+
+QChar *TextLines::room(qsizetype more)
+{
+    const qsizetype used = written();
+    if (used + more > m_text.size())
+        m_text.resize(std::max(used + more, 2 * m_text.size() + 64));
+    return m_text.data() + used;
 }
 
 void TextLines::append(QStringView line)
 {
-    m_text.append(line);
-    m_ends.append(m_text.size());
+    QChar *at = room(line.size());
+    std::memcpy(static_cast<void *>(at), line.data(), std::size_t(line.size()) * sizeof(QChar));
+    m_ends.append(written() + line.size());
 }
 
 void TextLines::appendUtf8(std::string_view line)
 {
-    const qsizetype begin = m_text.size();
     const qsizetype size = qsizetype(line.size());
-    if (m_text.capacity() < begin + size)
-        m_text.reserve(std::max(begin + size, 2 * m_text.capacity()));
-    m_text.resize(begin + size);
-    char16_t *out = reinterpret_cast<char16_t *>(m_text.data()) + begin;
+    char16_t *out = reinterpret_cast<char16_t *>(room(size));
     unsigned char high = 0;
     for (const char c : line) {
         high |= static_cast<unsigned char>(c);
         *out++ = static_cast<unsigned char>(c);
     }
-    if (high >= 128) {
-        m_text.resize(begin);
-        m_text.append(QString::fromUtf8(line.data(), size));
-    }
-    m_ends.append(m_text.size());
+    if (high < 128)
+        m_ends.append(written() + size);
+    else
+        append(QString::fromUtf8(line.data(), size));
 }
 
 void TextLines::appendJoined(const QStringView *parts, qsizetype count)
@@ -50,19 +55,21 @@ void TextLines::appendJoined(const QStringView *parts, qsizetype count)
     qsizetype size = 0;
     for (qsizetype i = 0; i < count; ++i)
         size += parts[i].size();
-    const qsizetype begin = m_text.size();
-    // Grown as append() grows it, then written in place.
-    if (m_text.capacity() < begin + size)
-        m_text.reserve(std::max(begin + size, 2 * m_text.capacity()));
-    m_text.resize(begin + size);
-    QChar *at = m_text.data() + begin;
-    for (qsizetype i = 0; i < count; ++i)
-        at = std::copy(parts[i].begin(), parts[i].end(), at);
-    m_ends.append(m_text.size());
+    QChar *at = room(size);
+    for (qsizetype i = 0; i < count; ++i) {
+        std::memcpy(static_cast<void *>(at), parts[i].data(), std::size_t(parts[i].size()) * sizeof(QChar));
+        at += parts[i].size();
+    }
+    m_ends.append(written() + size);
 }
 
 void TextLines::append(const TextLines &other, qsizetype count)
 {
+    if (&other == this) {
+        const TextLines copy = other;
+        append(copy, count);
+        return;
+    }
     count = std::min(count, other.size());
     if (count <= 0)
         return;
@@ -70,8 +77,9 @@ void TextLines::append(const TextLines &other, qsizetype count)
         *this = other;
         return;
     }
-    const qsizetype shift = m_text.size();
-    m_text.append(QStringView(other.m_text).left(other.m_ends.at(count - 1)));
+    const qsizetype shift = written();
+    append(QStringView(other.m_text.constData(), other.m_ends.at(count - 1)));
+    m_ends.removeLast(); // the one line just added stands for `count` lines
     m_ends.reserve(m_ends.size() + count);
     for (qsizetype i = 0; i < count; ++i)
         m_ends.append(shift + other.m_ends.at(i));
@@ -94,5 +102,5 @@ QStringList TextLines::toStringList() const
 
 bool TextLines::operator==(const TextLines &other) const
 {
-    return m_ends == other.m_ends && m_text == other.m_text;
+    return m_ends == other.m_ends && QStringView(m_text.constData(), written()) == QStringView(other.m_text.constData(), other.written());
 }

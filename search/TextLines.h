@@ -20,7 +20,7 @@ public:
     QStringView at(qsizetype i) const
     {
         const qsizetype begin = i == 0 ? 0 : m_ends.at(i - 1);
-        return QStringView(m_text).mid(begin, m_ends.at(i) - begin);
+        return QStringView(m_text.constData() + begin, m_ends.at(i) - begin);
     }
 
     // Room for `lines` lines of `characters` characters in all, without growing.
@@ -59,6 +59,13 @@ public:
     const_iterator end() const { return {this, size()}; }
 
 private:
+    // Room for `more` characters after those written, where they are to be written.
+    QChar *room(qsizetype more);
+    // The characters written end where the last line ends.
+    qsizetype written() const { return m_ends.isEmpty() ? 0 : m_ends.constLast(); }
+
+    // The lines one after the other; the text may run on past the last line, room kept for
+    // the next ones, which are written in place.
     QString m_text;
     QList<qsizetype> m_ends; // line i ends at m_ends[i]
 };

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QCollatorSortKey>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -204,32 +205,43 @@ std::vector<qsizetype> WorkListOrder::stableOrder(const QStringList &lines) cons
     return order;
 }
 
+namespace {
+// The key of a word of at most ten capitals A-Z: six bits a letter from the first, A as 1, so
+// that keys compare as the words do by their codes (a word before its longer continuations).
+// -1 for any other line.
+constexpr int LongestKeyed = 10;
+std::int64_t capitalsKey(QStringView line)
+{
+    if (line.size() > LongestKeyed)
+        return -1;
+    std::int64_t key = 0;
+    for (qsizetype i = 0; i < LongestKeyed; ++i) {
+        std::int64_t letter = 0;
+        if (i < line.size()) {
+            const char16_t c = line[i].unicode();
+            if (char16_t(c - u'A') > 25)
+                return -1;
+            letter = c - u'A' + 1;
+        }
+        key = (key << 6) | letter;
+    }
+    return key;
+}
+} // namespace
+
 std::vector<qsizetype> WorkListOrder::stableOrder(const TextLines &lines) const
 {
-    const auto capitals = [](QStringView line) {
-        for (const QChar c : line) {
-            if (char16_t(c.unicode() - u'A') > 25)
-                return false;
-        }
-        return true;
-    };
-    bool allCapitals = true;
-    for (qsizetype i = 0; i < lines.size() && allCapitals; ++i)
-        allCapitals = capitals(lines.at(i));
-    if (!allCapitals || lines.size() < 2 || !inCodeOrder(Alphabet::Capitals))
+    std::vector<std::int64_t> keys(std::size_t(lines.size()));
+    bool keyed = true;
+    for (qsizetype i = 0; i < lines.size() && keyed; ++i) {
+        keys[std::size_t(i)] = capitalsKey(lines.at(i));
+        keyed = keys[std::size_t(i)] >= 0;
+    }
+    if (!keyed || lines.size() < 2 || !inCodeOrder(Alphabet::Capitals))
         return stableOrder(lines.toStringList());
-    // Lines of capitals in code order: the runs already in order (the words of one table
-    // each, in store order) merged one after the other, the earlier of two equal lines first.
-    const auto less = [&lines](qsizetype a, qsizetype b) {
-        const QStringView x = lines.at(a);
-        const QStringView y = lines.at(b);
-        const qsizetype n = std::min(x.size(), y.size());
-        for (qsizetype i = 0; i < n; ++i) {
-            if (x[i] != y[i])
-                return x[i] < y[i];
-        }
-        return x.size() < y.size();
-    };
+    // Short words of capitals in code order: the runs already in order (the words of one table
+    // each, in store order) merged one after the other, the earlier of two equal words first.
+    const auto less = [&keys](qsizetype a, qsizetype b) { return keys[std::size_t(a)] < keys[std::size_t(b)]; };
     std::vector<qsizetype> order(std::size_t(lines.size()));
     std::vector<std::size_t> starts;
     for (qsizetype i = 0; i < lines.size(); ++i) {
