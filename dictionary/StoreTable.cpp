@@ -59,8 +59,14 @@ std::size_t findBlock(std::string_view bytes, std::string_view block, std::size_
         const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at + 1));
         for (unsigned both = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, firsts), _mm_cmpeq_epi8(next, seconds))));
              both != 0; both &= both - 1) {
+            // The first two bytes match: the rest, a few bytes, compared one by one.
             const std::size_t i = at + std::size_t(__builtin_ctz(both));
-            if (bytes.compare(i, block.size(), block) == 0)
+            if (i > last)
+                break;
+            std::size_t k = 2;
+            while (k < block.size() && data[i + k] == block[k])
+                ++k;
+            if (k == block.size())
                 return i;
         }
     }

@@ -15,7 +15,7 @@ TextLines::TextLines(const QStringList &lines)
 
 void TextLines::reserve(qsizetype lines, qsizetype characters)
 {
-    m_ends.reserve(lines);
+    m_ends.reserve(std::size_t(lines));
     if (characters > m_text.size())
         m_text.resize(characters);
 }
@@ -31,8 +31,9 @@ QChar *TextLines::room(qsizetype more)
 void TextLines::append(QStringView line)
 {
     QChar *at = room(line.size());
-    std::memcpy(static_cast<void *>(at), line.data(), std::size_t(line.size()) * sizeof(QChar));
-    m_ends.append(written() + line.size());
+    if (!line.isEmpty())
+        std::memcpy(static_cast<void *>(at), line.data(), std::size_t(line.size()) * sizeof(QChar));
+    m_ends.push_back(written() + line.size());
 }
 
 void TextLines::appendUtf8(std::string_view line)
@@ -45,7 +46,7 @@ void TextLines::appendUtf8(std::string_view line)
         *out++ = static_cast<unsigned char>(c);
     }
     if (high < 128)
-        m_ends.append(written() + size);
+        m_ends.push_back(written() + size);
     else
         append(QString::fromUtf8(line.data(), size));
 }
@@ -55,12 +56,14 @@ void TextLines::appendJoined(const QStringView *parts, qsizetype count)
     qsizetype size = 0;
     for (qsizetype i = 0; i < count; ++i)
         size += parts[i].size();
-    QChar *at = room(size);
+    // Parts of a few characters each: copied one by one rather than through a call each.
+    char16_t *at = reinterpret_cast<char16_t *>(room(size));
     for (qsizetype i = 0; i < count; ++i) {
-        std::memcpy(static_cast<void *>(at), parts[i].data(), std::size_t(parts[i].size()) * sizeof(QChar));
-        at += parts[i].size();
+        const char16_t *from = parts[i].utf16();
+        for (qsizetype k = 0, n = parts[i].size(); k < n; ++k)
+            *at++ = from[k];
     }
-    m_ends.append(written() + size);
+    m_ends.push_back(written() + size);
 }
 
 void TextLines::append(const TextLines &other, qsizetype count)
@@ -78,11 +81,11 @@ void TextLines::append(const TextLines &other, qsizetype count)
         return;
     }
     const qsizetype shift = written();
-    append(QStringView(other.m_text.constData(), other.m_ends.at(count - 1)));
-    m_ends.removeLast(); // the one line just added stands for `count` lines
-    m_ends.reserve(m_ends.size() + count);
+    append(QStringView(other.m_text.constData(), other.m_ends[std::size_t(count) - 1]));
+    m_ends.pop_back(); // the one line just added stands for `count` lines
+    m_ends.reserve(m_ends.size() + std::size_t(count));
     for (qsizetype i = 0; i < count; ++i)
-        m_ends.append(shift + other.m_ends.at(i));
+        m_ends.push_back(shift + other.m_ends[std::size_t(i)]);
 }
 
 void TextLines::clear()

@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 // Lines one after the other in one text, each known by where it ends: a list of tens of
 // thousands of lines takes two blocks of memory instead of one a line, and a copy shares both.
@@ -15,12 +16,12 @@ public:
     TextLines() = default;
     explicit TextLines(const QStringList &lines);
 
-    qsizetype size() const { return m_ends.size(); }
-    bool isEmpty() const { return m_ends.isEmpty(); }
+    qsizetype size() const { return qsizetype(m_ends.size()); }
+    bool isEmpty() const { return m_ends.empty(); }
     QStringView at(qsizetype i) const
     {
-        const qsizetype begin = i == 0 ? 0 : m_ends.at(i - 1);
-        return QStringView(m_text.constData() + begin, m_ends.at(i) - begin);
+        const qsizetype begin = i == 0 ? 0 : m_ends[std::size_t(i) - 1];
+        return QStringView(m_text.constData() + begin, m_ends[std::size_t(i)] - begin);
     }
 
     // Room for `lines` lines of `characters` characters in all, without growing.
@@ -62,10 +63,10 @@ private:
     // Room for `more` characters after those written, where they are to be written.
     QChar *room(qsizetype more);
     // The characters written end where the last line ends.
-    qsizetype written() const { return m_ends.isEmpty() ? 0 : m_ends.constLast(); }
+    qsizetype written() const { return m_ends.empty() ? 0 : m_ends.back(); }
 
     // The lines one after the other; the text may run on past the last line, room kept for
     // the next ones, which are written in place.
     QString m_text;
-    QList<qsizetype> m_ends; // line i ends at m_ends[i]
+    std::vector<qsizetype> m_ends; // line i ends at m_ends[i]
 };

@@ -215,17 +215,13 @@ std::int64_t capitalsKey(QStringView line)
     if (line.size() > LongestKeyed)
         return -1;
     std::int64_t key = 0;
-    for (qsizetype i = 0; i < LongestKeyed; ++i) {
-        std::int64_t letter = 0;
-        if (i < line.size()) {
-            const char16_t c = line[i].unicode();
-            if (char16_t(c - u'A') > 25)
-                return -1;
-            letter = c - u'A' + 1;
-        }
-        key = (key << 6) | letter;
+    for (const QChar c : line) {
+        const char16_t letter = char16_t(c.unicode() - u'A');
+        if (letter > 25)
+            return -1;
+        key = (key << 6) | (letter + 1);
     }
-    return key;
+    return key << (6 * (LongestKeyed - line.size()));
 }
 } // namespace
 
