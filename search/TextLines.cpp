@@ -30,6 +30,11 @@ QChar *TextLines::room(qsizetype more)
 
 void TextLines::append(QStringView line)
 {
+    // A line of these lines is copied first when making room moves them.
+    if (written() + line.size() > m_text.size() && holds(line)) {
+        append(line.toString());
+        return;
+    }
     QChar *at = room(line.size());
     if (!line.isEmpty())
         std::memcpy(static_cast<void *>(at), line.data(), std::size_t(line.size()) * sizeof(QChar));
@@ -56,6 +61,18 @@ void TextLines::appendJoined(const QStringView *parts, qsizetype count)
     qsizetype size = 0;
     for (qsizetype i = 0; i < count; ++i)
         size += parts[i].size();
+    // Parts of these lines are copied first when making room moves them.
+    bool held = false;
+    for (qsizetype i = 0; i < count && written() + size > m_text.size(); ++i)
+        held = held || holds(parts[i]);
+    if (held) {
+        QString line;
+        line.reserve(size);
+        for (qsizetype i = 0; i < count; ++i)
+            line.append(parts[i]);
+        append(line);
+        return;
+    }
     // Parts of a few characters each: copied one by one rather than through a call each.
     char16_t *at = reinterpret_cast<char16_t *>(room(size));
     for (qsizetype i = 0; i < count; ++i) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,13 @@ public:
 private:
     // Room for `more` characters after those written, where they are to be written.
     QChar *room(qsizetype more);
+    // Whether the characters stand in this text.
+    bool holds(QStringView part) const
+    {
+        const auto at = reinterpret_cast<std::uintptr_t>(part.data());
+        const auto text = reinterpret_cast<std::uintptr_t>(m_text.constData());
+        return at - text < std::uintptr_t(m_text.size()) * sizeof(QChar);
+    }
     // The characters written end where the last line ends.
     qsizetype written() const { return m_ends.empty() ? 0 : m_ends.back(); }
 

@@ -20,6 +20,13 @@ private slots:
         lines.appendUtf8("");
         QCOMPARE(lines.toStringList(), (QStringList{"CHIEN", "ARBRE", QString::fromUtf8("ÉTÉ"), "", "  B-AN-ANES", ""}));
         QCOMPARE(lines.at(1), QStringView(u"ARBRE"));
+        // A line made of lines already there, however the text moves to make room.
+        for (int i = 0; i < 200; ++i)
+            lines.appendJoined({lines.at(0), u"-", lines.at(1)});
+        lines.append(lines.at(1));
+        QCOMPARE(lines.at(6), QStringView(u"CHIEN-ARBRE"));
+        QCOMPARE(lines.at(205), QStringView(u"CHIEN-ARBRE"));
+        QCOMPARE(lines.at(206), QStringView(u"ARBRE"));
     }
 
     // Many lines, so that the text grows many times while a copy keeps what it had.
