@@ -95,10 +95,18 @@ public:
 
     void run()
     {
+#if defined(__x86_64__) && defined(__GNUC__)
+        // The package is built for every x86-64, whose first processors had no popcnt.
+        static const bool popcount = __builtin_cpu_supports("popcnt");
+        if (popcount) {
+            runWithPopcount();
+            return;
+        }
+#endif
         if (m_rackJokers > 0)
-            runLines<true>();
+            runLines<true, false>();
         else
-            runLines<false>();
+            runLines<false, false>();
     }
 
 private:
@@ -234,14 +242,39 @@ private:
         bool joker;   // the letter laid is a joker's
     };
 
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The same walk, the place of an edge among its node's counted by the processor.
+    [[gnu::target("popcnt")]] void runWithPopcount()
+    {
+        if (m_rackJokers > 0)
+            runLines<true, true>();
+        else
+            runLines<false, true>();
+    }
+#endif
+
     // Every move of every line: from each anchor, the squares are filled one letter after the
     // other through a small stack of frames rather than by recursion, so that a tile tried costs
-    // no call, and what the walk changes at each tile is kept in local variables.
-    template <bool Jokers>
-    void runLines()
+    // no call, and what the walk changes at each tile is kept in local variables. `Popcount`:
+    // the bits below a letter in its node's mask are counted by an instruction of the processor
+    // rather than with a table.
+    template <bool Jokers, bool Popcount>
+    [[gnu::always_inline]] void runLines()
     {
         const Lexicon::Nodes nodes = m_lexicon.nodes();
         const std::uint32_t root = m_lexicon.root();
+        // The place of the edge of `symbol` (0-25) among those of a node of first word `mask`.
+        const auto place = [](std::uint32_t mask, int symbol) __attribute__((always_inline)) {
+            if constexpr (Popcount)
+                return __builtin_popcount(mask & ((1u << symbol) - 1u));
+            else
+                return LexiconFormat::bitsBelow(mask, symbol);
+        };
+        // The edge of a board tile's letter, or null.
+        const auto find = [&](std::uint32_t node, int letter) __attribute__((always_inline)) {
+            const std::uint32_t mask = nodes.header(node);
+            return (mask >> letter) & 1u ? nodes.edges(node) + place(mask, letter) : nullptr;
+        };
         const int tiles = m_tiles;
         std::array<int, 26> rack = m_rack;
         std::uint32_t rackLetters = m_rackLetters; // the letters the rack still holds
@@ -291,7 +324,7 @@ private:
                 // such path.
                 const auto follow = [&](std::uint32_t node, int pos) __attribute__((always_inline)) {
                     word[pos] = char('A' + letterOf(cells[pos]));
-                    const Edge *found = nodes.find(node, letterOf(cells[pos]));
+                    const Edge *found = find(node, letterOf(cells[pos]));
                     return found && nodes.inNodes(Lexicon::target(*found)) ? Lexicon::target(*found) : 0u;
                 };
                 // The walk turns right from this square on: the anchor when tiles come before it,
@@ -326,7 +359,7 @@ private:
                         if (!nodes.inNodes(node))
                             return false;
                         const std::uint8_t cell = cells[pos + 1];
-                        const Edge *found = nodes.find(node, letterOf(cell));
+                        const Edge *found = find(node, letterOf(cell));
                         if (!found)
                             return false;
                         ++pos;
@@ -374,7 +407,7 @@ private:
                         const int pos = f->pos;
                         laidMask |= 1u << pos;
                         word[pos] = char('A' + letter);
-                        const Edge e = f->edges[LexiconFormat::bitsBelow(f->present, letter)];
+                        const Edge e = f->edges[place(f->present, letter)];
                         if (pos >= rightFrom) {
                             if (rightOf(pos, e)) {
                                 ++f;
