@@ -696,11 +696,23 @@ void sortMoves(std::vector<Move> &moves, std::size_t best)
         }
     }
     if (kept == moves.size()) {
-        std::vector<Move> sorted;
-        sorted.reserve(moves.size());
-        for (std::size_t i = 0; i < kept; ++i)
-            sorted.push_back(moves[keys[i].index]);
-        moves.swap(sorted);
+        // Each move put in its place along the cycles of the order, once, in the list itself.
+        for (std::size_t i = 0; i < kept; ++i) {
+            if (keys[i].index == i)
+                continue;
+            const Move first = moves[i];
+            std::size_t to = i;
+            for (;;) {
+                const std::size_t from = keys[to].index;
+                keys[to].index = std::uint32_t(to); // in place
+                if (from == i) {
+                    moves[to] = first;
+                    break;
+                }
+                moves[to] = moves[from];
+                to = from;
+            }
+        }
         return;
     }
     // A few moves asked of many: each swapped into its place, the others left where they fall.
