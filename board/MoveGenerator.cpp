@@ -125,6 +125,7 @@ private:
     std::array<char, N> m_word{};
     const std::uint8_t *m_cells = nullptr; // the line being walked, and its squares
     const CrossCheck *m_lineChecks = nullptr;
+    std::array<int, N + 1> m_linePoints{}; // the points of the line's tiles before each square
     int m_line = 0;
 
     std::uint8_t cellAt(int line, int pos) const
@@ -288,6 +289,8 @@ private:
             m_cells = cells;
             const CrossCheck *const checks = m_checks[std::size_t(line)].data();
             m_lineChecks = checks;
+            for (int pos = 0; pos < N; ++pos)
+                m_linePoints[std::size_t(pos + 1)] = m_linePoints[std::size_t(pos)] + (cells[pos] != 0 ? cellPoints(cells[pos]) : 0);
             // The letters the rack can give (all of them while a joker is left).
             const auto rackGives = [&]() __attribute__((always_inline)) {
                 return Jokers && jokers > 0 ? AllLetters : rackLetters;
@@ -465,10 +468,7 @@ private:
         const int length = end - start + 1;
         if (laid == 1) {
             // One tile making words both ways: listed once, in the direction of its longer word.
-            int pos = start;
-            while (!((laidMask >> pos) & 1u))
-                ++pos;
-            const int across = m_lineChecks[pos].length;
+            const int across = m_lineChecks[std::countr_zero(laidMask)].length;
             if (m_direction == Direction::Horizontal ? across > length : across >= length)
                 return;
         }
@@ -481,14 +481,10 @@ private:
             m.letters[std::size_t(i)] = m_word[std::size_t(start + i)];
         m.laid = std::uint16_t(laidMask >> start);
         // Every new tile scored as a letter of the rack: the jokers' points are taken off below.
-        // The empty squares of the word are those of its new tiles.
-        int main = 0, cross = 0, factor = 1;
-        for (int pos = start; pos <= end; ++pos) {
-            const std::uint8_t cell = m_cells[pos];
-            if (cell != 0) {
-                main += cellPoints(cell);
-                continue;
-            }
+        // The other squares of the word hold the board's tiles.
+        int main = m_linePoints[std::size_t(end + 1)] - m_linePoints[std::size_t(start)], cross = 0, factor = 1;
+        for (std::uint32_t bits = laidMask; bits; bits &= bits - 1) {
+            const int pos = std::countr_zero(bits);
             const CrossCheck &check = m_lineChecks[pos];
             const int points = FrenchTiles::LetterPoints[std::size_t(m_word[std::size_t(pos)] - 'A')] * check.letterFactor;
             main += points;
