@@ -603,8 +603,7 @@ private:
 
 // The order of comesBefore() as two numbers compared in turn: score (highest first) and the
 // first 9 letters, then the last 6 letters, the direction, row, column and jokers. A letter is 5
-// bits, its capital's low bits (A 1 ... Z 26), 0 past the word's end. The second number is only
-// worked out where the first ones tie, or for a partial sort.
+// bits, its capital's low bits (A 1 ... Z 26), 0 past the word's end.
 struct SortKey
 {
     std::uint64_t high;
@@ -632,21 +631,18 @@ std::uint64_t letterBytes(const char *letters, std::size_t count)
     return bytes; // on a big-endian machine the first letter is already the highest byte
 }
 
-std::uint64_t highKey(const Move &m)
+SortKey sortKey(const Move &m, std::uint32_t index)
 {
     const char *letters = m.letters.data();
     std::uint64_t high = std::uint64_t(0xFFFF - std::min(m.score, 0xFFFF));
     high = high << 40 | packLetters(letterBytes(letters, 8));
-    return high << 5 | std::uint64_t(letters[8] & 31);
-}
-
-std::uint64_t lowKey(const Move &m)
-{
-    std::uint64_t low = packLetters(letterBytes(m.letters.data() + 9, 6)) >> 10; // 6 letters, 30 bits
+    high = high << 5 | std::uint64_t(letters[8] & 31);
+    std::uint64_t low = packLetters(letterBytes(letters + 9, 6)) >> 10; // 6 letters, 30 bits
     low = low << 1 | std::uint64_t(m.direction == Direction::Vertical ? 1 : 0);
     low = low << 4 | std::uint64_t(m.row);
     low = low << 4 | std::uint64_t(m.column);
-    return low << 15 | std::uint64_t(m.jokers);
+    low = low << 15 | std::uint64_t(m.jokers);
+    return {high, low, index};
 }
 
 // Sorts by the keys alone, then moves each move once: far fewer instructions than comparing or
@@ -678,27 +674,22 @@ void sortMoves(std::vector<Move> &moves, std::size_t best)
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const std::size_t bucket = top - scoreOf(moves[i]);
         if (bucket < buckets)
-            keys[next[bucket]++] = {highKey(moves[i]), 0, std::uint32_t(i)};
+            keys[next[bucket]++] = sortKey(moves[i], std::uint32_t(i));
     }
     // Without a branch: the two words' comparisons are combined as bits.
     const auto before = [](const SortKey &a, const SortKey &b) {
         return (a.high < b.high) | ((a.high == b.high) & (a.low < b.low));
     };
-    const auto lowKeys = [&moves](SortKey *begin, SortKey *end) {
-        for (SortKey *k = begin; k != end; ++k)
-            k->low = lowKey(moves[k->index]);
-    };
     for (std::size_t r = 0; r < buckets; ++r) {
         SortKey *const begin = keys.get() + first[r];
         SortKey *const end = keys.get() + first[r + 1];
         if (first[r + 1] > best) {
-            lowKeys(begin, end);
             SortKey *const middle = keys.get() + best;
             std::nth_element(begin, middle, end, before);
             std::sort(begin, middle, before);
             continue;
         }
-        // The first words alone, then the second ones of the keys whose first words are equal:
+        // The first words alone, then the second ones among the keys whose first words are equal:
         // the same word's moves, seldom more than a few.
         std::sort(begin, end, [](const SortKey &a, const SortKey &b) { return a.high < b.high; });
         for (SortKey *run = begin; run != end;) {
@@ -706,30 +697,17 @@ void sortMoves(std::vector<Move> &moves, std::size_t best)
             while (after != end && after->high == run->high)
                 ++after;
             if (after - run > 1) {
-                lowKeys(run, after);
                 std::sort(run, after, [](const SortKey &a, const SortKey &b) { return a.low < b.low; });
             }
             run = after;
         }
     }
     if (kept == moves.size()) {
-        // Each move put in its place along the cycles of the order, once, in the list itself.
-        for (std::size_t i = 0; i < kept; ++i) {
-            if (keys[i].index == i)
-                continue;
-            const Move first = moves[i];
-            std::size_t to = i;
-            for (;;) {
-                const std::size_t from = keys[to].index;
-                keys[to].index = std::uint32_t(to); // in place
-                if (from == i) {
-                    moves[to] = first;
-                    break;
-                }
-                moves[to] = moves[from];
-                to = from;
-            }
-        }
+        std::vector<Move> sorted;
+        sorted.reserve(moves.size());
+        for (std::size_t i = 0; i < kept; ++i)
+            sorted.push_back(moves[keys[i].index]);
+        moves.swap(sorted);
         return;
     }
     // A few moves asked of many: each swapped into its place, the others left where they fall.
