@@ -433,7 +433,7 @@ private:
                                 // The turn right, through the separator; the square before waits for it.
                                 bool turned = false;
                                 if (turnAt < N && laid < tiles && ((present >> LexiconFormat::Separator) & 1u)) {
-                                    const std::uint32_t sep = Lexicon::target(nodes.edges(node)[(present >> 27) - 1]);
+                                    const std::uint32_t sep = Lexicon::target(*nodes.separator(node));
                                     turned = nodes.inNodes(sep) && open(f + 1, turnAt, sep);
                                 }
                                 if (turned) {
