@@ -81,9 +81,38 @@ public:
     using Edge = std::uint32_t;
     static constexpr bool accepts(Edge e) { return (e & 1u) != 0; }
     static constexpr std::uint32_t target(Edge e) { return e >> 1; }
-    // A node index that may be read: inside the node area, not the placeholder 0. Every target
-    // is checked with it before its node is read.
-    bool inNodes(std::uint32_t node) const { return node - 1u < m_nodeEnd - 1u; }
+
+    // The nodes as two plain numbers, that a walk keeps in registers whatever it writes.
+    struct Nodes
+    {
+        const std::uint32_t *words;
+        std::uint32_t end; // the first padding word
+
+        // A node index that may be read: inside the node area, not the placeholder 0. Every
+        // target is checked with it before its node is read.
+        bool inNodes(std::uint32_t node) const { return node - 1u < end - 1u; }
+        // The first word of `node`: its symbols, and their number in bits 27-31; 0 for no node.
+        std::uint32_t header(std::uint32_t node) const { return words[node]; }
+        // The edges of `node`, one per bit of its symbols, in the order of the bits.
+        const Edge *edges(std::uint32_t node) const { return words + node + 1; }
+        // The edge of `node` with this symbol (0-25 a letter, 26 the separator), or null.
+        const Edge *find(std::uint32_t node, int symbol) const
+        {
+            const std::uint32_t mask = words[node];
+            if (!((mask >> symbol) & 1u))
+                return nullptr;
+            return words + node + 1 + LexiconFormat::bitsBelow(mask, symbol);
+        }
+        // The separator's edge of `node`, or null: the last of its edges, as the separator is the
+        // highest symbol.
+        const Edge *separator(std::uint32_t node) const
+        {
+            const std::uint32_t mask = words[node];
+            return (mask >> LexiconFormat::Separator) & 1u ? words + node + (mask >> 27) : nullptr;
+        }
+    };
+    Nodes nodes() const { return {m_words, m_nodeEnd}; }
+    bool inNodes(std::uint32_t node) const { return nodes().inNodes(node); }
 
     Lexicon(); // an empty lexicon: no word
     // Opens and checks a lexicon file (mapped into memory); throws LexiconError.
@@ -100,22 +129,12 @@ public:
     // The symbols that leave `node` (bit 26: the separator); 0 for no node.
     std::uint32_t symbols(std::uint32_t node) const { return m_words[node] & LexiconFormat::SymbolBits; }
     // The edge of `node` with this symbol (0-25 a letter, 26 the separator), or null.
-    const Edge *find(std::uint32_t node, int symbol) const
-    {
-        const std::uint32_t mask = m_words[node];
-        if (!((mask >> symbol) & 1u))
-            return nullptr;
-        return m_words + node + 1 + LexiconFormat::bitsBelow(mask, symbol);
-    }
+    const Edge *find(std::uint32_t node, int symbol) const { return nodes().find(node, symbol); }
     // The edges of `node`, one per bit of its symbols, in the order of the bits.
-    const Edge *edges(std::uint32_t node) const { return m_words + node + 1; }
+    const Edge *edges(std::uint32_t node) const { return nodes().edges(node); }
     // The separator's edge of `node`, or null: the last of its edges, as the separator is the
     // highest symbol.
-    const Edge *separator(std::uint32_t node) const
-    {
-        const std::uint32_t mask = m_words[node];
-        return (mask >> LexiconFormat::Separator) & 1u ? m_words + node + (mask >> 27) : nullptr;
-    }
+    const Edge *separator(std::uint32_t node) const { return nodes().separator(node); }
     // The edge of a symbol known to leave `node`.
     const Edge *edge(std::uint32_t node, int symbol) const
     {

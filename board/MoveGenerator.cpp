@@ -88,33 +88,25 @@ public:
             if (m_rack[std::size_t(i)] > 0)
                 m_rackLetters |= 1u << i;
         }
-        m_jokers = std::min(rack.jokers, Rack::MaxTiles);
-        m_rackJokers = m_jokers;
+        m_rackJokers = std::min(rack.jokers, Rack::MaxTiles);
         m_tiles = std::min(rack.size(), Rack::MaxTiles);
         computeChecks(emptyBoard);
     }
 
     void run()
     {
-        for (m_line = 0; m_line < N; ++m_line) {
-            m_cells = m_view.cell[std::size_t(m_line)].data() + 1;
-            m_lineChecks = m_checks[std::size_t(m_line)].data();
-            m_leftEnd = -1;
-            for (m_anchor = 0; m_anchor < N; ++m_anchor) {
-                if (m_checks[std::size_t(m_line)][std::size_t(m_anchor)].anchor) {
-                    m_openAfter = m_cells[m_anchor + 1] == 0;
-                    // The root of the empty lexicon is the placeholder, which has no symbols.
-                    const std::uint32_t root = m_lexicon.root();
-                    if (m_rackJokers > 0) {
-                        if (const std::uint32_t allowed = allowedAt<true>(m_anchor, root))
-                            tryTiles<true, true>(m_anchor, root, allowed);
-                    } else if (const std::uint32_t allowed = allowedAt<false>(m_anchor, root)) {
-                        tryTiles<false, true>(m_anchor, root, allowed);
-                    }
-                    m_leftEnd = m_anchor;
-                }
-            }
+#if defined(__x86_64__) && defined(__GNUC__)
+        // The package is built for every x86-64, whose first processors had no popcnt.
+        static const bool popcount = __builtin_cpu_supports("popcnt");
+        if (popcount) {
+            runWithPopcount();
+            return;
         }
+#endif
+        if (m_rackJokers > 0)
+            runLines<true, false>();
+        else
+            runLines<false, false>();
     }
 
 private:
@@ -123,27 +115,18 @@ private:
     Direction m_direction;
     std::vector<Move> &m_out;
     std::array<int, 26> m_rack{};
-    int m_jokers = 0;     // jokers left: the walk takes one only for a letter the rack has no more of
-    int m_rackJokers = 0; // jokers on the rack
+    int m_rackJokers = 0; // jokers on the rack: the walk takes one only for a letter the rack has no more of
     std::array<int, Rack::MaxTiles> m_forced{}; // the letters the walk took a joker for, in turn
     std::uint32_t m_rackLetters = 0; // the letters the rack still holds
     int m_tiles = 0;                 // tiles on the rack at the start
     std::array<std::array<CrossCheck, N>, N> m_checks{};
+    // The letters of the word being walked, by square. Its score is counted by record(), once per
+    // word found rather than at every tile tried.
     std::array<char, N> m_word{};
-    // The word being walked: its letters are in m_word, its new tiles set by each square and
-    // taken back after it. Its score is counted by record(), once per word found rather than at
-    // every tile tried.
-    std::uint32_t m_laidMask = 0; // the squares of the new tiles
-    int m_laid = 0;               // their number
-    int m_start = 0;              // the first square of the word, once the walk turns right
     const std::uint8_t *m_cells = nullptr; // the line being walked, and its squares
     const CrossCheck *m_lineChecks = nullptr;
+    std::array<int, N + 1> m_linePoints{}; // the points of the line's tiles before each square
     int m_line = 0;
-    int m_anchor = 0;
-    bool m_openAfter = false; // the square right of the anchor is empty (or off the board)
-    // The anchor before m_anchor on the line, or -1: a leftward walk lays no tile on it or
-    // before it, and every empty square after it up to m_anchor is free to take one.
-    int m_leftEnd = -1;
 
     std::uint8_t cellAt(int line, int pos) const
     {
@@ -244,150 +227,248 @@ private:
         return allowed;
     }
 
-    // The square `pos` right of the anchor, reached through the separator.
-    template <bool Jokers>
-    void right(int pos, std::uint32_t node)
+    // A square being filled, and the node its letters leave from. The frames of a walk are
+    // those of the word's new tiles, in the order they are laid: first from the anchor leftwards,
+    // then rightwards after the turn.
+    struct Frame
     {
-        const std::uint8_t cell = m_cells[pos];
-        if (cell != 0) {
-            const Edge *e = m_lexicon.find(node, letterOf(cell));
-            if (e) {
-                m_word[std::size_t(pos)] = char('A' + letterOf(cell));
-                stepRight<Jokers>(pos, *e);
-            }
-            return;
-        }
-        if (const std::uint32_t allowed = allowedAt<Jokers>(pos, node))
-            tryTiles<Jokers, false>(pos, node, allowed);
-    }
+        const Edge *edges;     // the node's edges
+        std::uint32_t present; // the node's first word: its symbols, among which a letter's edge is counted
+        std::uint32_t todo;    // the letters still to lay on the square
+        // Left of the anchor, the node from which the square before this one is filled once the
+        // walk has turned right after the anchor with the letter laid here; 0 for none.
+        std::uint32_t before;
+        int pos;      // the square
+        int letter;   // the letter laid on it now
+        bool joker;   // the letter laid is a joker's
+    };
 
-    // The letters that may go on the empty square `pos` from `node`: the node's, those the
-    // square's cross-check allows, and without a joker left those of the rack; none once the
-    // rack is used up. Tested before a call, so that a dead end costs no call.
-    template <bool Jokers>
-    std::uint32_t allowedAt(int pos, std::uint32_t node) const
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The same walk, the place of an edge among its node's counted by the processor.
+    [[gnu::target("popcnt")]] void runWithPopcount()
     {
-        if (m_laid == m_tiles)
-            return 0;
-        const std::uint32_t allowed = m_lexicon.symbols(node) & m_lineChecks[pos].letters;
-        return Jokers && m_jokers > 0 ? allowed & AllLetters : allowed & m_rackLetters;
+        if (m_rackJokers > 0)
+            runLines<true, true>();
+        else
+            runLines<false, true>();
     }
+#endif
 
-    // Lays each of the `allowed` letters (allowedAt(), not 0) on the empty square `pos`; record()
-    // lays the jokers.
-    template <bool Jokers, bool Leftward>
-    void tryTiles(int pos, std::uint32_t node, std::uint32_t allowed)
+    // Every move of every line: from each anchor, the squares are filled one letter after the
+    // other through a small stack of frames rather than by recursion, so that a tile tried costs
+    // no call, and what the walk changes at each tile is kept in local variables. `Popcount`:
+    // the bits below a letter in its node's mask are counted by an instruction of the processor
+    // rather than with a table.
+    template <bool Jokers, bool Popcount>
+    [[gnu::always_inline]] void runLines()
     {
-        m_laidMask |= 1u << pos;
-        ++m_laid;
-        const std::uint32_t present = m_lexicon.symbols(node) & AllLetters;
-        const bool walkMask = Jokers && m_jokers > 0;
-        // The edges follow the node's mask in the order of its bits. A joker can stand for most
-        // letters, so the whole mask is walked, keeping the edge at hand; without one, the few
-        // letters of the rack are counted to, past runs of letters the rack cannot give.
-        const Edge *edges = m_lexicon.edges(node);
-        const Edge *e = edges;
-        for (std::uint32_t letters = walkMask ? present : allowed; letters; letters &= letters - 1, ++e) {
-            const int letter = std::countr_zero(letters);
-            if (walkMask) {
-                if (!((allowed >> letter) & 1u))
+        const Lexicon::Nodes nodes = m_lexicon.nodes();
+        const std::uint32_t root = m_lexicon.root();
+        // The place of the edge of `symbol` (0-25) among those of a node of first word `mask`.
+        const auto place = [](std::uint32_t mask, int symbol) __attribute__((always_inline)) {
+            if constexpr (Popcount)
+                return __builtin_popcount(mask & ((1u << symbol) - 1u));
+            else
+                return LexiconFormat::bitsBelow(mask, symbol);
+        };
+        // The edge of a board tile's letter, or null.
+        const auto find = [&](std::uint32_t node, int letter) __attribute__((always_inline)) {
+            const std::uint32_t mask = nodes.header(node);
+            return (mask >> letter) & 1u ? nodes.edges(node) + place(mask, letter) : nullptr;
+        };
+        const int tiles = m_tiles;
+        std::array<int, 26> rack = m_rack;
+        std::uint32_t rackLetters = m_rackLetters; // the letters the rack still holds
+        int jokers = m_rackJokers;                 // the jokers it still holds
+        char *const word = m_word.data();
+        std::array<Frame, Rack::MaxTiles> stack;
+        Frame *const bottom = stack.data();
+        for (int line = 0; line < N; ++line) {
+            m_line = line;
+            const std::uint8_t *const cells = m_view.cell[std::size_t(line)].data() + 1;
+            m_cells = cells;
+            const CrossCheck *const checks = m_checks[std::size_t(line)].data();
+            m_lineChecks = checks;
+            for (int pos = 0; pos < N; ++pos)
+                m_linePoints[std::size_t(pos + 1)] = m_linePoints[std::size_t(pos)] + (cells[pos] != 0 ? cellPoints(cells[pos]) : 0);
+            // The letters the rack can give (all of them while a joker is left).
+            const auto rackGives = [&]() __attribute__((always_inline)) {
+                return Jokers && jokers > 0 ? AllLetters : rackLetters;
+            };
+            // Sets `frame` to fill the empty square `pos` from `node`; false when nothing can go there.
+            const auto open = [&](Frame *frame, int pos, std::uint32_t node) __attribute__((always_inline)) {
+                const std::uint32_t present = nodes.header(node);
+                frame->edges = nodes.edges(node);
+                frame->present = present;
+                frame->todo = present & checks[pos].letters & rackGives();
+                frame->before = 0;
+                frame->pos = pos;
+                return frame->todo != 0;
+            };
+            // The anchor before this one on the line, or -1: a leftward walk lays no tile on it
+            // or before it, and every empty square after it up to this anchor is free to take one.
+            int leftEnd = -1;
+            for (int anchor = 0; anchor < N; ++anchor) {
+                if (!checks[anchor].anchor)
                     continue;
-            } else {
-                e = edges + LexiconFormat::bitsBelow(present, letter);
-            }
-            const Edge edge = *e;
-            m_word[std::size_t(pos)] = char('A' + letter);
-            // One walk per letter: a joker stands for it only when the rack has no more of it;
-            // record() gives every other way of laying the jokers on the same squares.
-            if (!Jokers || m_rack[std::size_t(letter)] > 0) {
-                if (--m_rack[std::size_t(letter)] == 0)
-                    m_rackLetters &= ~(1u << letter);
-                Leftward ? stepLeft<Jokers>(pos, edge) : stepRight<Jokers>(pos, edge);
-                ++m_rack[std::size_t(letter)];
-                m_rackLetters |= 1u << letter;
-            } else {
-                m_forced[std::size_t(m_rackJokers - m_jokers)] = letter;
-                --m_jokers;
-                Leftward ? stepLeft<Jokers>(pos, edge) : stepRight<Jokers>(pos, edge);
-                ++m_jokers;
+                const int lastLeft = leftEnd;
+                leftEnd = anchor;
+                if (tiles == 0)
+                    continue;
+                Frame *f = bottom;
+                std::uint32_t laidMask = 0; // the squares of the new tiles
+                int start = 0;              // the first square of the word, once the walk turns right
+                // The first empty square after the tiles right of the anchor (off the board at N):
+                // where a word laid leftwards from the anchor ends, or the walk turns right.
+                int turnAt = anchor + 1;
+                while (cells[turnAt] != 0)
+                    ++turnAt;
+                // The node after a tile of the board read from `node`, or 0 when the lexicon has no
+                // such path.
+                const auto follow = [&](std::uint32_t node, int pos) __attribute__((always_inline)) {
+                    word[pos] = char('A' + letterOf(cells[pos]));
+                    const Edge *found = find(node, letterOf(cells[pos]));
+                    return found && nodes.inNodes(Lexicon::target(*found)) ? Lexicon::target(*found) : 0u;
+                };
+                // The walk turns right from this square on: the anchor when tiles come before it,
+                // the square after the tiles after it otherwise.
+                int rightFrom = turnAt;
+                // The root of the empty lexicon is the placeholder 0, which has no symbols.
+                std::uint32_t node = root;
+                if (cells[anchor - 1] != 0) {
+                    // Tiles before the anchor: the word starts with them, and they are read once,
+                    // backwards from the anchor, before the turn to the right that fills it.
+                    int pos = anchor - 1;
+                    for (; cells[pos] != 0 && node != 0; --pos)
+                        node = follow(node, pos);
+                    const Edge *sep = node != 0 ? nodes.separator(node) : nullptr;
+                    node = sep && nodes.inNodes(Lexicon::target(*sep)) ? Lexicon::target(*sep) : 0;
+                    start = pos + 1;
+                    rightFrom = anchor;
+                } else {
+                    // The tiles after the anchor, if any, read once backwards from their end: the
+                    // walk then goes on leftwards from the anchor.
+                    for (int pos = turnAt - 1; pos > anchor && node != 0; --pos)
+                        node = follow(node, pos);
+                }
+                if (node == 0 || !open(f, anchor, node))
+                    continue;
+                // The walk right of a square `pos` reached by the edge `e`: the tiles after it are
+                // followed, a move ends there when the edge accepts, and the empty square after it
+                // gets the frame after `f` when it can take a letter.
+                const auto rightOf = [&](int pos, Edge e) __attribute__((always_inline)) {
+                    while (cells[pos + 1] != 0) {
+                        const std::uint32_t node = Lexicon::target(e);
+                        if (!nodes.inNodes(node))
+                            return false;
+                        const std::uint8_t cell = cells[pos + 1];
+                        const Edge *found = find(node, letterOf(cell));
+                        if (!found)
+                            return false;
+                        ++pos;
+                        word[pos] = char('A' + letterOf(cell));
+                        e = *found;
+                    }
+                    const int laid = int(f - bottom) + 1;
+                    if (Lexicon::accepts(e))
+                        record(start, pos, laid, laidMask, m_rackJokers - jokers);
+                    const std::uint32_t node = Lexicon::target(e);
+                    return pos < N - 1 && laid < tiles && nodes.inNodes(node) && open(f + 1, pos + 1, node);
+                };
+                for (;;) {
+                    if (f->todo == 0) {
+                        laidMask &= ~(1u << f->pos);
+                        if (f == bottom)
+                            break;
+                        --f;
+                        // The walk right of the letter laid here is done: the square before it
+                        // may still be waiting.
+                        if (const std::uint32_t node = f->before) {
+                            f->before = 0;
+                            if (open(f + 1, f->pos - 1, node)) {
+                                ++f;
+                                continue;
+                            }
+                        }
+                    } else {
+                        const int letter = std::countr_zero(f->todo);
+                        f->todo &= f->todo - 1;
+                        f->letter = letter;
+                        // One walk per letter: a joker stands for it only when the rack has no
+                        // more of it; record() gives every other way of laying the jokers on the
+                        // same squares.
+                        if (Jokers && rack[std::size_t(letter)] == 0) {
+                            f->joker = true;
+                            m_forced[std::size_t(m_rackJokers - jokers)] = letter;
+                            --jokers;
+                        } else {
+                            if (Jokers)
+                                f->joker = false;
+                            if (--rack[std::size_t(letter)] == 0)
+                                rackLetters &= ~(1u << letter);
+                        }
+                        const int pos = f->pos;
+                        laidMask |= 1u << pos;
+                        word[pos] = char('A' + letter);
+                        const Edge e = f->edges[place(f->present, letter)];
+                        if (pos >= rightFrom) {
+                            if (rightOf(pos, e)) {
+                                ++f;
+                                continue;
+                            }
+                        } else {
+                            // At or left of the anchor, the walk reads the reversed part of the
+                            // entries, the tiles after the anchor included: a move may end with
+                            // them, a new tile go before this one, or the walk turn right after
+                            // them. The squares before this one are empty.
+                            const int laid = int(f - bottom) + 1;
+                            if (Lexicon::accepts(e))
+                                record(pos, turnAt - 1, laid, laidMask, m_rackJokers - jokers);
+                            const std::uint32_t node = Lexicon::target(e);
+                            if (nodes.inNodes(node)) {
+                                const std::uint32_t present = nodes.header(node);
+                                // A new tile before it goes on an empty square after the line's previous
+                                // anchor (an empty anchor further left starts moves of its own).
+                                const bool before = pos - 1 > lastLeft && laid < tiles && (present & rackGives()) != 0;
+                                // The turn right, through the separator; the square before waits for it.
+                                bool turned = false;
+                                if (turnAt < N && laid < tiles && ((present >> LexiconFormat::Separator) & 1u)) {
+                                    const std::uint32_t sep = Lexicon::target(*nodes.separator(node));
+                                    turned = nodes.inNodes(sep) && open(f + 1, turnAt, sep);
+                                }
+                                if (turned) {
+                                    start = pos;
+                                    f->before = before ? node : 0;
+                                    ++f;
+                                    continue;
+                                }
+                                if (before && open(f + 1, pos - 1, node)) {
+                                    ++f;
+                                    continue;
+                                }
+                            }
+                        }
+                    }
+                    // The walk past the frame's letter is done: the letter goes back to the rack.
+                    if (Jokers && f->joker) {
+                        ++jokers;
+                    } else {
+                        ++rack[std::size_t(f->letter)];
+                        rackLetters |= 1u << f->letter;
+                    }
+                }
             }
         }
-        m_laidMask &= ~(1u << pos);
-        --m_laid;
     }
 
-    // The walk has reached the square `pos` at or left of the anchor by the edge `e`, reading
-    // the reversed part of the entries: the tiles before it are followed in a loop, then a move
-    // may end there, a new tile go before it, or the walk turn right after the anchor.
-    template <bool Jokers>
-    [[gnu::always_inline]] void stepLeft(int pos, Edge e)
+    // The word from `start` to `end`, with `laid` new tiles on the squares of `laidMask`, and
+    // `forced` letters that the walk took a joker for.
+    void record(int start, int end, int laid, std::uint32_t laidMask, int forced)
     {
-        while (m_cells[pos - 1] != 0) {
-            const std::uint32_t node = Lexicon::target(e);
-            if (!m_lexicon.inNodes(node))
-                return;
-            const std::uint8_t cell = m_cells[pos - 1];
-            const Edge *f = m_lexicon.find(node, letterOf(cell));
-            if (!f)
-                return;
-            --pos;
-            m_word[std::size_t(pos)] = char('A' + letterOf(cell));
-            e = *f;
-        }
-        if (Lexicon::accepts(e) && m_openAfter)
-            record(pos, m_anchor);
-        const std::uint32_t node = Lexicon::target(e);
-        if (!m_lexicon.inNodes(node))
-            return;
-        // An empty anchor further left starts moves of its own.
-        if (pos - 1 > m_leftEnd) {
-            if (const std::uint32_t allowed = allowedAt<Jokers>(pos - 1, node))
-                tryTiles<Jokers, true>(pos - 1, node, allowed);
-        }
-        if (m_anchor < N - 1) {
-            if (const Edge *sep = m_lexicon.separator(node); sep && m_lexicon.inNodes(Lexicon::target(*sep))) {
-                m_start = pos;
-                right<Jokers>(m_anchor + 1, Lexicon::target(*sep));
-            }
-        }
-    }
-
-    // The same rightwards from the anchor, after the separator.
-    template <bool Jokers>
-    [[gnu::always_inline]] void stepRight(int pos, Edge e)
-    {
-        while (m_cells[pos + 1] != 0) {
-            const std::uint32_t node = Lexicon::target(e);
-            if (!m_lexicon.inNodes(node))
-                return;
-            const std::uint8_t cell = m_cells[pos + 1];
-            const Edge *f = m_lexicon.find(node, letterOf(cell));
-            if (!f)
-                return;
-            ++pos;
-            m_word[std::size_t(pos)] = char('A' + letterOf(cell));
-            e = *f;
-        }
-        if (Lexicon::accepts(e))
-            record(m_start, pos);
-        const std::uint32_t node = Lexicon::target(e);
-        if (m_lexicon.inNodes(node) && pos < N - 1) {
-            if (const std::uint32_t allowed = allowedAt<Jokers>(pos + 1, node))
-                tryTiles<Jokers, false>(pos + 1, node, allowed);
-        }
-    }
-
-    void record(int start, int end)
-    {
-        if (m_laid == 0)
-            return;
         const int length = end - start + 1;
-        if (m_laid == 1) {
+        if (laid == 1) {
             // One tile making words both ways: listed once, in the direction of its longer word.
-            int pos = start;
-            while (!((m_laidMask >> pos) & 1u))
-                ++pos;
-            const int across = m_lineChecks[pos].length;
+            const int across = m_lineChecks[std::countr_zero(laidMask)].length;
             if (m_direction == Direction::Horizontal ? across > length : across >= length)
                 return;
         }
@@ -398,23 +479,19 @@ private:
         m.length = std::uint8_t(length);
         for (int i = 0; i < length; ++i)
             m.letters[std::size_t(i)] = m_word[std::size_t(start + i)];
-        m.laid = std::uint16_t(m_laidMask >> start);
+        m.laid = std::uint16_t(laidMask >> start);
         // Every new tile scored as a letter of the rack: the jokers' points are taken off below.
-        // The empty squares of the word are those of its new tiles.
-        int main = 0, cross = 0, factor = 1;
-        for (int pos = start; pos <= end; ++pos) {
-            const std::uint8_t cell = m_cells[pos];
-            if (cell != 0) {
-                main += cellPoints(cell);
-                continue;
-            }
+        // The other squares of the word hold the board's tiles.
+        int main = m_linePoints[std::size_t(end + 1)] - m_linePoints[std::size_t(start)], cross = 0, factor = 1;
+        for (std::uint32_t bits = laidMask; bits; bits &= bits - 1) {
+            const int pos = std::countr_zero(bits);
             const CrossCheck &check = m_lineChecks[pos];
             const int points = FrenchTiles::LetterPoints[std::size_t(m_word[std::size_t(pos)] - 'A')] * check.letterFactor;
             main += points;
             cross += (check.points + points) * check.crossFactor;
             factor *= check.wordFactor;
         }
-        const int score = main * factor + cross + (m_laid == Rack::MaxTiles ? 50 : 0);
+        const int score = main * factor + cross + (laid == Rack::MaxTiles ? 50 : 0);
         if (m_rackJokers == 0) {
             m.score = score;
             m_out.push_back(m);
@@ -425,7 +502,7 @@ private:
         // A joker on a square takes off its letter's points there, in the main word and across.
         std::array<int, Rack::MaxTiles> squares{}, costs{};
         int count = 0;
-        for (std::uint32_t bits = m_laidMask; bits; bits &= bits - 1) {
+        for (std::uint32_t bits = laidMask; bits; bits &= bits - 1) {
             const int pos = std::countr_zero(bits);
             const CrossCheck &check = m_lineChecks[pos];
             const int points = FrenchTiles::LetterPoints[std::size_t(m_word[std::size_t(pos)] - 'A')] * check.letterFactor;
@@ -433,7 +510,6 @@ private:
             costs[std::size_t(count)] = points * (factor + check.crossFactor);
             ++count;
         }
-        const int forced = m_rackJokers - m_jokers;
         // The squares (as bits of `squares`) of the first two forced letters.
         std::array<std::uint32_t, 2> of{};
         for (int k = 0; k < std::min(forced, 2); ++k) {
@@ -611,8 +687,19 @@ void sortMoves(std::vector<Move> &moves, std::size_t best)
             SortKey *const middle = keys.get() + best;
             std::nth_element(begin, middle, end, before);
             std::sort(begin, middle, before);
-        } else {
-            std::sort(begin, end, before);
+            continue;
+        }
+        // The first words alone, then the second ones among the keys whose first words are equal:
+        // the same word's moves, seldom more than a few.
+        std::sort(begin, end, [](const SortKey &a, const SortKey &b) { return a.high < b.high; });
+        for (SortKey *run = begin; run != end;) {
+            SortKey *after = run + 1;
+            while (after != end && after->high == run->high)
+                ++after;
+            if (after - run > 1) {
+                std::sort(run, after, [](const SortKey &a, const SortKey &b) { return a.low < b.low; });
+            }
+            run = after;
         }
     }
     if (kept == moves.size()) {

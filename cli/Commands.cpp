@@ -64,9 +64,9 @@ QStringList answerWords(const PivotSearch &search, const QString &text)
 QStringList answerWords(const ExtensionSearch &search, const QString &text)
 {
     const ExtensionSearch::Sections sections = search.sections(text);
-    QStringList out = sections.behind + sections.inFront;
+    QStringList out = sections.behindWords() + sections.inFrontWords();
     for (const ExtensionSearch::Inside &inside : sections.inside)
-        out << inside.word;
+        out << sections.words.at(inside.word).toString();
     return distinct(out);
 }
 

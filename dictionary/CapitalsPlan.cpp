@@ -8,7 +8,7 @@ namespace {
 
 // For each byte, the bit of its letter when it is a capital A-Z, and NotCapital otherwise:
 // a word's letters are the union of its bytes' bits.
-constexpr std::uint32_t NotCapital = 1u << 31;
+constexpr std::uint32_t NotCapital = CapitalsPlan::NotPlain;
 
 constexpr std::array<std::uint32_t, 256> letterBits()
 {
@@ -69,6 +69,26 @@ void CapitalsPlan::finish()
         if (low >= 2 || (high >= 1 && high < LongestTested))
             m_counted.push_back({std::uint8_t(c), std::uint8_t(std::min(low, LongestTested)), std::uint8_t(high)});
     }
+    m_lettersDecide = m_counted.empty() && m_places.empty() && m_blocks.empty();
+    // A letter a place allows alone, and the letters of a block, occur in every word that
+    // meets the plan: a word without them is turned down by its letters.
+    for (const Place &p : m_places) {
+        if ((p.letters & (p.letters - 1)) == 0)
+            m_required |= p.letters;
+    }
+    for (const std::string &block : m_blocks) {
+        for (const char c : block)
+            m_required |= LetterBits[static_cast<unsigned char>(c)];
+    }
+}
+
+std::uint32_t CapitalsPlan::lettersOf(const char *bytes, int size)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes);
+    std::uint32_t letters = 0;
+    for (int i = 0; i < size; ++i)
+        letters |= LetterBits[b[i]];
+    return letters;
 }
 
 namespace {
@@ -152,4 +172,13 @@ CapitalsPlan::Verdict CapitalsPlan::test(const char *bytes, int size) const
             return Verdict::No;
     }
     return Verdict::Yes;
+}
+
+CapitalsPlan::Verdict CapitalsPlan::test(const char *bytes, int size, std::uint32_t letters) const
+{
+    if ((letters & NotCapital) || size > LongestTested)
+        return Verdict::NotPlain;
+    if (m_never || size < m_shortest || size > m_longest || (letters & m_required) != m_required || (letters & m_forbidden) != 0)
+        return Verdict::No;
+    return m_lettersDecide ? Verdict::Yes : test(bytes, size);
 }

@@ -28,6 +28,18 @@ public:
     void finish();
 
     Verdict test(const char *bytes, int size) const;
+    // The same verdict, given also the word's letters as lettersOf() makes them: a word of
+    // plain capitals is often decided by its letters alone, without reading its bytes.
+    Verdict test(const char *bytes, int size, std::uint32_t letters) const;
+    // The letters every word of plain capitals meeting the plan holds, and those none holds
+    // (bit n for letter n).
+    std::uint32_t requiredLetters() const { return m_required; }
+    std::uint32_t forbiddenLetters() const { return m_forbidden; }
+
+    // The letters of a word as one mask: bit n for letter n, and NotPlain for a word that
+    // holds any byte other than a capital A-Z.
+    static constexpr std::uint32_t NotPlain = 1u << 31;
+    static std::uint32_t lettersOf(const char *bytes, int size);
 
 private:
     struct Bound
@@ -57,6 +69,7 @@ private:
     bool m_never = false;
     std::uint32_t m_required = 0;  // letters that occur
     std::uint32_t m_forbidden = 0; // letters that do not
+    bool m_lettersDecide = false;  // no clause but letters present or absent, and the length
     std::vector<Bound> m_counted;  // letters whose count is bounded otherwise
 
     static std::array<int, 26> filledHigh()

@@ -1114,6 +1114,25 @@ bool CompiledQuery::matches(const char *utf8, int size) const
     return matchesByTree(utf8, size);
 }
 
+bool CompiledQuery::matches(const char *utf8, int size, std::uint32_t letters) const
+{
+    if (m_plan) {
+        const CapitalsPlan::Verdict verdict = m_plan->test(utf8, size, letters);
+        if (verdict != CapitalsPlan::Verdict::NotPlain)
+            return verdict == CapitalsPlan::Verdict::Yes;
+    }
+    return matches(utf8, size);
+}
+
+bool CompiledQuery::letterBounds(std::uint32_t &required, std::uint32_t &forbidden) const
+{
+    if (!m_plan)
+        return false;
+    required = m_plan->requiredLetters();
+    forbidden = m_plan->forbiddenLetters();
+    return (required | forbidden) != 0;
+}
+
 bool CompiledQuery::matchesByTree(const char *utf8, int size) const
 {
     if (!m_condition)

@@ -50,6 +50,12 @@ public:
 
     // Whether a stored word, given as UTF-8, meets the condition.
     bool matches(const char *utf8, int size) const;
+    // The same answer, given also the word's letters as CapitalsPlan::lettersOf() makes them.
+    bool matches(const char *utf8, int size, std::uint32_t letters) const;
+    // When the condition is letter clauses that one pass decides, the letters that every word
+    // of plain capitals meeting it holds and those that none holds (bit n for letter n), and
+    // true; false when it has no such clauses.
+    bool letterBounds(std::uint32_t &required, std::uint32_t &forbidden) const;
     // The same answer from the condition's tree alone, without the shortcuts that matches()
     // takes for words of plain capitals: the reference those shortcuts are checked against.
     bool matchesByTree(const char *utf8, int size) const;

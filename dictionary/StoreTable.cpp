@@ -1,5 +1,6 @@
 #include "dictionary/StoreTable.h"
 
+#include "dictionary/CapitalsPlan.h"
 #include "dictionary/QueryLanguage.h"
 
 #include <algorithm>
@@ -59,8 +60,14 @@ std::size_t findBlock(std::string_view bytes, std::string_view block, std::size_
         const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at + 1));
         for (unsigned both = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, firsts), _mm_cmpeq_epi8(next, seconds))));
              both != 0; both &= both - 1) {
+            // The first two bytes match: the rest, a few bytes, compared one by one.
             const std::size_t i = at + std::size_t(__builtin_ctz(both));
-            if (bytes.compare(i, block.size(), block) == 0)
+            if (i > last)
+                break;
+            std::size_t k = 2;
+            while (k < block.size() && data[i + k] == block[k])
+                ++k;
+            if (k == block.size())
                 return i;
         }
     }
@@ -215,12 +222,20 @@ std::vector<std::uint32_t> StoreTable::rowsHolding(std::string_view block) const
     std::vector<std::uint32_t> found;
     const std::string_view bytes(m_bytes);
     auto end = m_ends.begin();
+    const std::size_t length = std::size_t(m_length);
     for (std::size_t at = findBlock(bytes, block, 0); at != std::string_view::npos; at = findBlock(bytes, block, at)) {
-        // The row the hit starts in: a hit across the end of its row is none.
-        end = std::upper_bound(end, m_ends.end(), std::uint32_t(at));
-        const std::size_t rowEnd = *end;
+        // The row the hit starts in: a hit across the end of its row is none. Rows all of the
+        // table's length are found by a division.
+        std::size_t row = 0;
+        if (m_rowsOfLength) {
+            row = at / length;
+        } else {
+            end = std::upper_bound(end, m_ends.end(), std::uint32_t(at));
+            row = std::size_t(end - m_ends.begin());
+        }
+        const std::size_t rowEnd = m_ends[row];
         if (at + block.size() <= rowEnd)
-            found.push_back(std::uint32_t(end - m_ends.begin()));
+            found.push_back(std::uint32_t(row));
         at = at + block.size() <= rowEnd ? rowEnd : at + 1;
     }
     if (!m_notPlain.empty()) {
@@ -250,9 +265,11 @@ void StoreTable::sortRows() const
     // One pass: the rows with a byte other than a capital, those that are not `length`
     // capitals, and whether the others stand in byte order.
     bool inOrder = true;
+    bool ofLength = m_length > 0;
     std::string_view previous;
     for (std::size_t i = 0; i < size(); ++i) {
         const std::string_view r = row(i);
+        ofLength = ofLength && int(r.size()) == m_length;
         if (!isCapitals(r, m_length)) {
             m_notCapitals.push_back(std::uint32_t(i));
             if (!std::all_of(r.begin(), r.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
@@ -266,6 +283,7 @@ void StoreTable::sortRows() const
     m_notCapitals.shrink_to_fit();
     m_notPlain.shrink_to_fit();
     m_capitalsInOrder = inOrder;
+    m_rowsOfLength = ofLength;
     if (inOrder)
         return;
     for (std::size_t i = 0; i < size(); ++i) {
@@ -395,11 +413,31 @@ std::vector<std::uint32_t> StoreTable::rowsAround(std::string_view capitals) con
     return found;
 }
 
+std::vector<std::uint32_t> StoreTable::rowsWithLetters(std::uint32_t required, std::uint32_t forbidden) const
+{
+    std::call_once(m_lettersKept, [this] {
+        m_letters.resize(size());
+        for (std::size_t i = 0; i < size(); ++i) {
+            const std::string_view r = row(i);
+            m_letters[i] = CapitalsPlan::lettersOf(r.data(), int(r.size()));
+        }
+    });
+    std::vector<std::uint32_t> found;
+    const std::uint32_t notPlain = CapitalsPlan::NotPlain;
+    for (std::size_t i = 0; i < m_letters.size(); ++i) {
+        const std::uint32_t letters = m_letters[i];
+        // A row that is not plain may hold other letters once folded: it is always given.
+        if ((letters & notPlain) != 0 || ((letters & required) == required && (letters & forbidden) == 0))
+            found.push_back(std::uint32_t(i));
+    }
+    return found;
+}
+
 std::size_t StoreTable::memoryUsed() const
 {
     return m_bytes.capacity() + m_ends.capacity() * sizeof(std::uint32_t) + m_keys.capacity() * sizeof(std::uint64_t)
         + (m_keyed.capacity() + m_irregular.capacity() + m_capitalRows.capacity() + m_notCapitals.capacity()
-           + m_notPlain.capacity() + m_pairStarts.capacity() + m_forward.capacity() + m_backward.capacity())
+           + m_notPlain.capacity() + m_pairStarts.capacity() + m_forward.capacity() + m_backward.capacity() + m_letters.capacity())
         * sizeof(std::uint32_t)
         + m_irregularRow.capacity() / 8;
 }

@@ -29,6 +29,15 @@ public:
     bool isRegular(std::size_t i) const;
     // Whether every row is.
     bool everyRowRegular() const;
+    // Whether the row is capitals A-Z only, of any length.
+    bool isPlain(std::size_t i) const
+    {
+        for (const char c : row(i)) {
+            if (c < 'A' || c > 'Z')
+                return false;
+        }
+        return true;
+    }
 
     // While reading the table, before it is shared.
     void append(const char *utf8, int size);
@@ -50,6 +59,13 @@ public:
     // order: two searches among the rows of capitals in the order of their bytes and of their
     // reversed bytes, sorted so on first use.
     std::vector<std::uint32_t> rowsAround(std::string_view capitals) const;
+    // The rows holding every letter of `required` and none of `forbidden` (bit n for letter n)
+    // when they are plain capitals A-Z, and every row that is not, in store order: a look
+    // through the letters of each row, kept beside the rows on first use.
+    std::vector<std::uint32_t> rowsWithLetters(std::uint32_t required, std::uint32_t forbidden) const;
+    // The letters of row i as CapitalsPlan::lettersOf() makes them, once rowsWithLetters()
+    // has been called.
+    std::uint32_t letters(std::size_t i) const { return m_letters[i]; }
 
     // The bytes the table and its index take.
     std::size_t memoryUsed() const;
@@ -78,9 +94,13 @@ private:
     mutable std::vector<std::uint32_t> m_forward;  // the rows of capitals in store order, when other rows stand between them
     mutable std::vector<std::uint32_t> m_backward; // and in the order of their reversed bytes
 
+    mutable std::once_flag m_lettersKept;
+    mutable std::vector<std::uint32_t> m_letters; // the letters of each row
+
     mutable std::once_flag m_rowsSorted;
     mutable std::vector<std::uint32_t> m_notPlain; // the rows with a byte other than a capital A-Z
     mutable bool m_capitalsInOrder = false;        // the rows of capitals stand in byte order
+    mutable bool m_rowsOfLength = false;           // every row is `length` bytes long
     mutable std::vector<std::uint32_t> m_capitalRows; // else those rows in byte order, equal rows in store order
     mutable std::vector<std::uint32_t> m_notCapitals; // the rows that are not `length` capitals
 };

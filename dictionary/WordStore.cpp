@@ -404,6 +404,10 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
         m_keysDecideAll = m_keysDecide && m_table->everyRowRegular();
     } else if (!m_query->asciiBlock().empty()) {
         m_rows = m_table->rowsHolding(m_query->asciiBlock());
+        m_blockDecides = true;
+    } else if (std::uint32_t required = 0, forbidden = 0; m_query->letterBounds(required, forbidden)) {
+        m_rows = m_table->rowsWithLetters(required, forbidden);
+        m_byLetters = true;
     } else {
         m_everyRow = true;
     }
@@ -416,10 +420,12 @@ WordStore::Answer::Answer(Answer &&other) noexcept
     , m_everyRow(other.m_everyRow)
     , m_keysDecide(other.m_keysDecide)
     , m_keysDecideAll(other.m_keysDecideAll)
+    , m_byLetters(other.m_byLetters)
+    , m_blockDecides(other.m_blockDecides)
     , m_at(other.m_at)
     , m_query(std::move(other.m_query))
     , m_shownPath(std::move(other.m_shownPath))
-    , m_row(other.m_row)
+    , m_pending(other.m_pending)
     , m_hasPending(std::exchange(other.m_hasPending, false))
 {
 }
@@ -434,10 +440,12 @@ WordStore::Answer &WordStore::Answer::operator=(Answer &&other) noexcept
         m_everyRow = other.m_everyRow;
         m_keysDecide = other.m_keysDecide;
         m_keysDecideAll = other.m_keysDecideAll;
+        m_byLetters = other.m_byLetters;
+        m_blockDecides = other.m_blockDecides;
         m_at = other.m_at;
         m_query = std::move(other.m_query);
         m_shownPath = std::move(other.m_shownPath);
-        m_row = other.m_row;
+        m_pending = other.m_pending;
         m_hasPending = std::exchange(other.m_hasPending, false);
     }
     return *this;
@@ -476,8 +484,11 @@ bool WordStore::Answer::advanceInMemory()
         const std::size_t at = m_everyRow ? m_at : m_rows[m_at];
         const std::string_view row = m_table->row(at);
         ++m_at;
-        if ((m_keysDecide && (m_keysDecideAll || m_table->isRegular(at))) || m_query->matches(row.data(), int(row.size()))) {
-            m_row = row;
+        const bool met = m_byLetters ? m_query->matches(row.data(), int(row.size()), m_table->letters(at))
+                                     : (m_keysDecide && (m_keysDecideAll || m_table->isRegular(at))) || (m_blockDecides && m_table->isPlain(at))
+                || m_query->matches(row.data(), int(row.size()));
+        if (met) {
+            m_pending = row;
             m_hasPending = true;
             return true;
         }
@@ -510,7 +521,8 @@ bool WordStore::Answer::advance()
         if (!text || size > StoreShape::MaxWordCharacters)
             refuseRowThatIsNoWord(type, text, size);
         if (m_query->matches(text, size)) {
-            m_row = std::string_view(text, size_t(size));
+            // The engine keeps the row's text until its next step.
+            m_pending = std::string_view(text, std::size_t(size));
             m_hasPending = true;
             return true;
         }
@@ -518,30 +530,29 @@ bool WordStore::Answer::advance()
     return false;
 }
 
-bool WordStore::Answer::next(QString &word)
+bool WordStore::Answer::nextBytes(std::string_view &utf8)
 {
     if (!m_hasPending && !advance())
         return false;
+    utf8 = m_pending;
     m_hasPending = false;
+    return true;
+}
+
+bool WordStore::Answer::next(QString &word)
+{
+    std::string_view row;
+    if (!nextBytes(row))
+        return false;
     // A row of ASCII is widened byte by byte straight into the word; any other is read as UTF-8.
-    const std::string_view row = m_row;
-    QString widened(qsizetype(row.size()), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(widened.data());
+    QString ascii(qsizetype(row.size()), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(ascii.data());
     unsigned char high = 0;
     for (const char c : row) {
         high |= static_cast<unsigned char>(c);
         *out++ = static_cast<unsigned char>(c);
     }
-    word = high < 128 ? std::move(widened) : QString::fromUtf8(row.data(), qsizetype(row.size()));
-    return true;
-}
-
-bool WordStore::Answer::nextRow(std::string_view &utf8)
-{
-    if (!m_hasPending && !advance())
-        return false;
-    utf8 = m_row;
-    m_hasPending = false;
+    word = high < 128 ? std::move(ascii) : QString::fromUtf8(row.data(), qsizetype(row.size()));
     return true;
 }
 

@@ -45,9 +45,9 @@ public:
         // The next word of the answer; false when the answer is exhausted. Throws StoreError
         // for a row that is no word (not text, or longer than a word).
         bool next(QString &word);
-        // The same, as the word's bytes as stored (UTF-8): valid until the next call, or the
-        // answer's end.
-        bool nextRow(std::string_view &utf8);
+        // The same next word as the UTF-8 bytes of its row, valid until the answer moves on or
+        // closes, for a caller that writes the words elsewhere than into strings of their own.
+        bool nextBytes(std::string_view &utf8);
         // Whether the answer holds at least one row; reads nothing that next() would not give.
         bool hasRow();
         // The most words the answer can still give when its rows were looked up (an index or
@@ -71,10 +71,12 @@ public:
         bool m_everyRow = false;
         bool m_keysDecide = false; // the regular rows found through the keys need no test
         bool m_keysDecideAll = false; // and every row found is regular
+        bool m_byLetters = false;  // the rows were found by their letters, which the test reuses
+        bool m_blockDecides = false; // the rows of plain capitals found holding the block need no test
         std::size_t m_at = 0;
         std::unique_ptr<CompiledQuery> m_query;
         QString m_shownPath; // the store's path as the messages show it
-        std::string_view m_row; // the word found, not taken yet
+        std::string_view m_pending; // the bytes of the row found next
         bool m_hasPending = false;
     };
 

@@ -12,23 +12,23 @@ QVariant LineListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_lines.size())
         return {};
     if (role == Qt::DisplayRole)
-        return m_lines.at(index.row());
+        return m_lines.at(index.row()).toString();
     if (role == Qt::SizeHintRole)
         return QSize(m_rowWidth, m_rowHeight);
     return {};
 }
 
-void LineListModel::append(const QStringList &lines)
+void LineListModel::append(const TextLines &lines)
 {
     if (lines.isEmpty())
         return;
     const int first = int(m_lines.size());
     beginInsertRows(QModelIndex(), first, first + int(lines.size()) - 1);
-    m_lines.append(lines);
+    m_lines.append(lines, lines.size());
     endInsertRows();
 }
 
-void LineListModel::replace(const QStringList &lines)
+void LineListModel::replace(const TextLines &lines)
 {
     beginResetModel();
     m_lines = lines;
@@ -39,7 +39,7 @@ void LineListModel::clear()
 {
     if (m_lines.isEmpty())
         return;
-    replace({});
+    replace(TextLines());
 }
 
 void LineListModel::setRowHeight(int pixels)

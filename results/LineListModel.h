@@ -1,10 +1,13 @@
 #pragma once
 
+#include "search/TextLines.h"
+
 #include <QAbstractListModel>
 #include <QStringList>
 
 // The lines of one list of the result pane. Lines arrive in batches: one insertion (or one
-// reset) per batch, so that thousands of lines cost one signal and one layout of the view.
+// reset) per batch, so that thousands of lines cost one signal and one layout of the view. They
+// are kept in one text; a line becomes a string only when the view shows it.
 class LineListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -15,9 +18,9 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-    const QStringList &lines() const { return m_lines; }
-    void append(const QStringList &lines);
-    void replace(const QStringList &lines);
+    const TextLines &lines() const { return m_lines; }
+    void append(const TextLines &lines);
+    void replace(const TextLines &lines);
     void clear();
     // The height of every row, in pixels (the views use uniform rows).
     void setRowHeight(int pixels);
@@ -28,7 +31,7 @@ public:
 private:
     void rowSizeChanged();
 
-    QStringList m_lines;
+    TextLines m_lines;
     int m_rowHeight = 18;
     int m_rowWidth = 0;
 };

@@ -66,6 +66,16 @@ bool WindowResultPane::addLine(const QString &line)
     return true;
 }
 
+qsizetype WindowResultPane::addLines(const TextLines &lines)
+{
+    const qsizetype room = qMax<qsizetype>(0, Capacity - m_resultModel->lines().size() - m_pendingLines.size());
+    const qsizetype taken = qMin(room, lines.size());
+    m_pendingLines.append(lines, taken);
+    if (taken > 0)
+        scheduleFlush();
+    return taken;
+}
+
 void WindowResultPane::addToWorkList(const QString &line)
 {
     m_pendingWork.append(line);
@@ -120,16 +130,19 @@ void WindowResultPane::setFontSize(int points)
     measureWidestLine();
 }
 
-void WindowResultPane::fitRowWidth(const QStringList &added)
+void WindowResultPane::fitRowWidth(const TextLines &added)
 {
-    const QString *widest = &m_widestLine;
-    for (const QString &line : added) {
-        if (line.size() > widest->size())
-            widest = &line;
+    qsizetype widest = -1;
+    qsizetype width = m_widestLine.size();
+    for (qsizetype i = 0; i < added.size(); ++i) {
+        if (added.at(i).size() > width) {
+            widest = i;
+            width = added.at(i).size();
+        }
     }
-    if (widest == &m_widestLine)
+    if (widest < 0)
         return;
-    m_widestLine = *widest;
+    m_widestLine = added.at(widest).toString();
     measureWidestLine();
 }
 
@@ -192,9 +205,9 @@ void WindowResultPane::emptyCount()
 
 QStringList WindowResultPane::visibleLines() const
 {
-    QStringList lines = m_resultModel->lines();
-    lines.append(m_pendingLines);
-    return lines;
+    TextLines lines = m_resultModel->lines();
+    lines.append(m_pendingLines, m_pendingLines.size());
+    return lines.toStringList();
 }
 
 void WindowResultPane::flush()
@@ -207,7 +220,7 @@ void WindowResultPane::flush()
     }
     if (!m_hideViewCurrent) {
         mergePendingWork();
-        m_hideModel->replace(m_work);
+        m_hideModel->replace(TextLines(m_work));
         m_hideViewCurrent = true;
     }
 }

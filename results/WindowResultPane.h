@@ -28,6 +28,7 @@ public:
     void clearBoth() override;
     void clearVisible() override;
     bool addLine(const QString &line) override;
+    qsizetype addLines(const TextLines &lines) override;
     void addToWorkList(const QString &line) override;
     void addToWorkList(const QStringList &lines) override;
     QStringList workList() const override;
@@ -50,7 +51,7 @@ private:
     void scheduleFlush();
     void mergePendingWork() const;
     // Widens the rows of `result` to its widest line (measured in the list's font).
-    void fitRowWidth(const QStringList &added);
+    void fitRowWidth(const TextLines &added);
     void measureWidestLine();
 
     QListView *m_resultView;
@@ -61,7 +62,7 @@ private:
     LineListModel *m_hideModel;
     WorkListOrder m_order;
 
-    QStringList m_pendingLines;
+    TextLines m_pendingLines;
     // The longest line of `result`, by its number of characters (the font is fixed-pitch).
     QString m_widestLine;
     // The work list in order, and the lines added since it was last put in order.

@@ -8,6 +8,7 @@
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
 #include "search/WordLines.h"
+#include "search/WorkListOrder.h"
 
 #include <algorithm>
 
@@ -38,6 +39,15 @@ QString ExtensionSearch::refusal(const QString &text)
     return typedListRefusal(queryTexts(text));
 }
 
+QStringList ExtensionSearch::Sections::wordsAt(const QList<qsizetype> &places) const
+{
+    QStringList out;
+    out.reserve(places.size());
+    for (const qsizetype w : places)
+        out.append(words.at(w).toString());
+    return out;
+}
+
 ExtensionSearch::Sections ExtensionSearch::sections(const QString &text) const
 {
     Sections answer;
@@ -45,21 +55,25 @@ ExtensionSearch::Sections ExtensionSearch::sections(const QString &text) const
         return answer;
     const QString upper = SearchText::capitals(text);
     const int typed = int(upper.size());
-    const QStringList words = sortedStoreWords(m_store, queryTexts(text));
+    answer.words = storeWordLines(m_store, queryTexts(text));
+    const TextLines &words = answer.words;
     answer.behind.reserve(words.size());
     answer.inFront.reserve(words.size());
     answer.inside.reserve(words.size());
-    for (const QString &word : words) {
-        if (WordLines::beginsWith(word, upper))
-            answer.behind.append(word);
-        if (WordLines::endsWith(word, upper))
-            answer.inFront.append(word);
+    const auto *block = reinterpret_cast<const char16_t *>(upper.constData());
+    for (const qsizetype w : WorkListOrder().stableOrder(words)) {
+        const QStringView word = words.at(w);
+        const auto *letters = reinterpret_cast<const char16_t *>(word.data());
+        const int size = int(word.size());
+        if (size >= typed && std::equal(block, block + typed, letters))
+            answer.behind.append(w);
+        if (size >= typed && std::equal(block, block + typed, letters + size - typed))
+            answer.inFront.append(w);
         // Occurrences at the first position or ending on the last character belong to the
         // other two sections.
-        const QChar *letters = word.constData();
-        for (int before = 1; before + typed < int(word.size()); ++before) {
-            if (typed == 0 || (letters[before] == upper.front() && std::equal(upper.cbegin() + 1, upper.cend(), letters + before + 1)))
-                answer.inside.append({word, before});
+        for (int before = 1; before + typed < size; ++before) {
+            if (typed == 0 || (letters[before] == block[0] && std::equal(block + 1, block + typed, letters + before + 1)))
+                answer.inside.append({w, before});
         }
     }
     return answer;
@@ -70,20 +84,28 @@ WordLines::Listing ExtensionSearch::listing(const QString &text, const Sections 
     const QString upper = SearchText::capitals(text);
     // The two headers, the two separators and the no-answer line at most, besides the words.
     const qsizetype most = answer.behind.size() + answer.inFront.size() + answer.inside.size() + 5;
-    WordLines::WordNumbers numbers(most);
+    // Each word found numbered once, whatever its number of lines (equal words alike).
+    WordLines::WordNumbers numbers(answer.words.size());
+    std::vector<qsizetype> numberOf(std::size_t(answer.words.size()), -1);
+    const auto number = [&](qsizetype w) {
+        qsizetype &n = numberOf[std::size_t(w)];
+        if (n < 0)
+            n = numbers.of(answer.words.at(w));
+        return n;
+    };
     WordLines::Listing out;
-    out.lines.reserve(most);
-    out.wordOf.reserve(most);
+    // A line is at most a word and six characters more.
+    out.reserve(most, most * (WordLengths::Longest + 6));
     out.add(QStringLiteral("rallonges de"));
     out.add(QStringLiteral("2 à ") + QString::number(WordLengths::Longest) + QStringLiteral(" lettres :"));
-    for (const QString &word : answer.behind)
-        out.add(WordLines::behindLine(word, upper), numbers.of(word));
+    for (const qsizetype w : answer.behind)
+        WordLines::addBehindLine(out, answer.words.at(w), upper, number(w));
     out.add(separator);
-    for (const QString &word : answer.inFront)
-        out.add(WordLines::inFrontLine(word, upper), numbers.of(word));
+    for (const qsizetype w : answer.inFront)
+        WordLines::addInFrontLine(out, answer.words.at(w), upper, number(w));
     out.add(separator);
     for (const Inside &place : answer.inside)
-        out.add(WordLines::insideLine(place.word, upper, place.before), numbers.of(place.word));
+        WordLines::addInsideLine(out, answer.words.at(place.word), upper, place.before, number(place.word));
     if (answer.isEmpty())
         out.add(QStringLiteral("pas de ral. a/p"));
     return out;

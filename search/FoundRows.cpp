@@ -16,7 +16,7 @@ FoundRows::FoundRows(const StoreConfig &config, std::unique_ptr<CompiledQuery> q
     m_bytes.reserve(answer.rowsAtMost() * length);
     std::string_view row;
     bool capitalsOnly = true;
-    while (answer.nextRow(row)) {
+    while (answer.nextBytes(row)) {
         unsigned char outside = 0; // non-zero once a byte is not a capital A-Z
         for (const char c : row)
             outside |= static_cast<unsigned char>(static_cast<unsigned char>(c - 'A') > 'Z' - 'A');
@@ -53,13 +53,4 @@ QStringList FoundRows::words() const
     for (qsizetype i = 0; i < size(); ++i)
         words.append(word(i));
     return words;
-}
-
-QString capitalsLine(std::u16string_view prefix, std::string_view capitals)
-{
-    QString line(qsizetype(prefix.size() + capitals.size()), Qt::Uninitialized);
-    char16_t *out = std::copy(prefix.begin(), prefix.end(), reinterpret_cast<char16_t *>(line.data()));
-    for (const char c : capitals)
-        *out++ = char16_t(static_cast<unsigned char>(c));
-    return line;
 }

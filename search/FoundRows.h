@@ -42,6 +42,3 @@ private:
     std::vector<std::uint32_t> m_ends; // word i ends at m_ends[i]
     bool m_capitalsOnly = true;
 };
-
-// `prefix` then the capitals of a word written once into a string of their length.
-QString capitalsLine(std::u16string_view prefix, std::string_view capitals);

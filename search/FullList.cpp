@@ -6,7 +6,7 @@
 
 namespace FullList {
 
-qsizetype addUntilFull(ResultPane &pane, const QStringList &lines)
+qsizetype addUntilFull(ResultPane &pane, const TextLines &lines)
 {
     return pane.addLines(lines);
 }

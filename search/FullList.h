@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class ResultPane;
+class TextLines;
 namespace WordLines {
 struct Listing;
 }
@@ -14,7 +15,7 @@ struct Listing;
 namespace FullList {
 
 // Adds the lines in order until the list refuses one; gives how many it took.
-qsizetype addUntilFull(ResultPane &pane, const QStringList &lines);
+qsizetype addUntilFull(ResultPane &pane, const TextLines &lines);
 
 // The end of every search that lists words: the lines added until the list is full, the busy
 // label hidden, and the count of the words the kept lines show (each once, whatever its number

@@ -141,18 +141,16 @@ SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterC
         outcome.message = FullList::showListing(pane, listing(n, words), QStringLiteral("mots"), QStringLiteral("mot"));
         return outcome;
     }
-    // The header, then a line for each word: written in place into lists of their size.
+    // The header, then a line for each word, written straight into the listing's text.
     WordLines::Listing shown;
-    shown.lines.resize(rows.size() + 1);
-    shown.wordOf.resize(rows.size() + 1);
-    QString *line = shown.lines.data();
-    qsizetype *word = shown.wordOf.data();
-    *line++ = headerLine(n);
-    *word++ = -1;
+    shown.reserve(rows.size() + 1, (rows.size() + 1) * (5 + n) + 16);
+    shown.add(headerLine(n));
+    char16_t line[5 + WordLengths::Longest] = {u' ', u' ', u' ', u' ', u' '};
     qsizetype w = 0;
     for (const qsizetype i : rows.byteOrder()) {
-        *line++ = capitalsLine(u"     ", rows.at(i));
-        *word++ = w++;
+        const std::string_view word = rows.at(i).substr(0, WordLengths::Longest);
+        std::copy(word.begin(), word.end(), line + 5);
+        shown.add(QStringView(line, qsizetype(5 + word.size())), w++);
     }
     outcome.message = FullList::showListing(pane, shown, QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;

@@ -34,7 +34,7 @@ public:
     QStringList words(const QString &text, int n) const;
     // The result lines: a header and the words, or the no-answer lines.
     static WordLines::Listing listing(int n, const QStringList &words);
-    static QStringList lines(int n, const QStringList &words) { return listing(n, words).lines; }
+    static QStringList lines(int n, const QStringList &words) { return listing(n, words).lines.toStringList(); }
 
     // The text of `nblettre` after `typedInput` was typed into the input field, `typedCount`
     // was then put into `nblettre`, and the search's cleaning was applied to the input.

@@ -19,14 +19,11 @@ bool MemoryResultPane::addLine(const QString &line)
     return true;
 }
 
-qsizetype MemoryResultPane::addLines(const QStringList &lines)
+qsizetype MemoryResultPane::addLines(const TextLines &lines)
 {
     const qsizetype taken = qMin(lines.size(), qMax<qsizetype>(0, m_capacity - m_lines.size()));
-    // An empty list shares the lines instead of copying them one by one.
-    if (m_lines.isEmpty() && taken == lines.size())
-        m_lines = lines;
-    else
-        m_lines.append(lines.first(taken));
+    // An empty list shares the lines instead of copying them.
+    m_lines.append(lines, taken);
     return taken;
 }
 

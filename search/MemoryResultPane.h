@@ -10,7 +10,7 @@ public:
     void clearBoth() override;
     void clearVisible() override;
     bool addLine(const QString &line) override;
-    qsizetype addLines(const QStringList &lines) override;
+    qsizetype addLines(const TextLines &lines) override;
     void addToWorkList(const QString &line) override;
     void addToWorkList(const QStringList &lines) override;
     QStringList workList() const override;
@@ -21,7 +21,7 @@ public:
     void showCount(const QString &text) override;
     void hideCount() override { m_countVisible = false; }
     void emptyCount() override { m_countText.clear(); }
-    QStringList visibleLines() const override { return m_lines; }
+    QStringList visibleLines() const override { return m_lines.toStringList(); }
 
     int fontSize() const { return m_fontSize; }
     bool busyVisible() const { return m_busyVisible; }
@@ -32,7 +32,7 @@ public:
 
 private:
     WorkListOrder m_order;
-    QStringList m_lines;
+    TextLines m_lines;
     // Lines are appended and put in order when read: equal lines keep their order of arrival.
     mutable QStringList m_work;
     mutable bool m_workSorted = true;

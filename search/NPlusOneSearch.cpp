@@ -271,9 +271,9 @@ SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
     } else {
         shown.wordOf.resize(answered.lines.size());
         std::iota(shown.wordOf.begin(), shown.wordOf.end(), qsizetype(0));
-        shown.lines = std::move(answered.lines);
+        shown.lines = TextLines(answered.lines);
         // The work list keeps the lines of the words once the search is over.
-        pane.addToWorkList(shown.lines);
+        pane.addToWorkList(answered.lines);
     }
 
     TypedLetters letters;

@@ -34,7 +34,7 @@ public:
     QList<Found> words(const QString &text) const;
     // The result lines: "+E = WORD" for each word, or the no-answer lines.
     static WordLines::Listing listing(const QString &text, const QList<Found> &words);
-    static QStringList lines(const QString &text, const QList<Found> &words) { return listing(text, words).lines; }
+    static QStringList lines(const QString &text, const QList<Found> &words) { return listing(text, words).lines.toStringList(); }
 
     // The query for an already cleaned input of 1 to 8 characters.
     static QString queryText(const QString &cleaned);

@@ -34,7 +34,7 @@ public:
     Sections sections(const QString &text) const;
     // The result lines of an answer; when no word has a line, the no-answer line ends the list.
     static WordLines::Listing listing(const QString &text, const Sections &answer);
-    static QStringList lines(const QString &text, const Sections &answer) { return listing(text, answer).lines; }
+    static QStringList lines(const QString &text, const Sections &answer) { return listing(text, answer).lines.toStringList(); }
 
     // The query for an already cleaned input of 2 to 8 characters.
     static QString queryText(const QString &cleaned);

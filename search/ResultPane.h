@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/TextLines.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,13 +28,12 @@ public:
     virtual bool addLine(const QString &line) = 0;
     // Appends the lines in order until the list refuses one; gives how many it took. A pane
     // may take them all at once.
-    virtual qsizetype addLines(const QStringList &lines)
+    virtual qsizetype addLines(const TextLines &lines)
     {
         qsizetype added = 0;
-        for (const QString &line : lines) {
-            if (!addLine(line))
+        for (; added < lines.size(); ++added) {
+            if (!addLine(lines.at(added).toString()))
                 break;
-            ++added;
         }
         return added;
     }

@@ -2,6 +2,7 @@
 
 #include "dictionary/QueryLanguage.h"
 #include "dictionary/WordStore.h"
+#include "search/TextLines.h"
 #include "search/WorkListOrder.h"
 
 QStringList storeWords(const StoreConfig &config, const QStringList &queries, qsizetype most)
@@ -16,6 +17,24 @@ QStringList storeWords(const StoreConfig &config, const QStringList &queries, qs
         QString word;
         while (words.size() != most && answer.next(word))
             words.append(std::move(word));
+        answer.close();
+    }
+    store.close();
+    return words;
+}
+
+TextLines storeWordLines(const StoreConfig &config, const QStringList &queries, qsizetype most)
+{
+    WordStore store(config);
+    store.open();
+    TextLines words;
+    for (const QString &query : queries) {
+        if (words.size() == most)
+            break;
+        WordStore::Answer answer = store.query(query);
+        std::string_view word;
+        while (words.size() != most && answer.nextBytes(word))
+            words.appendUtf8(word);
         answer.close();
     }
     store.close();

@@ -4,6 +4,7 @@
 #include <memory>
 
 class CompiledQuery;
+class TextLines;
 struct StoreConfig;
 
 // The reading every search shares: open the store, run the queries one after the other (each
@@ -11,6 +12,8 @@ struct StoreConfig;
 // yield, in store order, or the first `most` of them when `most` is not negative. A failure of
 // the store is a StoreError.
 QStringList storeWords(const StoreConfig &store, const QStringList &queries, qsizetype most = -1);
+// The same words as the lines of one text, none of them a string of its own.
+TextLines storeWordLines(const StoreConfig &store, const QStringList &queries, qsizetype most = -1);
 // The words of one query that the search built itself (it needs no text).
 QStringList storeWords(const StoreConfig &store, std::unique_ptr<CompiledQuery> query);
 // The same words in the order of the work list (WorkListOrder), equal words in store order.

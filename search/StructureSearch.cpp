@@ -127,20 +127,25 @@ QString StructureSearch::refusal(const Reading &reading)
 
 QStringList StructureSearch::words(const StructureInputs &inputs, qsizetype most) const
 {
+    return wordLines(inputs, most).toStringList();
+}
+
+TextLines StructureSearch::wordLines(const StructureInputs &inputs, qsizetype most) const
+{
     const Reading reading = searchedReading(inputs);
     if (reading.pattern.isEmpty() || !refusal(reading).isEmpty())
         return {};
-    return storeWords(m_store, queryTexts(reading), most);
+    return storeWordLines(m_store, queryTexts(reading), most);
 }
 
-WordLines::Listing StructureSearch::listing(const QStringList &words)
+WordLines::Listing StructureSearch::listing(const TextLines &words)
 {
     WordLines::Listing out;
     if (words.isEmpty()) {
         out.add(QStringLiteral("Aucune solution"));
         return out;
     }
-    // One line per word, the word itself: the lines share the list of words.
+    // One line per word, the word itself: the lines share the text of the words.
     out.lines = words;
     out.wordOf.resize(words.size());
     std::iota(out.wordOf.begin(), out.wordOf.end(), qsizetype(0));
@@ -170,7 +175,7 @@ SearchOutcome StructureSearch::run(StructureInputs inputs, ResultPane &pane) con
         return outcome;
     }
     // The words come in store order: one more than the list holds shows that it is full.
-    const QStringList found = words(inputs, qsizetype(ResultPane::Capacity) + 1);
+    const TextLines found = wordLines(inputs, qsizetype(ResultPane::Capacity) + 1);
     outcome.message = FullList::showListing(pane, listing(found), QStringLiteral("mots"), QStringLiteral("mot"));
     return outcome;
 }

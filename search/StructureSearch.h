@@ -69,9 +69,12 @@ public:
     // `most` of them when `most` is not negative); none when no box asks for anything or the
     // reading is refused.
     QStringList words(const StructureInputs &inputs, qsizetype most = -1) const;
+    // The same words as the lines of one text.
+    TextLines wordLines(const StructureInputs &inputs, qsizetype most = -1) const;
     // The result lines: the words, or the no-answer line.
-    static WordLines::Listing listing(const QStringList &words);
-    static QStringList lines(const QStringList &words) { return listing(words).lines; }
+    static WordLines::Listing listing(const QStringList &words) { return listing(TextLines(words)); }
+    static WordLines::Listing listing(const TextLines &words);
+    static QStringList lines(const QStringList &words) { return listing(words).lines.toStringList(); }
 
 private:
     StoreConfig m_store;

@@ -13,27 +13,34 @@ QStringView frontPad(qsizetype before)
 }
 } // namespace
 
-QString joined(std::initializer_list<QStringView> parts)
+namespace {
+QString joinedOf(const QStringView *parts, qsizetype count)
 {
     qsizetype size = 0;
-    for (const QStringView part : parts)
-        size += part.size();
+    for (qsizetype i = 0; i < count; ++i)
+        size += parts[i].size();
     QString out(size, Qt::Uninitialized);
     QChar *at = out.data();
-    for (const QStringView part : parts)
-        at = std::copy(part.begin(), part.end(), at);
+    for (qsizetype i = 0; i < count; ++i)
+        at = std::copy(parts[i].begin(), parts[i].end(), at);
     return out;
 }
+} // namespace
 
-void Listing::add(const QString &line, qsizetype word)
+QString joined(std::initializer_list<QStringView> parts)
+{
+    return joinedOf(parts.begin(), qsizetype(parts.size()));
+}
+
+void Listing::add(QStringView line, qsizetype word)
 {
     lines.append(line);
     wordOf.append(word);
 }
 
-void Listing::add(QString &&line, qsizetype word)
+void Listing::addJoined(std::initializer_list<QStringView> parts, qsizetype word)
 {
-    lines.append(std::move(line));
+    lines.appendJoined(parts);
     wordOf.append(word);
 }
 
@@ -90,7 +97,7 @@ void WordNumbers::grow()
     }
 }
 
-qsizetype WordNumbers::of(const QString &word)
+qsizetype WordNumbers::of(QStringView word)
 {
     if (std::size_t(m_count + 1) * 2 > m_slots.size())
         grow();
@@ -101,7 +108,7 @@ qsizetype WordNumbers::of(const QString &word)
             return m_slots[at].number;
         at = (at + 1) & mask;
     }
-    m_slots[at] = {QStringView(word), m_count};
+    m_slots[at] = {word, m_count};
     return m_count++;
 }
 
@@ -115,23 +122,73 @@ bool endsWith(const QString &word, const QString &typed)
     return word.endsWith(typed, Qt::CaseSensitive);
 }
 
-// Each line is written once into a string of its final size: a listing can hold tens of thousands.
+namespace {
+// The parts of each kind of line, one after the other.
+struct Parts
+{
+    QStringView part[6];
+    qsizetype count = 0;
+};
+
+Parts behindParts(QStringView word, QStringView typed)
+{
+    const QStringView rest = typed.size() < word.size() ? word.mid(typed.size()) : QStringView();
+    return {{u"    ", typed, u"-", rest}, 4};
+}
+
+Parts inFrontParts(QStringView word, QStringView typed)
+{
+    const qsizetype before = word.size() - typed.size();
+    return {{frontPad(before), word.left(before), u"-", typed}, 4};
+}
+
+Parts insideParts(QStringView word, QStringView typed, int before)
+{
+    const QStringView rest = before + typed.size() < word.size() ? word.mid(before + typed.size()) : QStringView();
+    return {{frontPad(before), word.left(before), u"-", typed, u"-", rest}, 6};
+}
+
+QString joinedParts(const Parts &parts)
+{
+    return joinedOf(parts.part, parts.count);
+}
+
+void addParts(Listing &out, const Parts &parts, qsizetype number)
+{
+    out.lines.appendJoined(parts.part, parts.count);
+    out.wordOf.append(number);
+}
+} // namespace
+
 QString behindLine(const QString &word, const QString &typed)
 {
-    const QStringView rest = typed.size() < word.size() ? QStringView(word).mid(typed.size()) : QStringView();
-    return joined({u"    ", typed, u"-", rest});
+    return joinedParts(behindParts(word, typed));
 }
 
 QString inFrontLine(const QString &word, const QString &typed)
 {
-    const qsizetype before = word.size() - typed.size();
-    return joined({frontPad(before), QStringView(word).left(before), u"-", typed});
+    return joinedParts(inFrontParts(word, typed));
 }
 
 QString insideLine(const QString &word, const QString &typed, int before)
 {
-    const QStringView rest = before + typed.size() < word.size() ? QStringView(word).mid(before + typed.size()) : QStringView();
-    return joined({frontPad(before), QStringView(word).left(before), u"-", typed, u"-", rest});
+    return joinedParts(insideParts(word, typed, before));
+}
+
+// Each line is written once, straight into the listing's text: a listing can hold tens of thousands.
+void addBehindLine(Listing &out, QStringView word, QStringView typed, qsizetype number)
+{
+    addParts(out, behindParts(word, typed), number);
+}
+
+void addInFrontLine(Listing &out, QStringView word, QStringView typed, qsizetype number)
+{
+    addParts(out, inFrontParts(word, typed), number);
+}
+
+void addInsideLine(Listing &out, QStringView word, QStringView typed, int before, qsizetype number)
+{
+    addParts(out, insideParts(word, typed, before), number);
 }
 
 } // namespace WordLines

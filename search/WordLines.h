@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/TextLines.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -17,14 +19,17 @@ namespace WordLines {
 // it was made from; -1 for a header, a separator or a no-answer line.
 struct Listing
 {
-    QStringList lines;
+    TextLines lines;
     QList<qsizetype> wordOf;
 
-    void add(const QString &line, qsizetype word = -1);
-    void add(QString &&line, qsizetype word = -1);
-    void reserve(qsizetype count)
+    void add(QStringView line, qsizetype word = -1);
+    void add(const QString &line, qsizetype word = -1) { add(QStringView(line), word); }
+    // A line made of its parts, written straight into the lines.
+    void addJoined(std::initializer_list<QStringView> parts, qsizetype word = -1);
+    // Room for `count` lines of `characters` characters in all.
+    void reserve(qsizetype count, qsizetype characters = 0)
     {
-        lines.reserve(count);
+        lines.reserve(count, characters);
         wordOf.reserve(count);
     }
     // How many different words the first `kept` lines show: a word with a line in two
@@ -41,7 +46,7 @@ class WordNumbers
 public:
     // Room for `count` different words without growing the table.
     explicit WordNumbers(qsizetype count = 0);
-    qsizetype of(const QString &word);
+    qsizetype of(QStringView word);
 
 private:
     struct Slot
@@ -69,5 +74,9 @@ QString behindLine(const QString &word, const QString &typed);
 QString inFrontLine(const QString &word, const QString &typed);
 // "  B-AN-ANES": the typed word stands inside the word, after its first `before` characters.
 QString insideLine(const QString &word, const QString &typed, int before);
+// The same lines written straight into a listing, showing the word numbered `number`.
+void addBehindLine(Listing &out, QStringView word, QStringView typed, qsizetype number);
+void addInFrontLine(Listing &out, QStringView word, QStringView typed, qsizetype number);
+void addInsideLine(Listing &out, QStringView word, QStringView typed, int before, qsizetype number);
 
 } // namespace WordLines

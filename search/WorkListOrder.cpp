@@ -1,8 +1,11 @@
 #include "search/WorkListOrder.h"
 
+#include "search/TextLines.h"
+
 #include <QLocale>
 #include <QCollatorSortKey>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -23,11 +26,26 @@ namespace {
 
 bool capitalsOnly(const QString &s)
 {
-    for (QChar c : s) {
-        if (c.unicode() < 'A' || c.unicode() > 'Z')
+    const auto *c = reinterpret_cast<const char16_t *>(s.constData());
+    for (qsizetype i = 0, n = s.size(); i < n; ++i) {
+        if (char16_t(c[i] - u'A') > 25)
             return false;
     }
     return true;
+}
+
+// The order of texts by their character codes, as QString's own, written out for the short
+// words of a work list.
+bool lessByCodes(const QString &a, const QString &b)
+{
+    const auto *x = reinterpret_cast<const char16_t *>(a.constData());
+    const auto *y = reinterpret_cast<const char16_t *>(b.constData());
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (x[i] != y[i])
+            return x[i] < y[i];
+    }
+    return a.size() < b.size();
 }
 
 // Capitals and the signs of the N+1 lines ("+ES = ASSIEGENT").
@@ -106,18 +124,19 @@ void mergeSortedRuns(QStringList &lines)
 {
     constexpr std::size_t MostRuns = 32;
     std::vector<qsizetype> starts;
+    const QString *line = lines.constData();
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (lines.at(i) < lines.at(i - 1)) {
+        if (lessByCodes(line[i], line[i - 1])) {
             starts.push_back(i);
             if (starts.size() > MostRuns) {
-                std::stable_sort(lines.begin(), lines.end());
+                std::stable_sort(lines.begin(), lines.end(), lessByCodes);
                 return;
             }
         }
     }
     for (std::size_t r = 0; r < starts.size(); ++r) {
         const qsizetype end = r + 1 < starts.size() ? starts[r + 1] : lines.size();
-        std::inplace_merge(lines.begin(), lines.begin() + starts[r], lines.begin() + end);
+        std::inplace_merge(lines.begin(), lines.begin() + starts[r], lines.begin() + end, lessByCodes);
     }
 }
 
@@ -185,6 +204,57 @@ std::vector<qsizetype> WorkListOrder::stableOrder(const QStringList &lines) cons
         keys.push_back(collator().sortKey(line));
     std::stable_sort(order.begin(), order.end(),
                      [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    return order;
+}
+
+namespace {
+// The key of a word of at most ten capitals A-Z: six bits a letter from the first, A as 1, so
+// that keys compare as the words do by their codes (a word before its longer continuations).
+// -1 for any other line.
+constexpr int LongestKeyed = 10;
+std::int64_t capitalsKey(QStringView line)
+{
+    if (line.size() > LongestKeyed)
+        return -1;
+    std::int64_t key = 0;
+    for (const QChar c : line) {
+        const char16_t letter = char16_t(c.unicode() - u'A');
+        if (letter > 25)
+            return -1;
+        key = (key << 6) | (letter + 1);
+    }
+    return key << (6 * (LongestKeyed - line.size()));
+}
+} // namespace
+
+std::vector<qsizetype> WorkListOrder::stableOrder(const TextLines &lines) const
+{
+    std::vector<std::int64_t> keys(std::size_t(lines.size()));
+    bool keyed = true;
+    for (qsizetype i = 0; i < lines.size() && keyed; ++i) {
+        keys[std::size_t(i)] = capitalsKey(lines.at(i));
+        keyed = keys[std::size_t(i)] >= 0;
+    }
+    if (!keyed || lines.size() < 2 || !inCodeOrder(Alphabet::Capitals))
+        return stableOrder(lines.toStringList());
+    // Short words of capitals in code order: the runs already in order (the words of one table
+    // each, in store order) merged one after the other, the earlier of two equal words first.
+    const auto less = [&keys](qsizetype a, qsizetype b) { return keys[std::size_t(a)] < keys[std::size_t(b)]; };
+    std::vector<qsizetype> order(std::size_t(lines.size()));
+    std::vector<std::size_t> starts;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        order[std::size_t(i)] = i;
+        if (i > 0 && less(i, i - 1))
+            starts.push_back(std::size_t(i));
+    }
+    if (starts.size() > 32) {
+        std::stable_sort(order.begin(), order.end(), less);
+        return order;
+    }
+    for (std::size_t r = 0; r < starts.size(); ++r) {
+        const std::size_t end = r + 1 < starts.size() ? starts[r + 1] : order.size();
+        std::inplace_merge(order.begin(), order.begin() + std::ptrdiff_t(starts[r]), order.begin() + std::ptrdiff_t(end), less);
+    }
     return order;
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class TextLines;
+
 // The order of the work list `hidelist`: alphabetical by the user's language collation
 // (French when the locale is C or POSIX, so that an unset LANG changes nothing), letter case
 // only separating lines that are otherwise equal; spaces and signs before digits and letters.
@@ -23,6 +25,7 @@ public:
     void sortStable(QStringList &lines) const;
     // The places of the lines in sorted order, equal lines in their order.
     std::vector<qsizetype> stableOrder(const QStringList &lines) const;
+    std::vector<qsizetype> stableOrder(const TextLines &lines) const;
 
     // The characters of lines that may sort by their codes: capitals A-Z, or those and the
     // space, "+" and "=" of the N+1 lines.

@@ -96,7 +96,7 @@ Question QuestionMaker::benjamins(const QString &word) const
     Question q;
     q.kind = QuizKind::Benjamins;
     q.prompt = word;
-    for (const QString &w : ExtensionSearch(m_store).sections(word).inFront) {
+    for (const QString &w : ExtensionSearch(m_store).sections(word).inFrontWords()) {
         if (w.size() == word.size() + 3)
             q.words.append(w);
     }

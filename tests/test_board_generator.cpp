@@ -270,6 +270,9 @@ private slots:
                                  << "??EST";
         QTest::newRow("edge of the board") << e.repeated(7) + ".......MOTS....\n" + e.repeated(6) + "..........ZE...\n"
                                             << "ENAI";
+        // Tiles touching each end of a row and of a column, and an empty square between two words.
+        QTest::newRow("ends of the lines and a gap")
+            << "A..............\n" + e.repeated(6) + "RIRE..AS.ET..TE\n" + e.repeated(6) + "..............U\n" << "SATIN?";
         // Jokers standing for a letter the draw also holds, on either of its squares; and more
         // jokers than the bag holds, which the library accepts.
         QTest::newRow("jokers beside their letter") << e.repeated(7) + "......RIRE.....\n" + e.repeated(7) << "EES??";

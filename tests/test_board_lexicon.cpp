@@ -135,7 +135,8 @@ private slots:
 
     // A forged file with a right checksum is read, but no walk leaves its nodes: an edge off the
     // file is not followed, a node mask with every bit set or a root inside a node reads other
-    // words as a node, an edge back to its own node cannot make a walk loop.
+    // words as a node, an edge back to its own node cannot make a walk loop, a separator whose
+    // node counts no edge is read from inside the node.
     void forgedFilesAreWalkedInsideTheirNodes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -164,6 +165,13 @@ private slots:
         for (std::uint32_t k = 1; k <= rootEdges; ++k) // the root's edges lead back to the root
             putU32(loop, LexiconFormat::HeaderBytes + 4 * (rootNode + k), rootNode << 1 | 1u);
         row("edges back to the root", resealed(loop), false);
+        std::string uncounted = good;
+        for (std::uint32_t k = 1; k <= rootEdges; ++k) { // the nodes after one letter, their separator kept, count no edge
+            const std::uint32_t node = wordAt(good, LexiconFormat::HeaderBytes + 4 * (rootNode + k)) >> 1;
+            const std::size_t at = LexiconFormat::HeaderBytes + 4 * node;
+            putU32(uncounted, at, wordAt(good, at) & LexiconFormat::SymbolBits);
+        }
+        row("separators of nodes that count no edge", resealed(uncounted), false);
     }
     void forgedFilesAreWalkedInsideTheirNodes()
     {

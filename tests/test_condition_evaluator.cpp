@@ -1,6 +1,7 @@
 // The query language's two ways of testing a word: the one pass over the bytes of a word of
 // plain capitals, and the condition's tree, which folds any word first. Both must say the same
-// of every word, stored or not.
+// of every word, stored or not, whether the word's letters are given beside its bytes or not.
+#include "dictionary/CapitalsPlan.h"
 #include "dictionary/QueryLanguage.h"
 #include "dictionary/WordStore.h"
 #include "tests/support/FixtureStore.h"
@@ -63,7 +64,8 @@ private slots:
             for (const QString &word : store.tableWords(length)) {
                 const QByteArray bytes = word.toUtf8();
                 const bool byTree = compiled->matchesByTree(bytes.constData(), int(bytes.size()));
-                if (compiled->matches(bytes.constData(), int(bytes.size())) != byTree)
+                if (compiled->matches(bytes.constData(), int(bytes.size())) != byTree
+                    || compiled->matches(bytes.constData(), int(bytes.size()), CapitalsPlan::lettersOf(bytes.constData(), int(bytes.size()))) != byTree)
                     QFAIL(qPrintable(QStringLiteral("%1: %2 by the tree").arg(word, byTree ? "met" : "not met")));
             }
         }
@@ -86,7 +88,8 @@ private slots:
         };
         for (const QByteArray &row : rows) {
             const bool byTree = compiled->matchesByTree(row.constData(), int(row.size()));
-            if (compiled->matches(row.constData(), int(row.size())) != byTree)
+            if (compiled->matches(row.constData(), int(row.size())) != byTree
+                || compiled->matches(row.constData(), int(row.size()), CapitalsPlan::lettersOf(row.constData(), int(row.size()))) != byTree)
                 QFAIL(qPrintable(QStringLiteral("« %1 »: %2 by the tree").arg(QString::fromUtf8(row.left(20)), byTree ? "met" : "not met")));
         }
     }
@@ -126,6 +129,7 @@ private slots:
         QFETCH(bool, expected);
         const std::unique_ptr<CompiledQuery> compiled = CompiledQuery::parse(query);
         QCOMPARE(compiled->matches(row.constData(), int(row.size())), expected);
+        QCOMPARE(compiled->matches(row.constData(), int(row.size()), CapitalsPlan::lettersOf(row.constData(), int(row.size()))), expected);
         QCOMPARE(compiled->matchesByTree(row.constData(), int(row.size())), expected);
     }
 };

@@ -116,11 +116,13 @@ private slots:
     void sectionsPlaceTheTypedWord()
     {
         const ExtensionSearch::Sections answer = ExtensionSearch(m_fixture->config()).sections("an");
-        QCOMPARE(answer.behind, (QStringList{"ANAN", "ANE"}));
-        QCOMPARE(answer.inFront, (QStringList{"ANAN", "CHARLATAN", "PAN"}));
+        QCOMPARE(answer.behindWords(), (QStringList{"ANAN", "ANE"}));
+        QCOMPARE(answer.inFrontWords(), (QStringList{"ANAN", "CHARLATAN", "PAN"}));
         // Each place with letters on both sides, once per place.
-        const QList<ExtensionSearch::Inside> inside{{"ABANDONNE", 2}, {"BANANES", 1}, {"BANANES", 3}, {"CANARD", 1}};
-        QCOMPARE(answer.inside, inside);
+        QList<QPair<QString, int>> inside;
+        for (const ExtensionSearch::Inside &place : answer.inside)
+            inside.append({answer.words.at(place.word).toString(), place.before});
+        QCOMPARE(inside, (QList<QPair<QString, int>>{{"ABANDONNE", 2}, {"BANANES", 1}, {"BANANES", 3}, {"CANARD", 1}}));
     }
 
     void fullListCountsTheWordsShown_data()

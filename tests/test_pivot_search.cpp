@@ -128,7 +128,7 @@ private slots:
     void listingCountsEachWordOnce()
     {
         const WordLines::Listing listing = PivotSearch::listing("aa", {{"AAA", "AAB"}, {"AAA"}});
-        QCOMPARE(listing.lines, (QStringList{"    pivots ", "---(derriere)---", "    AA-A", "    AA-B", "----(devant)----", "  A-AA"}));
+        QCOMPARE(listing.lines.toStringList(), (QStringList{"    pivots ", "---(derriere)---", "    AA-A", "    AA-B", "----(devant)----", "  A-AA"}));
         QCOMPARE(listing.wordsShown(), 2);
         QCOMPARE(listing.wordsShown(3), 1);
     }

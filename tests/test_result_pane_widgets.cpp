@@ -102,6 +102,25 @@ private slots:
         QVERIFY(m_pane->addLine(QStringLiteral("B")));
     }
 
+    // A listing taken at once: the lines that fit after those already shown, in one batch,
+    // each shown as it was written.
+    void linesAtOnceUntilFull()
+    {
+        QSignalSpy inserted(m_result->model(), &QAbstractItemModel::rowsInserted);
+        QVERIFY(m_pane->addLine(QStringLiteral("AVANT")));
+        QStringList lines;
+        for (int i = 0; i < ResultPane::Capacity; ++i)
+            lines.append(QStringLiteral("  M-AN%1").arg(i));
+        QCOMPARE(m_pane->addLines(TextLines(lines)), qsizetype(ResultPane::Capacity - 1));
+        m_pane->hideBusy();
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(m_result->model()->rowCount(), ResultPane::Capacity);
+        QCOMPARE(m_result->model()->index(1, 0).data().toString(), QStringLiteral("  M-AN0"));
+        QCOMPARE(m_pane->visibleLines(), QStringList{QStringLiteral("AVANT")} + lines.first(ResultPane::Capacity - 1));
+        QVERIFY(!m_pane->addLine(QStringLiteral("B")));
+        QCOMPARE(m_pane->addLines(TextLines(QStringList{QStringLiteral("B")})), qsizetype(0));
+    }
+
     void workListSortsByCollationKeepingEqualLines()
     {
         for (const char *w : {"NICHE", "CHIEN", "CHINE"})

@@ -1,6 +1,7 @@
 // The looks through a table's rows: for a block through its bytes, each row that holds it
 // once, never a block across two rows; for one character around a word, each row with the
-// word first or last; and every row that is not plain capitals, for the caller to test.
+// word first or last; by the letters each row holds; and every row that is not plain
+// capitals, for the caller to test.
 #include "dictionary/StoreTable.h"
 
 #include <QtTest>
@@ -32,6 +33,11 @@ private slots:
         QTest::newRow("long rows, a hit over a step's end")
             << QList<QByteArray>{"XXXXXXXXXXXXXXXANX", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "XXXXXXXANXXXXXXXXXXXXXXXXX"}
             << QByteArray("ANX") << Rows{0, 2};
+        // Rows all of the table's length, whose row is found by its place in the bytes.
+        QTest::newRow("rows of the table's length")
+            << QList<QByteArray>{"XXAN", "ANXX", "XXXA", "NXXX", "XANX", "XXXX", "XXXA"} << QByteArray("AN") << Rows{0, 1, 4};
+        QTest::newRow("rows of the table's length, not plain")
+            << QList<QByteArray>{"XXAN", "anxx", "XAN1", "ANNA"} << QByteArray("AN") << Rows{0, 1, 2, 3};
         QTest::newRow("block longer than the rows") << QList<QByteArray>{"AN", "NA"} << QByteArray("ANA") << Rows{};
         QTest::newRow("no row") << QList<QByteArray>{} << QByteArray("AN") << Rows{};
     }
@@ -74,6 +80,39 @@ private slots:
         for (const QByteArray &row : rows)
             table.append(row.constData(), int(row.size()));
         QCOMPARE(table.rowsAround(std::string_view(word.constData(), std::size_t(word.size()))), expected);
+    }
+
+    void rowsWithLetters_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("rows");
+        QTest::addColumn<QByteArray>("required");
+        QTest::addColumn<QByteArray>("forbidden");
+        QTest::addColumn<Rows>("expected");
+        const QList<QByteArray> rows = {"ARBRE", "RASER", "TERRE", "ZEBRE", "mere", "ÉTÉ", "ERE", "RE"};
+        QTest::newRow("required and forbidden, rows not plain all given")
+            << rows << QByteArray("ER") << QByteArray("SZ") << Rows{0, 2, 4, 5, 6, 7};
+        QTest::newRow("required only") << rows << QByteArray("AE") << QByteArray() << Rows{0, 1, 4, 5};
+        QTest::newRow("forbidden only") << rows << QByteArray() << QByteArray("E") << Rows{4, 5};
+        QTest::newRow("no row meets them") << rows << QByteArray("Q") << QByteArray() << Rows{4, 5};
+        QTest::newRow("no row") << QList<QByteArray>{} << QByteArray("E") << QByteArray() << Rows{};
+    }
+    void rowsWithLetters()
+    {
+        QFETCH(QList<QByteArray>, rows);
+        QFETCH(QByteArray, required);
+        QFETCH(QByteArray, forbidden);
+        QFETCH(Rows, expected);
+        const auto bits = [](const QByteArray &letters) {
+            std::uint32_t mask = 0;
+            for (const char c : letters)
+                mask |= 1u << (c - 'A');
+            return mask;
+        };
+        StoreTable table(5);
+        for (const QByteArray &row : rows)
+            table.append(row.constData(), int(row.size()));
+        QCOMPARE(table.rowsWithLetters(bits(required), bits(forbidden)), expected);
+        QCOMPARE(table.rowsWithLetters(bits(required), bits(forbidden)), expected);
     }
 };
 

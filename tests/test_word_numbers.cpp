@@ -56,7 +56,7 @@ private slots:
         pane.setCapacity(capacity);
         for (const QString &line : before)
             QVERIFY(pane.addLine(line));
-        QCOMPARE(pane.addLines({"A", "B", "C"}), taken);
+        QCOMPARE(pane.addLines(TextLines({"A", "B", "C"})), taken);
         QCOMPARE(pane.visibleLines(), shown);
         // The list stays full after lines taken at once.
         QCOMPARE(pane.addLine(QStringLiteral("D")), shown.size() < capacity);

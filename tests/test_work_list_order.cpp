@@ -1,4 +1,5 @@
 // The order of the work list: alphabetical by the user's collation, whatever path the sort takes.
+#include "search/TextLines.h"
 #include "search/WorkListOrder.h"
 
 #include <QCollator>
@@ -42,8 +43,11 @@ private slots:
         for (qsizetype i = 0; i + 1 < sorted.size(); ++i)
             QVERIFY2(collator.compare(sorted.at(i), sorted.at(i + 1)) <= 0, qPrintable(sorted.at(i) + " " + sorted.at(i + 1)));
         const std::vector<qsizetype> order = WorkListOrder().stableOrder(words);
-        for (qsizetype i = 0; i < sorted.size(); ++i)
+        const std::vector<qsizetype> textOrder = WorkListOrder().stableOrder(TextLines(words));
+        for (qsizetype i = 0; i < sorted.size(); ++i) {
             QCOMPARE(words.at(order[size_t(i)]), sorted.at(i));
+            QCOMPARE(words.at(textOrder[size_t(i)]), sorted.at(i));
+        }
     }
 
     // Answers read from several tables come as runs already in order: merged, or sorted whole
@@ -51,25 +55,40 @@ private slots:
     void runsInOrder_data()
     {
         QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("longest");
         for (int runs : {1, 2, 7, 32, 33, 200})
-            QTest::addRow("%d runs", runs) << runs;
+            QTest::addRow("%d runs", runs) << runs << 2;
+        // Words of one letter to twelve: prefixes of one another, and words too long for a key.
+        QTest::newRow("7 runs, words of 1 to 10 letters") << 7 << 10;
+        QTest::newRow("7 runs, words of 1 to 12 letters") << 7 << 12;
     }
     void runsInOrder()
     {
         if (QLocale::system().language() == QLocale::Lithuanian)
             QSKIP("capitals in code order only");
         QFETCH(int, runs);
-        QRandomGenerator random{quint32(runs)};
+        QFETCH(int, longest);
+        QRandomGenerator random{quint32(runs * 100 + longest)};
         QStringList lines;
         for (int r = 0; r < runs; ++r) {
             QStringList run;
-            for (int i = 0, n = 1 + int(random.bounded(40)); i < n; ++i)
-                run.append(QString(QChar(u'A' + char16_t(random.bounded(26)))) + QChar(u'A' + char16_t(random.bounded(3))));
+            for (int i = 0, n = 1 + int(random.bounded(40)); i < n; ++i) {
+                QString word(QChar(u'A' + char16_t(random.bounded(26))));
+                for (int k = 1, size = 1 + int(random.bounded(longest)); k < size; ++k)
+                    word += QChar(u'A' + char16_t(random.bounded(3)));
+                run.append(word);
+            }
             std::sort(run.begin(), run.end());
             lines += run;
         }
         QStringList expected = lines;
         std::sort(expected.begin(), expected.end());
+        // The places of the lines of one text, sorted the same way.
+        const std::vector<qsizetype> order = WorkListOrder().stableOrder(TextLines(lines));
+        QStringList byPlaces;
+        for (const qsizetype i : order)
+            byPlaces.append(lines.at(i));
+        QCOMPARE(byPlaces, expected);
         WorkListOrder().sortStable(lines);
         QCOMPARE(lines, expected);
     }
@@ -106,6 +125,7 @@ private slots:
         WorkListOrder().sortStable(lines);
         QCOMPARE(lines, QStringList({"I", "Y", "J"}));
         QVERIFY(WorkListOrder().less("Y", "J"));
+        QCOMPARE(WorkListOrder().stableOrder(TextLines(QStringList{"J", "Y", "I"})), (std::vector<qsizetype>{2, 1, 0}));
     }
 };
 
