@@ -1248,38 +1248,36 @@ void CompiledQuery::makeCondition() const
     m_countsOnly = countsOnly(*m_condition);
 }
 
-std::unique_ptr<CompiledQuery> CompiledQuery::holdingLetters(int length, const std::array<std::uint8_t, 26> &least, int characters)
+std::unique_ptr<CompiledQuery> CompiledQuery::fromLetterCounts(int length, FromCounts kind, const std::array<std::uint8_t, 26> &counts)
 {
     std::unique_ptr<CompiledQuery> query(new CompiledQuery);
     query->m_length = length;
-    query->m_fromCounts = FromCounts::Holding;
-    query->m_counts = least;
-    query->m_characters = characters;
+    query->m_fromCounts = kind;
+    query->m_counts = counts;
     query->m_planPending = true;
     query->m_builtChecks = true;
-    // Each capital at least its count; more characters asked for than the words have: none.
+    // A word of `length` letters meets the condition exactly when its counts are in the box.
     query->m_boxKnown = true;
+    query->m_keysDecide = true;
+    return query;
+}
+
+std::unique_ptr<CompiledQuery> CompiledQuery::holdingLetters(int length, const std::array<std::uint8_t, 26> &least, int characters)
+{
+    std::unique_ptr<CompiledQuery> query = fromLetterCounts(length, FromCounts::Holding, least);
+    query->m_characters = characters;
+    // Each capital at least its count; more characters asked for than the words have: none.
     query->m_least = least;
     query->m_most.fill(std::uint8_t(length));
     if (characters > length)
         query->m_least[0] = std::uint8_t(length + 1); // no count fits: no word
-    // A word of `length` letters meets the condition exactly when its counts are in the box.
-    query->m_keysDecide = true;
     return query;
 }
 
 std::unique_ptr<CompiledQuery> CompiledQuery::drawnLetters(int length, const std::array<std::uint8_t, 26> &most)
 {
-    std::unique_ptr<CompiledQuery> query(new CompiledQuery);
-    query->m_length = length;
-    query->m_fromCounts = FromCounts::Drawn;
-    query->m_counts = most;
-    query->m_planPending = true;
-    query->m_builtChecks = true;
-    // Each capital of the list at most its count: a word of `length` letters meets the
-    // condition exactly when its counts are in the box.
-    query->m_boxKnown = true;
-    query->m_keysDecide = true;
+    // Each capital of the list at most its count.
+    std::unique_ptr<CompiledQuery> query = fromLetterCounts(length, FromCounts::Drawn, most);
     query->m_most = most;
     return query;
 }

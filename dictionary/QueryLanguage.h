@@ -95,6 +95,9 @@ private:
     void makeCondition() const;
     int m_length = 0;
     enum class FromCounts { No, Holding, Drawn };
+    // A query of words of `length` letters whose counts of capitals decide it, its condition
+    // made from `counts` only when a word must be tested.
+    static std::unique_ptr<CompiledQuery> fromLetterCounts(int length, FromCounts kind, const std::array<std::uint8_t, 26> &counts);
     FromCounts m_fromCounts = FromCounts::No; // the tree still to make from m_counts
     std::array<std::uint8_t, 26> m_counts{};  // the counts it is made from
     int m_characters = 0;                     // and, holding letters, the characters more

@@ -89,6 +89,21 @@ std::size_t findBlock(std::string_view bytes, std::string_view block, std::size_
     return std::string_view::npos;
 }
 
+// The first of `count` places, in byte order of their rows (`rowAt`), whose row is not below `key`.
+template <typename RowAt>
+std::size_t firstNotBelow(std::size_t count, std::string_view key, RowAt rowAt)
+{
+    std::size_t low = 0, high = count;
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (rowAt(mid) < key)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
 } // namespace
 
 namespace {
@@ -301,14 +316,7 @@ std::vector<std::uint32_t> StoreTable::rowsEqualTo(std::string_view capitals) co
     const auto after = [this](std::string_view word, std::uint32_t r) { return word < row(r); };
     if (m_capitalsInOrder && m_notCapitals.empty()) {
         // Every row is capitals, in order.
-        std::size_t low = 0, high = size();
-        while (low < high) {
-            const std::size_t mid = low + (high - low) / 2;
-            if (row(mid) < capitals)
-                low = mid + 1;
-            else
-                high = mid;
-        }
+        std::size_t low = firstNotBelow(size(), capitals, [this](std::size_t k) { return row(k); });
         for (; low < size() && row(low) == capitals; ++low)
             found.push_back(std::uint32_t(low));
     } else if (m_capitalsInOrder) {
@@ -390,16 +398,9 @@ std::vector<std::uint32_t> StoreTable::rowsAround(std::string_view capitals) con
         // capitals last in the order of the reversed bytes.
         const bool everyRow = m_capitalsInOrder && m_notCapitals.empty();
         const std::vector<std::uint32_t> &inOrder = m_capitalsInOrder ? m_forward : m_capitalRows;
-        std::size_t low = 0, high = everyRow ? size() : inOrder.size();
-        const auto forward = [&](std::size_t k) { return row(everyRow ? k : inOrder[k]); };
-        while (low < high) {
-            const std::size_t mid = low + (high - low) / 2;
-            if (forward(mid) < capitals)
-                low = mid + 1;
-            else
-                high = mid;
-        }
         const std::size_t end = everyRow ? size() : inOrder.size();
+        const auto forward = [&](std::size_t k) { return row(everyRow ? k : inOrder[k]); };
+        std::size_t low = firstNotBelow(end, capitals, forward);
         for (; low < end && forward(low).substr(0, capitals.size()) == capitals; ++low)
             found.push_back(everyRow ? std::uint32_t(low) : inOrder[low]);
         const auto first = std::partition_point(m_backward.begin(), m_backward.end(),

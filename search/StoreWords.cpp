@@ -5,40 +5,55 @@
 #include "search/TextLines.h"
 #include "search/WorkListOrder.h"
 
-QStringList storeWords(const StoreConfig &config, const QStringList &queries, qsizetype most)
+namespace {
+
+// One more word of the answer put into the list, or false at its end.
+bool readInto(WordStore::Answer &answer, QStringList &words)
+{
+    QString word;
+    if (!answer.next(word))
+        return false;
+    words.append(std::move(word));
+    return true;
+}
+
+bool readInto(WordStore::Answer &answer, TextLines &words)
+{
+    std::string_view word;
+    if (!answer.nextBytes(word))
+        return false;
+    words.appendUtf8(word);
+    return true;
+}
+
+template <typename Words>
+Words wordsOfQueries(const StoreConfig &config, const QStringList &queries, qsizetype most)
 {
     WordStore store(config);
     store.open();
-    QStringList words;
+    Words words;
     for (const QString &query : queries) {
         if (words.size() == most)
             break;
         WordStore::Answer answer = store.query(query);
-        QString word;
-        while (words.size() != most && answer.next(word))
-            words.append(std::move(word));
+        while (words.size() != most && readInto(answer, words)) {
+        }
         answer.close();
     }
     store.close();
     return words;
 }
 
+} // namespace
+
+QStringList storeWords(const StoreConfig &config, const QStringList &queries, qsizetype most)
+{
+    return wordsOfQueries<QStringList>(config, queries, most);
+}
+
 TextLines storeWordLines(const StoreConfig &config, const QStringList &queries, qsizetype most)
 {
-    WordStore store(config);
-    store.open();
-    TextLines words;
-    for (const QString &query : queries) {
-        if (words.size() == most)
-            break;
-        WordStore::Answer answer = store.query(query);
-        std::string_view word;
-        while (words.size() != most && answer.nextBytes(word))
-            words.appendUtf8(word);
-        answer.close();
-    }
-    store.close();
-    return words;
+    return wordsOfQueries<TextLines>(config, queries, most);
 }
 
 QStringList storeWords(const StoreConfig &config, std::unique_ptr<CompiledQuery> query)
