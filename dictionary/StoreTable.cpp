@@ -4,6 +4,7 @@
 #include "dictionary/QueryLanguage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <numeric>
@@ -179,6 +180,27 @@ void StoreTable::buildIndex() const
     m_indexBuilt.store(true, std::memory_order_release);
 }
 
+namespace {
+
+using KeyIt = std::vector<std::uint64_t>::const_iterator;
+
+// The first key of [from, end) that is not below `key`, looked for from `from` on in steps
+// that double: keys asked for in order mostly stand a few places after the one before.
+KeyIt firstKeyFrom(KeyIt from, KeyIt end, std::uint64_t key)
+{
+    if (from == end || *from >= key)
+        return from;
+    auto low = from; // below the key
+    std::ptrdiff_t step = 1;
+    while (step < end - low && low[step] < key) {
+        low += step;
+        step *= 2;
+    }
+    return std::lower_bound(low + 1, step < end - low ? low + step : end, key);
+}
+
+} // namespace
+
 std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t> &keys) const
 {
     std::call_once(m_indexed, [this] { buildIndex(); });
@@ -193,24 +215,27 @@ std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t
     std::vector<Range> more;
     std::size_t count = m_irregular.size();
     std::size_t ranges = 0;
-    auto from = m_keys.begin();
+    bool inOrder = true; // no key below the one before: no key's rows found twice
+    auto from = m_keys.cbegin();
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (k > 0 && keys[k] < keys[k - 1])
-            from = m_keys.begin();
+        if (k > 0 && keys[k] < keys[k - 1]) {
+            from = m_keys.cbegin();
+            inOrder = false;
+        }
         // A key of another length than the table's finds no row.
         const std::size_t pair = pairOf(keys[k], m_length);
         if (pair >= PairCount)
             continue;
-        const auto pairBegin = m_keys.begin() + m_pairStarts[pair];
-        const auto pairEnd = m_keys.begin() + m_pairStarts[pair + 1];
-        const auto first = std::lower_bound(std::clamp(from, pairBegin, pairEnd), pairEnd, keys[k]);
+        const auto pairBegin = m_keys.cbegin() + m_pairStarts[pair];
+        const auto pairEnd = m_keys.cbegin() + m_pairStarts[pair + 1];
+        const auto first = firstKeyFrom(std::clamp(from, pairBegin, pairEnd), pairEnd, keys[k]);
         auto last = first;
         while (last != pairEnd && *last == keys[k])
             ++last;
         from = last;
         if (first == last)
             continue;
-        const Range range{std::size_t(first - m_keys.begin()), std::size_t(last - m_keys.begin())};
+        const Range range{std::size_t(first - m_keys.cbegin()), std::size_t(last - m_keys.cbegin())};
         if (ranges < Kept)
             kept[ranges] = range;
         else
@@ -218,16 +243,34 @@ std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t
         ++ranges;
         count += range.last - range.first;
     }
+    const auto rangeAt = [&](std::size_t r) -> const Range & { return r < Kept ? kept[r] : more[r - Kept]; };
     std::vector<std::uint32_t> found;
     found.reserve(count);
+    // Many rows of a small table are put in store order by a flag a row, read back in order:
+    // cheaper than sorting them once they are more than a row in 256.
+    if ((ranges > 1 || !m_irregular.empty()) && size() <= 256 * count) {
+        std::vector<std::uint64_t> flags((size() + 63) / 64);
+        for (const std::uint32_t row : m_irregular)
+            flags[row / 64] |= std::uint64_t(1) << (row % 64);
+        for (std::size_t r = 0; r < ranges; ++r) {
+            for (std::size_t k = rangeAt(r).first; k < rangeAt(r).last; ++k)
+                flags[m_keyed[k] / 64] |= std::uint64_t(1) << (m_keyed[k] % 64);
+        }
+        for (std::size_t w = 0; w < flags.size(); ++w) {
+            for (std::uint64_t bits = flags[w]; bits != 0; bits &= bits - 1)
+                found.push_back(std::uint32_t(w * 64 + std::size_t(std::countr_zero(bits))));
+        }
+        return found;
+    }
     found.insert(found.end(), m_irregular.begin(), m_irregular.end());
     for (std::size_t r = 0; r < ranges; ++r) {
-        const Range &range = r < Kept ? kept[r] : more[r - Kept];
-        for (std::size_t k = range.first; k < range.last; ++k)
+        for (std::size_t k = rangeAt(r).first; k < rangeAt(r).last; ++k)
             found.push_back(m_keyed[k]);
     }
     if (ranges > 1 || !m_irregular.empty())
         std::sort(found.begin(), found.end());
+    if (!inOrder)
+        found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
 

@@ -1,10 +1,13 @@
-// The looks through a table's rows: for a block through its bytes, each row that holds it
+// The looks through a table's rows: by the sorted letters of its regular rows; for a block through its bytes, each row that holds it
 // once, never a block across two rows; for one character around a word, each row with the
 // word first or last; by the letters each row holds; and every row that is not plain
 // capitals, for the caller to test.
+#include "dictionary/QueryLanguage.h"
 #include "dictionary/StoreTable.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <random>
 
 using Rows = std::vector<std::uint32_t>;
 Q_DECLARE_METATYPE(Rows)
@@ -14,6 +17,85 @@ class TestStoreTable : public QObject
     Q_OBJECT
 
 private slots:
+    // The rows filed under the keys (rows of the table's length, small letters filed as
+    // capitals), and every irregular row, each once in store order, whatever the keys' order.
+    void rowsUnderKeys_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("rows");
+        QTest::addColumn<QList<QByteArray>>("keys");
+        QTest::addColumn<Rows>("expected");
+        const QList<QByteArray> rows = {"CHAT", "TACH", "ARBE", "HACT", "BRAE", "ZZZZ"};
+        QTest::newRow("rows of two keys in store order") << rows << QList<QByteArray>{"ABER", "ACHT"} << Rows{0, 1, 2, 3, 4};
+        QTest::newRow("keys out of order, twice") << rows << QList<QByteArray>{"ZZZZ", "ACHT", "ABER", "ACHT"} << Rows{0, 1, 2, 3, 4, 5};
+        QTest::newRow("a key that files no row, one of another length")
+            << rows << QList<QByteArray>{"ABCD", "ACH", "ACHT"} << Rows{0, 1, 3};
+        QTest::newRow("irregular rows all given")
+            << QList<QByteArray>{"chat", "\xc3\x89T\xc3\x89S", "CHA1", "ARBE", "RAT", "TACH"} << QList<QByteArray>{"ACHT"} << Rows{0, 1, 2, 4, 5};
+        QTest::newRow("no key") << QList<QByteArray>{"CHAT", "RAT"} << QList<QByteArray>{} << Rows{1};
+        QTest::newRow("no row") << QList<QByteArray>{} << QList<QByteArray>{"ACHT"} << Rows{};
+    }
+    void rowsUnderKeys()
+    {
+        QFETCH(QList<QByteArray>, rows);
+        QFETCH(QList<QByteArray>, keys);
+        QFETCH(Rows, expected);
+        StoreTable table(4);
+        for (const QByteArray &row : rows)
+            table.append(row.constData(), int(row.size()));
+        std::vector<std::uint64_t> packed;
+        for (const QByteArray &key : keys)
+            packed.push_back(CompiledQuery::letterKey(key.constData(), int(key.size())));
+        QCOMPARE(table.rowsUnder(packed), expected);
+    }
+
+    // A large table, so that few keys find a few rows among many and many keys many: the rows
+    // found are those a look at every row finds.
+    void rowsUnderKeysInALargeTable_data()
+    {
+        QTest::addColumn<int>("keyCount");
+        QTest::addColumn<bool>("inOrder");
+        QTest::newRow("one key") << 1 << true;
+        QTest::newRow("a few keys") << 5 << true;
+        QTest::newRow("a few keys out of order, twice") << 5 << false;
+        QTest::newRow("many keys") << 400 << true;
+        QTest::newRow("many keys out of order, twice") << 400 << false;
+    }
+    void rowsUnderKeysInALargeTable()
+    {
+        QFETCH(int, keyCount);
+        QFETCH(bool, inOrder);
+        // Words of five of the letters A-P, a few irregular rows among them.
+        std::mt19937 random(17);
+        StoreTable table(5);
+        std::vector<std::uint64_t> rowKeys;
+        for (int i = 0; i < 20000; ++i) {
+            char word[5];
+            for (char &c : word)
+                c = char('A' + random() % 16);
+            if (i % 997 == 0)
+                word[2] = '-';
+            table.append(word, 5);
+            rowKeys.push_back(word[2] == '-' ? 0 : CompiledQuery::letterKey(word, 5));
+        }
+        std::vector<std::uint64_t> keys;
+        for (int k = 0; k < keyCount; ++k)
+            keys.push_back(rowKeys[random() % rowKeys.size()]);
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        if (!inOrder) {
+            // Each key twice, in no order.
+            const std::vector<std::uint64_t> once = keys;
+            keys.insert(keys.end(), once.begin(), once.end());
+            std::shuffle(keys.begin(), keys.end(), random);
+        }
+        Rows expected;
+        for (std::size_t i = 0; i < rowKeys.size(); ++i) {
+            if (rowKeys[i] == 0 || std::find(keys.begin(), keys.end(), rowKeys[i]) != keys.end())
+                expected.push_back(std::uint32_t(i));
+        }
+        QCOMPARE(table.rowsUnder(keys), expected);
+    }
+
     void rowsHoldingABlock_data()
     {
         QTest::addColumn<QList<QByteArray>>("rows");
