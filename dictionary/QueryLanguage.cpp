@@ -666,83 +666,109 @@ std::uint64_t packCounts(const std::array<int, 26> &counts)
     return key;
 }
 
-// Every multiset of the box's n letters, each packed as letterKey() packs it; false once more
-// than `limit` keys were found. Only the letters the box allows are walked, from the last in
-// the alphabet to the first, so that each key is packed on the way down.
-struct KeyWalk
+// Every multiset of the box's n letters, each packed as letterKey() packs it, in increasing
+// order; false once more than `limit` keys were found. Only the letters the box allows are
+// walked, from the last in the alphabet to the first: a multiset is its count of each, and
+// the keys increase as those counts do read in that order, so the walk goes from one count
+// list to the next (the last count that can take one more letter from those after it takes
+// it, and those after it start again from their least), packing each key from the packed
+// counts before the one that changed.
+class KeyWalk
 {
-    const LetterBox &box;
-    std::vector<std::uint64_t> &keys;
-    std::size_t limit;
-    std::array<int, 26> letters{}; // the letters the box allows, Z first
-    int active = 0;
-    std::array<int, 27> needed{}; // the least letters that letters[i], letters[i + 1]... take
-    std::array<int, 27> room{};   // and the most
-    std::array<std::uint64_t, 27> leastKey{}; // those letters at their least counts, packed
-
-    KeyWalk(const LetterBox &b, std::vector<std::uint64_t> &k, std::size_t l) : box(b), keys(k), limit(l)
+public:
+    KeyWalk(const LetterBox &box, int n) : m_n(n)
     {
         for (int c = 25; c >= 0; --c) {
-            if (box.high[size_t(c)] > 0)
-                letters[size_t(active++)] = c;
+            if (box.high[size_t(c)] > 0) {
+                m_low[size_t(m_active)] = box.low[size_t(c)];
+                m_high[size_t(m_active)] = std::min(box.high[size_t(c)], n);
+                m_code[size_t(m_active)] = std::uint64_t(c + 1);
+                ++m_active;
+            }
         }
-        for (int i = active - 1; i >= 0; --i) {
-            const auto c = size_t(letters[size_t(i)]);
-            needed[size_t(i)] = needed[size_t(i) + 1] + box.low[c];
-            room[size_t(i)] = room[size_t(i) + 1] + box.high[c];
+        for (int i = m_active - 1; i >= 0; --i) {
+            m_holds = m_holds && m_low[size_t(i)] <= m_high[size_t(i)];
+            m_needed[size_t(i)] = m_needed[size_t(i) + 1] + m_low[size_t(i)];
+            m_room[size_t(i)] = m_room[size_t(i) + 1] + m_high[size_t(i)];
         }
-        // Packed from the last letter walked back: letters[i] stands above those after it.
-        for (int i = active - 1; i >= 0; --i) {
-            const auto c = size_t(letters[size_t(i)]);
-            std::uint64_t key = 0;
-            for (int t = 0; t < box.low[c]; ++t)
-                key = (key << 5) | std::uint64_t(c + 1);
-            leastKey[size_t(i)] = (key << (5 * needed[size_t(i) + 1])) | leastKey[size_t(i) + 1];
+        m_holds = m_holds && m_active > 0 && m_needed[0] <= n && m_room[0] >= n;
+    }
+
+    bool walk(std::vector<std::uint64_t> &keys, std::size_t limit)
+    {
+        if (!m_holds)
+            return true;
+        m_left[0] = m_n;
+        fillFrom(0);
+        const int last = m_active - 1;
+        for (;;) {
+            if (keys.size() >= limit)
+                return false;
+            keys.push_back(m_packed[size_t(m_active)]);
+            // The last count before the last letter that can take a letter from those after it.
+            int i = last - 1;
+            while (i >= 0 && (m_count[size_t(i)] == m_high[size_t(i)] || m_left[size_t(i) + 1] == m_needed[size_t(i) + 1]))
+                --i;
+            if (i < 0)
+                return true;
+            set(i, m_count[size_t(i)] + 1);
+            fillFrom(i + 1);
         }
     }
 
-    bool walk(int i, int left, std::uint64_t key)
+private:
+    // Letter i taken `count` times, the letters before it as they stand.
+    void set(int i, int count)
     {
-        if (i == active || left == needed[size_t(i)]) {
-            // No letter left to choose: the rest stand at their least counts.
-            if (left != needed[size_t(i)])
-                return true;
-            if (keys.size() >= limit)
-                return false;
-            keys.push_back((key << (5 * left)) | leastKey[size_t(i)]);
-            return true;
-        }
-        const int c = letters[size_t(i)];
-        const std::uint64_t code = std::uint64_t(c + 1);
-        const int least = std::max(box.low[size_t(c)], left - room[size_t(i) + 1]);
-        const int most = std::min(box.high[size_t(c)], left - needed[size_t(i) + 1]);
-        for (int t = 0; t < least; ++t)
-            key = (key << 5) | code;
-        for (int times = least; times <= most; ++times) {
-            if (!walk(i + 1, left - times, key))
-                return false;
-            key = (key << 5) | code;
-        }
-        return true;
+        const auto at = size_t(i);
+        m_count[at] = count;
+        m_left[at + 1] = m_left[at] - count;
+        std::uint64_t packed = m_packed[at];
+        for (int t = 0; t < count; ++t)
+            packed = (packed << 5) | m_code[at];
+        m_packed[at + 1] = packed;
     }
+    // The letters from i on at their least counts that still make n letters.
+    void fillFrom(int i)
+    {
+        for (; i < m_active; ++i)
+            set(i, std::max(m_low[size_t(i)], m_left[size_t(i)] - m_room[size_t(i) + 1]));
+    }
+
+    int m_n;
+    int m_active = 0;
+    bool m_holds = true;
+    std::array<int, 26> m_low{}, m_high{}, m_count{};
+    std::array<std::uint64_t, 26> m_code{};
+    std::array<int, 27> m_needed{}; // the least letters that letters i, i + 1... take
+    std::array<int, 27> m_room{};   // and the most
+    std::array<int, 27> m_left{};   // the letters still to take from letter i on
+    std::array<std::uint64_t, 27> m_packed{}; // the counts before letter i, packed
 };
 
 // At least as many as the multisets of n letters the box holds: the multisets of the letters
-// left free by its least counts among the letters it allows.
+// left free by its least counts among the letters it allows, and no more than the ways to pick
+// those letters among the places its caps leave above its least counts, each place apart.
 std::size_t mostKeys(const LetterBox &box, int n)
 {
-    int allowed = 0, free = n;
+    int allowed = 0, free = n, places = 0;
     for (int c = 0; c < 26; ++c) {
         allowed += box.high[size_t(c)] > 0 ? 1 : 0;
         free -= box.low[size_t(c)];
+        places += std::max(0, std::min(box.high[size_t(c)], n) - box.low[size_t(c)]);
     }
     if (free <= 0)
         return 1;
-    // C(allowed + free - 1, free), each step exact: at most C(34, 9).
-    std::uint64_t ways = 1;
-    for (int k = 1; k <= free; ++k)
+    if (free > places)
+        return 0;
+    // C(allowed + free - 1, free) and C(places, free), each step exact: at most C(34, 9) and
+    // C(234, 9).
+    std::uint64_t ways = 1, picks = 1;
+    for (int k = 1; k <= free; ++k) {
         ways = ways * std::uint64_t(allowed + k - 1) / std::uint64_t(k);
-    return std::size_t(ways);
+        picks = picks * std::uint64_t(places - k + 1) / std::uint64_t(k);
+    }
+    return std::size_t(std::min(ways, picks));
 }
 
 // How many multisets of n letters the box holds, counted no further than `cap`.
@@ -925,11 +951,14 @@ bool keysOfBoxes(const Boxes &boxes, int length, std::vector<std::uint64_t> &key
         }
     }
     for (const LetterBox &box : boxes) {
-        if (!KeyWalk(box, keys, limit).walk(0, length, 0))
+        if (!KeyWalk(box, length).walk(keys, limit))
             return false;
     }
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    // The keys of one box come in order, each once.
+    if (boxes.size() > 1) {
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    }
     return true;
 }
 

@@ -74,7 +74,8 @@ public:
 
     // The sorted letters that a word of this table must have to meet the condition, when the
     // word is regular: wordLength() capitals A-Z, letter case folded. Each key is packed as
-    // letterKey() packs a word's letters. The keys are a necessary condition only: each row
+    // letterKey() packs a word's letters; the keys come in increasing order, each once, so
+    // that a look-up goes through the index once. The keys are a necessary condition only: each row
     // found through them is still tested with matches(), and rows that are not regular are to
     // be tested all. False when the condition does not bound the letters to at most `limit`
     // keys (the caller reads every row then).
