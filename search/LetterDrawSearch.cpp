@@ -3,6 +3,7 @@
 #include "dictionary/Letters.h"
 #include "dictionary/QueryLanguage.h"
 #include "dictionary/WordLengths.h"
+#include "dictionary/WordStore.h"
 #include "search/InputRules.h"
 #include "search/FoundRows.h"
 #include "search/FullList.h"
@@ -12,6 +13,8 @@
 #include "search/StoreWords.h"
 #include "search/TypedLetters.h"
 #include "search/WorkListOrder.h"
+
+#include <numeric>
 
 QString LetterDrawSearch::letterCountAfterCleaning(const QString &typedInput, const QString &typedCount)
 {
@@ -119,6 +122,91 @@ WordLines::Listing LetterDrawSearch::listing(int n, const QStringList &words)
     return out;
 }
 
+namespace {
+
+constexpr qsizetype Indent = 5; // the spaces in front of each word
+
+// The lines of a draw's words, each written from a word of n capitals A-Z, numbered as they
+// come.
+class DrawLines
+{
+public:
+    DrawLines(int n, std::size_t rows) : m_n(n)
+    {
+        m_shown.reserve(qsizetype(rows) + 1, (qsizetype(rows) + 1) * (Indent + n) + 16);
+        m_shown.add(headerLine(n));
+    }
+    void add(std::string_view word)
+    {
+        std::copy(word.begin(), word.end(), m_line + Indent);
+        m_shown.lines.append(QStringView(m_line, Indent + qsizetype(word.size())));
+        ++m_words;
+    }
+    // The listing: the header and a line for each word, or the no-answer lines.
+    WordLines::Listing take()
+    {
+        if (m_words == 0)
+            return LetterDrawSearch::listing(m_n, {});
+        // Each line after the header shows the word of its place.
+        m_shown.wordOf.resize(m_words + 1);
+        std::iota(m_shown.wordOf.begin() + 1, m_shown.wordOf.end(), qsizetype(0));
+        return std::move(m_shown);
+    }
+
+private:
+    int m_n;
+    qsizetype m_words = 0;
+    WordLines::Listing m_shown;
+    char16_t m_line[Indent + WordLengths::Longest] = {u' ', u' ', u' ', u' ', u' '};
+};
+
+// A row packed five bits a byte, so that of two words of n capitals A-Z the later in byte order
+// has the higher key; `plain` tells whether the row is such a word.
+std::uint64_t orderKey(std::string_view row, int n, bool &plain)
+{
+    std::uint64_t key = 0;
+    unsigned outside = row.size() != std::size_t(n) ? 1u : 0u; // non-zero once a byte is not a capital A-Z
+    for (const char c : row) {
+        const unsigned letter = static_cast<unsigned char>(c) - unsigned('A');
+        outside |= letter > unsigned('Z' - 'A') ? 1u : 0u;
+        key = (key << 5) | (letter & 31u);
+    }
+    plain = outside == 0;
+    return key;
+}
+
+// The lines of the draw's words written as the rows come, when every row is a word of n
+// capitals A-Z and they come in byte order, the order of the work list then; false, with the
+// listing left unmade, when a row is not such a word or comes before the one before it.
+bool linesInStoreOrder(const StoreConfig &config, std::unique_ptr<CompiledQuery> query, int n, WordLines::Listing &listing)
+{
+    WordStore store(config);
+    store.open();
+    WordStore::Answer answer = store.query(std::move(query));
+    DrawLines lines(n, answer.rowsAtMost());
+    std::string_view row;
+    std::uint64_t last = 0;
+    while (answer.nextBytes(row)) {
+        bool plain = false;
+        const std::uint64_t key = orderKey(row, n, plain);
+        if (!plain || key < last)
+            return false;
+        last = key;
+        lines.add(row);
+    }
+    answer.close();
+    store.close();
+    listing = lines.take();
+    return true;
+}
+
+QString showWords(ResultPane &pane, const WordLines::Listing &shown)
+{
+    return FullList::showListing(pane, shown, QStringLiteral("mots"), QStringLiteral("mot"));
+}
+
+} // namespace
+
 SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterCount, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
@@ -128,30 +216,27 @@ SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterC
     const int n = wordLength(letterCount);
     TypedLetters letters;
     if (!lettersOnly(text, letters) || letters.size == 0 || !WordLengths::isStored(n)) {
-        outcome.message = FullList::showListing(pane, listing(n, answer(text, n)), QStringLiteral("mots"), QStringLiteral("mot"));
+        outcome.message = showWords(pane, listing(n, answer(text, n)));
         return outcome;
     }
     // A draw of letters: words of capitals that the work list orders by their codes are listed
-    // straight from their bytes.
-    const FoundRows rows(m_store, CompiledQuery::drawnLetters(n, letters.counts));
+    // straight from their bytes, as they come when the table stands in byte order.
     const WorkListOrder order;
-    if (rows.isEmpty() || !rows.capitalsOnly() || !order.inCodeOrder(WorkListOrder::Alphabet::Capitals)) {
-        QStringList words = rows.words();
-        order.sortStable(words);
-        outcome.message = FullList::showListing(pane, listing(n, words), QStringLiteral("mots"), QStringLiteral("mot"));
+    const bool inCodeOrder = order.inCodeOrder(WorkListOrder::Alphabet::Capitals);
+    if (WordLines::Listing shown; inCodeOrder && linesInStoreOrder(m_store, CompiledQuery::drawnLetters(n, letters.counts), n, shown)) {
+        outcome.message = showWords(pane, shown);
         return outcome;
     }
-    // The header, then a line for each word, written straight into the listing's text.
-    WordLines::Listing shown;
-    shown.reserve(rows.size() + 1, (rows.size() + 1) * (5 + n) + 16);
-    shown.add(headerLine(n));
-    char16_t line[5 + WordLengths::Longest] = {u' ', u' ', u' ', u' ', u' '};
-    qsizetype w = 0;
-    for (const qsizetype i : rows.byteOrder()) {
-        const std::string_view word = rows.at(i).substr(0, WordLengths::Longest);
-        std::copy(word.begin(), word.end(), line + 5);
-        shown.add(QStringView(line, qsizetype(5 + word.size())), w++);
+    const FoundRows rows(m_store, CompiledQuery::drawnLetters(n, letters.counts));
+    if (rows.isEmpty() || !rows.capitalsOnly() || !inCodeOrder) {
+        QStringList words = rows.words();
+        order.sortStable(words);
+        outcome.message = showWords(pane, listing(n, words));
+        return outcome;
     }
-    outcome.message = FullList::showListing(pane, shown, QStringLiteral("mots"), QStringLiteral("mot"));
+    DrawLines lines(n, std::size_t(rows.size()));
+    for (const qsizetype i : rows.byteOrder())
+        lines.add(rows.at(i).substr(0, WordLengths::Longest));
+    outcome.message = showWords(pane, lines.take());
     return outcome;
 }

@@ -1,4 +1,7 @@
+#include "dictionary/Sqlite.h"
 #include "dictionary/StoreError.h"
+#include "dictionary/StoreKey.h"
+#include "dictionary/WordLengths.h"
 #include "search/LetterDrawSearch.h"
 #include "search/MemoryResultPane.h"
 #include "tests/support/FixtureStore.h"
@@ -6,10 +9,25 @@
 
 #include <QtTest>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 // Scrambled on purpose: the words must come out in alphabetical order.
 const QStringList fixtureWords = {"TA", "AA", "RE", "ER", "TER", "TAT", "RAT", "RAS", "ARE", "ART", "REA", "TARE", "SERA", "ASSE", "RATE"};
+// A store whose tab3 holds these rows as they are, in this order (the builder would fold,
+// sort out and deduplicate them).
+StoreConfig storeOfRows(const QTemporaryDir &dir, const QStringList &rows)
+{
+    const QString path = dir.filePath(QStringLiteral("lignes.db"));
+    Sqlite::Connection db = Sqlite::Connection::open(QFile::encodeName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (StoreKey::keyNewStore(db.handle(), StoreConfig::configuredPassword()) != SQLITE_OK)
+        qFatal("the new store could not be keyed");
+    for (int length : WordLengths::all())
+        db.exec(QByteArray("CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)").constData());
+    for (const QString &row : rows)
+        db.prepare("INSERT INTO tab3 VALUES (?)").bind(1, row).run();
+    return StoreConfig{path, StoreConfig::configuredPassword()};
+}
 } // namespace
 
 class TestLetterDrawSearch : public QObject
@@ -85,6 +103,38 @@ private slots:
         SearchTest::checkListed(outcome, pane, cleaned, lines, count);
         QCOMPARE(pane.fontSize(), 12);
         QVERIFY(pane.workList().isEmpty());
+    }
+
+    // The lines whatever order the table's rows stand in, and whatever their letter case: a
+    // table in byte order (as the builder writes the shipped one) is listed as it is read.
+    void linesWhateverTheRowsOrder_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("count");
+        const QStringList rate = {"   3 lettres :", "     ARE", "     ART", "     RAT", "     REA", "     TER"};
+        QTest::newRow("in byte order") << QStringList{"AAA", "ARE", "ART", "ERS", "RAT", "REA", "TER", "TTT"} << rate << "5 mots";
+        QTest::newRow("a row out of order after others")
+            << QStringList{"ARE", "ART", "RAT", "REA", "TER", "ERS", "AAA"} << rate << "5 mots";
+        QTest::newRow("the last row out of order") << QStringList{"ART", "RAT", "REA", "TER", "ARE"} << rate << "5 mots";
+        QTest::newRow("a row of small letters")
+            << QStringList{"ARE", "art", "RAT"} << QStringList{"   3 lettres :", "     ARE", "     art", "     RAT"} << "3 mots";
+        QTest::newRow("a row of another length") << QStringList{"ARE", "RATE", "RAT"} << QStringList{"   3 lettres :", "     ARE", "     RAT"}
+                                                 << "2 mots";
+        QTest::newRow("a word twice") << QStringList{"ARE", "ARE", "RAT"}
+                                      << QStringList{"   3 lettres :", "     ARE", "     ARE", "     RAT"} << "3 mots";
+        QTest::newRow("no word in byte order") << QStringList{"AAA", "ERS"} << QStringList{" aucune solution ", " en 3 lettres"} << "";
+    }
+    void linesWhateverTheRowsOrder()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, count);
+        const QTemporaryDir dir;
+        MemoryResultPane pane;
+        SearchTest::showEarlierResult(pane, "9 mots");
+        const SearchOutcome outcome = LetterDrawSearch(storeOfRows(dir, rows)).run("rate", "3", pane);
+        SearchTest::checkListed(outcome, pane, "rate", lines, count);
     }
 
     void refusals_data()
