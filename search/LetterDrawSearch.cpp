@@ -60,15 +60,25 @@ bool hasTable(const QString &text, int n)
 }
 } // namespace
 
+namespace {
+// The number a letter count reads: the count the window fills in, one digit, read at once.
+double countValue(const QString &letterCount)
+{
+    if (letterCount.size() == 1 && letterCount.front() >= QLatin1Char('0') && letterCount.front() <= QLatin1Char('9'))
+        return double(letterCount.front().unicode() - u'0');
+    return SearchText::leadingNumber(letterCount);
+}
+} // namespace
+
 int LetterDrawSearch::wordLength(const QString &letterCount)
 {
-    return SearchText::roundHalfEven(SearchText::leadingNumber(letterCount));
+    return SearchText::roundHalfEven(countValue(letterCount));
 }
 
 QString LetterDrawSearch::refusal(const QString &text, const QString &letterCount)
 {
     // The range is tested on the value as typed, before it is rounded.
-    const double v = SearchText::leadingNumber(letterCount);
+    const double v = countValue(letterCount);
     if (v < 2 || v > double(text.size() - 1))
         return QStringLiteral("nombre de lettres non valide");
     if (text.contains(QLatin1Char('?')))
@@ -105,6 +115,14 @@ QString headerLine(int n)
 {
     return QStringLiteral("   ") + QString::number(n) + QStringLiteral(" lettres :");
 }
+
+// The same header for a word length of one digit, written into `line`.
+QStringView headerLine(int n, char16_t (&line)[14])
+{
+    std::copy_n(u"   0 lettres :", 14, line);
+    line[3] = char16_t(u'0' + n);
+    return QStringView(line, 14);
+}
 } // namespace
 
 WordLines::Listing LetterDrawSearch::listing(int n, const QStringList &words)
@@ -134,7 +152,8 @@ public:
     DrawLines(int n, std::size_t rows) : m_n(n)
     {
         m_shown.reserve(qsizetype(rows) + 1, (qsizetype(rows) + 1) * (Indent + n) + 16);
-        m_shown.add(headerLine(n));
+        char16_t header[14];
+        m_shown.add(headerLine(n, header));
     }
     void add(std::string_view word)
     {
