@@ -7,7 +7,9 @@
 #include <QChar>
 #include <QList>
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <span>
 #include <array>
 #include <cstdint>
 
@@ -698,6 +700,8 @@ public:
     {
         if (!m_holds)
             return true;
+        if (eachOnceAtMost())
+            return walkSubsets(keys, limit);
         m_left[0] = m_n;
         fillFrom(0);
         const int last = m_active - 1;
@@ -717,6 +721,39 @@ public:
     }
 
 private:
+    // Whether every letter may be taken once at most, and need not be.
+    bool eachOnceAtMost() const
+    {
+        for (int i = 0; i < m_active; ++i) {
+            if (m_low[size_t(i)] != 0 || m_high[size_t(i)] != 1)
+                return false;
+        }
+        return true;
+    }
+    // The keys of n of the letters, each taken once at most: a set of letters is a word of
+    // bits, the first letter walked the highest, and the next set of as many letters in
+    // increasing order is the next larger word with as many bits.
+    bool walkSubsets(std::vector<std::uint64_t> &keys, std::size_t limit) const
+    {
+        std::array<std::uint64_t, 26> codeOfBit{}; // the lowest bit the last letter walked
+        for (int i = 0; i < m_active; ++i)
+            codeOfBit[size_t(m_active - 1 - i)] = m_code[size_t(i)];
+        const std::uint32_t end = std::uint32_t(1) << m_active;
+        for (std::uint32_t set = (std::uint32_t(1) << m_n) - 1; set < end;) {
+            if (keys.size() >= limit)
+                return false;
+            // Packed from the least letter up.
+            std::uint64_t key = 0;
+            int shift = 0;
+            for (std::uint32_t left = set; left != 0; left &= left - 1, shift += 5)
+                key |= codeOfBit[size_t(std::countr_zero(left))] << shift;
+            keys.push_back(key);
+            const std::uint32_t lowest = set & (0u - set);
+            const std::uint32_t carried = set + lowest;
+            set = carried | (((set ^ carried) >> 2) >> std::countr_zero(set));
+        }
+        return true;
+    }
     // Letter i taken `count` times, the letters before it as they stand.
     void set(int i, int count)
     {
@@ -935,14 +972,16 @@ bool oneFreeLetterKeys(const LetterBox &box, std::vector<std::uint64_t> &keys, s
 }
 
 // Every key of the boxes, in order; false past `limit` keys.
-bool keysOfBoxes(const Boxes &boxes, int length, std::vector<std::uint64_t> &keys, std::size_t limit)
+bool keysOfBoxes(std::span<const LetterBox> boxes, int length, std::vector<std::uint64_t> &keys, std::size_t limit)
 {
     // Counted first unless the letters the boxes leave free cannot make more keys than the
     // limit (multisets of the free letters among those allowed, whatever their caps).
     std::size_t most = 0;
     for (const LetterBox &box : boxes)
         most += mostKeys(box, length);
-    if (most > limit) {
+    if (most <= limit) {
+        keys.reserve(most);
+    } else {
         std::size_t count = 0;
         for (const LetterBox &box : boxes) {
             count += countKeys(box, length, limit + 1);
@@ -987,7 +1026,7 @@ bool CompiledQuery::letterKeys(std::vector<std::uint64_t> &keys, std::size_t lim
             return true;
         if (m_length - least == 1)
             return oneFreeLetterKeys(box, keys, limit);
-        return keysOfBoxes({box}, m_length, keys, limit);
+        return keysOfBoxes(std::span<const LetterBox>(&box, 1), m_length, keys, limit);
     }
     if (!m_condition)
         makeCondition();
