@@ -199,75 +199,85 @@ KeyIt firstKeyFrom(KeyIt from, KeyIt end, std::uint64_t key)
     return std::lower_bound(low + 1, step < end - low ? low + step : end, key);
 }
 
+// Gives `take` the places [first, last) in `index` of each key that files rows, key after key
+// (a key of another length than the table's files none). Keys in order are each looked for
+// after the one before, among the keys of their pair of greatest letters; false when some key
+// stands below the one before it, so that rows may have been given twice.
+template <typename Take>
+bool forEachKeyRange(const std::vector<std::uint64_t> &keys, const std::vector<std::uint64_t> &index,
+                     const std::vector<std::uint32_t> &pairStarts, int length, Take take)
+{
+    bool inOrder = true;
+    auto from = index.cbegin();
+    std::uint64_t previous = 0;
+    for (const std::uint64_t key : keys) {
+        if (key < previous) {
+            from = index.cbegin();
+            inOrder = false;
+        }
+        previous = key;
+        const std::size_t pair = pairOf(key, length);
+        if (pair >= PairCount)
+            continue;
+        const auto pairBegin = index.cbegin() + pairStarts[pair];
+        const auto pairEnd = index.cbegin() + pairStarts[pair + 1];
+        const auto first = firstKeyFrom(std::clamp(from, pairBegin, pairEnd), pairEnd, key);
+        auto last = first;
+        while (last != pairEnd && *last == key)
+            ++last;
+        from = last;
+        if (first != last)
+            take(std::size_t(first - index.cbegin()), std::size_t(last - index.cbegin()));
+    }
+    return inOrder;
+}
+
 } // namespace
 
 std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t> &keys) const
 {
     std::call_once(m_indexed, [this] { buildIndex(); });
-    // The range of each key first, so that the rows are copied once into a list of their size.
-    // Keys in order are each looked for after the one before.
-    struct Range
-    {
-        std::size_t first, last;
-    };
-    constexpr std::size_t Kept = 64;
-    Range kept[Kept];
-    std::vector<Range> more;
-    std::size_t count = m_irregular.size();
-    std::size_t ranges = 0;
-    bool inOrder = true; // no key below the one before: no key's rows found twice
-    auto from = m_keys.cbegin();
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (k > 0 && keys[k] < keys[k - 1]) {
-            from = m_keys.cbegin();
-            inOrder = false;
-        }
-        // A key of another length than the table's finds no row.
-        const std::size_t pair = pairOf(keys[k], m_length);
-        if (pair >= PairCount)
-            continue;
-        const auto pairBegin = m_keys.cbegin() + m_pairStarts[pair];
-        const auto pairEnd = m_keys.cbegin() + m_pairStarts[pair + 1];
-        const auto first = firstKeyFrom(std::clamp(from, pairBegin, pairEnd), pairEnd, keys[k]);
-        auto last = first;
-        while (last != pairEnd && *last == keys[k])
-            ++last;
-        from = last;
-        if (first == last)
-            continue;
-        const Range range{std::size_t(first - m_keys.cbegin()), std::size_t(last - m_keys.cbegin())};
-        if (ranges < Kept)
-            kept[ranges] = range;
-        else
-            more.push_back(range);
-        ++ranges;
-        count += range.last - range.first;
-    }
-    const auto rangeAt = [&](std::size_t r) -> const Range & { return r < Kept ? kept[r] : more[r - Kept]; };
     std::vector<std::uint32_t> found;
-    found.reserve(count);
-    // Many rows of a small table are put in store order by a flag a row, read back in order:
-    // cheaper than sorting them once they are more than a row in 256.
-    if ((ranges > 1 || !m_irregular.empty()) && size() <= 256 * count) {
+    // Many keys in a small table: a flag for each row found, the flags then read in order, so
+    // that the rows come in store order, each once, without a sort.
+    if (keys.size() > 1 && size() <= 512 * keys.size()) {
         std::vector<std::uint64_t> flags((size() + 63) / 64);
+        std::size_t count = m_irregular.size();
         for (const std::uint32_t row : m_irregular)
             flags[row / 64] |= std::uint64_t(1) << (row % 64);
-        for (std::size_t r = 0; r < ranges; ++r) {
-            for (std::size_t k = rangeAt(r).first; k < rangeAt(r).last; ++k)
+        forEachKeyRange(keys, m_keys, m_pairStarts, m_length, [&](std::size_t first, std::size_t last) {
+            count += last - first;
+            for (std::size_t k = first; k < last; ++k)
                 flags[m_keyed[k] / 64] |= std::uint64_t(1) << (m_keyed[k] % 64);
-        }
+        });
+        found.reserve(count);
         for (std::size_t w = 0; w < flags.size(); ++w) {
             for (std::uint64_t bits = flags[w]; bits != 0; bits &= bits - 1)
                 found.push_back(std::uint32_t(w * 64 + std::size_t(std::countr_zero(bits))));
         }
         return found;
     }
+    // Else the range of each key first, so that the rows are copied once into a list of their
+    // size, and sorted when they come from more than one range.
+    struct Range
+    {
+        std::size_t first, last;
+    };
+    constexpr std::size_t Kept = 64;
+    Range kept[Kept];
+    std::vector<Range> more(keys.size() > Kept ? keys.size() : 0);
+    Range *const ranges = keys.size() > Kept ? more.data() : kept;
+    std::size_t used = 0;
+    std::size_t count = m_irregular.size();
+    const bool inOrder = forEachKeyRange(keys, m_keys, m_pairStarts, m_length, [&](std::size_t first, std::size_t last) {
+        ranges[used++] = {first, last};
+        count += last - first;
+    });
+    found.reserve(count);
     found.insert(found.end(), m_irregular.begin(), m_irregular.end());
-    for (std::size_t r = 0; r < ranges; ++r) {
-        for (std::size_t k = rangeAt(r).first; k < rangeAt(r).last; ++k)
-            found.push_back(m_keyed[k]);
-    }
-    if (ranges > 1 || !m_irregular.empty())
+    for (std::size_t r = 0; r < used; ++r)
+        found.insert(found.end(), m_keyed.begin() + std::ptrdiff_t(ranges[r].first), m_keyed.begin() + std::ptrdiff_t(ranges[r].last));
+    if (used > 1 || !m_irregular.empty())
         std::sort(found.begin(), found.end());
     if (!inOrder)
         found.erase(std::unique(found.begin(), found.end()), found.end());
