@@ -14,7 +14,13 @@
 #include "search/TypedLetters.h"
 #include "search/WorkListOrder.h"
 
+#include <array>
+#include <cstring>
 #include <numeric>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 QString LetterDrawSearch::letterCountAfterCleaning(const QString &typedInput, const QString &typedCount)
 {
@@ -144,22 +150,83 @@ namespace {
 
 constexpr qsizetype Indent = 5; // the spaces in front of each word
 
-// The lines of a draw's words, each written from a word of n capitals A-Z, numbered as they
-// come.
+// A row's bytes in an order that compares as they do: its first eight read as a number whose
+// highest byte is the first, then its ninth.
+struct ByteOrderKey
+{
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    bool operator<(const ByteOrderKey &other) const { return head < other.head || (head == other.head && tail < other.tail); }
+};
+
+// A row of N bytes widened into `out` (eight characters at least written) and its key made;
+// false when some byte is not a capital A-Z.
+template <std::size_t N>
+bool widenCapitals(const char *row, char16_t *out, ByteOrderKey &key)
+{
+    static_assert(N >= 2 && N <= 9, "a stored length");
+    constexpr std::size_t Head = N < 8 ? N : 8;
+    std::uint64_t head = 0; // the first bytes, the first lowest
+    std::memcpy(&head, row, Head);
+    const unsigned tail = N > 8 ? unsigned(static_cast<unsigned char>(row[8])) : unsigned('A');
+    // A byte of ASCII gains its high bit from 0x3F more when it is 'A' or above, and from 0x25
+    // more when it is above 'Z'; neither sum carries into the next byte.
+    constexpr std::uint64_t Ones = ~std::uint64_t(0) / 0xFF >> (8 * (8 - Head));
+    constexpr std::uint64_t High = Ones * 0x80;
+    const bool capitals = (head & High) == 0 && ((head + Ones * (0x80 - 'A')) & High) == High
+        && ((head + Ones * (0x7F - 'Z')) & High) == 0 && tail - unsigned('A') <= unsigned('Z' - 'A');
+#if defined(__SSE2__) && defined(__x86_64__)
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(_mm_cvtsi64_si128(std::int64_t(head)), _mm_setzero_si128()));
+    if constexpr (N > 8)
+        out[8] = char16_t(tail);
+#else
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = char16_t(static_cast<unsigned char>(row[i]));
+#endif
+    key.head = __builtin_bswap64(head);
+    key.tail = tail;
+    return capitals;
+}
+
+using Widen = bool (*)(const char *, char16_t *, ByteOrderKey &);
+// For each stored word length, its widening, written out for that length.
+constexpr std::array<Widen, WordLengths::Longest + 1> widenOfLength = {nullptr,
+                                                                       nullptr,
+                                                                       widenCapitals<2>,
+                                                                       widenCapitals<3>,
+                                                                       widenCapitals<4>,
+                                                                       widenCapitals<5>,
+                                                                       widenCapitals<6>,
+                                                                       widenCapitals<7>,
+                                                                       widenCapitals<8>,
+                                                                       widenCapitals<9>};
+
+// The lines of a draw's words of n letters (a stored length), numbered as they come.
 class DrawLines
 {
 public:
-    DrawLines(int n, std::size_t rows) : m_n(n)
+    DrawLines(int n, std::size_t rows) : m_n(n), m_widen(widenOfLength[std::size_t(n)])
     {
         m_shown.reserve(qsizetype(rows) + 1, (qsizetype(rows) + 1) * (Indent + n) + 16);
         char16_t header[14];
         m_shown.add(headerLine(n, header));
     }
+    // A word of capitals A-Z.
     void add(std::string_view word)
     {
         std::copy(word.begin(), word.end(), m_line + Indent);
-        m_shown.lines.append(QStringView(m_line, Indent + qsizetype(word.size())));
-        ++m_words;
+        addLine(qsizetype(word.size()));
+    }
+    // A row that is a word of n capitals A-Z coming after the last one in byte order (or equal
+    // to it); false, with nothing added, for another row.
+    bool addInOrder(std::string_view row)
+    {
+        ByteOrderKey key;
+        if (row.size() != std::size_t(m_n) || !m_widen(row.data(), m_line + Indent, key) || key < m_last)
+            return false;
+        m_last = key;
+        addLine(m_n);
+        return true;
     }
     // The listing: the header and a line for each word, or the no-answer lines.
     WordLines::Listing take()
@@ -173,26 +240,21 @@ public:
     }
 
 private:
+    void addLine(qsizetype letters)
+    {
+        m_shown.lines.append(QStringView(m_line, Indent + letters));
+        ++m_words;
+    }
+
     int m_n;
+    Widen m_widen;
+    ByteOrderKey m_last;
     qsizetype m_words = 0;
     WordLines::Listing m_shown;
+    // The line being written: eight characters are written at once after the indent.
+    static_assert(WordLengths::Longest >= 8);
     char16_t m_line[Indent + WordLengths::Longest] = {u' ', u' ', u' ', u' ', u' '};
 };
-
-// A row packed five bits a byte, so that of two words of n capitals A-Z the later in byte order
-// has the higher key; `plain` tells whether the row is such a word.
-std::uint64_t orderKey(std::string_view row, int n, bool &plain)
-{
-    std::uint64_t key = 0;
-    unsigned outside = row.size() != std::size_t(n) ? 1u : 0u; // non-zero once a byte is not a capital A-Z
-    for (const char c : row) {
-        const unsigned letter = static_cast<unsigned char>(c) - unsigned('A');
-        outside |= letter > unsigned('Z' - 'A') ? 1u : 0u;
-        key = (key << 5) | (letter & 31u);
-    }
-    plain = outside == 0;
-    return key;
-}
 
 // The lines of the draw's words written as the rows come, when every row is a word of n
 // capitals A-Z and they come in byte order, the order of the work list then; false, with the
@@ -204,14 +266,9 @@ bool linesInStoreOrder(const StoreConfig &config, std::unique_ptr<CompiledQuery>
     WordStore::Answer answer = store.query(std::move(query));
     DrawLines lines(n, answer.rowsAtMost());
     std::string_view row;
-    std::uint64_t last = 0;
     while (answer.nextBytes(row)) {
-        bool plain = false;
-        const std::uint64_t key = orderKey(row, n, plain);
-        if (!plain || key < last)
+        if (!lines.addInOrder(row))
             return false;
-        last = key;
-        lines.add(row);
     }
     answer.close();
     store.close();
