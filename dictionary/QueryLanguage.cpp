@@ -732,14 +732,45 @@ private:
     }
     // The keys of n of the letters, each taken once at most: a set of letters is a word of
     // bits, the first letter walked the highest, and the next set of as many letters in
-    // increasing order is the next larger word with as many bits.
+    // increasing order is the next larger word with as many bits. Each key is put together
+    // from the packed keys of the two halves of its bits, made first for every half.
     bool walkSubsets(std::vector<std::uint64_t> &keys, std::size_t limit) const
     {
-        std::array<std::uint64_t, 26> codeOfBit{}; // the lowest bit the last letter walked
+        constexpr int MostHalf = 8;
+        if (m_active > 2 * MostHalf)
+            return walkSubsetsBitByBit(keys, limit);
+        const int lowBits = m_active / 2;
+        // Only the entries of the sets of each half are written, the empty set first.
+        std::array<std::uint64_t, 1u << MostHalf> lowKeys, highKeys;
+        std::array<std::uint8_t, 1u << MostHalf> lowShifts;
+        lowKeys[0] = highKeys[0] = 0;
+        lowShifts[0] = 0;
+        // The set of bit b is the letter walked m_active - 1 - b; a set's least letter is its
+        // lowest bit, packed lowest.
+        for (std::uint32_t set = 1; set < (1u << lowBits); ++set) {
+            lowKeys[set] = (lowKeys[set & (set - 1)] << 5) | m_code[size_t(m_active - 1 - std::countr_zero(set))];
+            lowShifts[set] = std::uint8_t(lowShifts[set & (set - 1)] + 5);
+        }
+        for (std::uint32_t set = 1; set < (1u << (m_active - lowBits)); ++set)
+            highKeys[set] = (highKeys[set & (set - 1)] << 5) | m_code[size_t(m_active - 1 - lowBits - std::countr_zero(set))];
+        const std::uint32_t lowMask = (1u << lowBits) - 1;
+        const std::uint32_t end = std::uint32_t(1) << m_active;
+        for (std::uint32_t set = (std::uint32_t(1) << m_n) - 1; set < end; set = nextSubset(set)) {
+            if (keys.size() >= limit)
+                return false;
+            const std::uint32_t low = set & lowMask;
+            keys.push_back((highKeys[set >> lowBits] << lowShifts[low]) | lowKeys[low]);
+        }
+        return true;
+    }
+    // The same, each key packed bit by bit, for more letters than the halves have room for.
+    bool walkSubsetsBitByBit(std::vector<std::uint64_t> &keys, std::size_t limit) const
+    {
+        std::array<std::uint64_t, 26> codeOfBit{};
         for (int i = 0; i < m_active; ++i)
             codeOfBit[size_t(m_active - 1 - i)] = m_code[size_t(i)];
         const std::uint32_t end = std::uint32_t(1) << m_active;
-        for (std::uint32_t set = (std::uint32_t(1) << m_n) - 1; set < end;) {
+        for (std::uint32_t set = (std::uint32_t(1) << m_n) - 1; set < end; set = nextSubset(set)) {
             if (keys.size() >= limit)
                 return false;
             // Packed from the least letter up.
@@ -748,11 +779,14 @@ private:
             for (std::uint32_t left = set; left != 0; left &= left - 1, shift += 5)
                 key |= codeOfBit[size_t(std::countr_zero(left))] << shift;
             keys.push_back(key);
-            const std::uint32_t lowest = set & (0u - set);
-            const std::uint32_t carried = set + lowest;
-            set = carried | (((set ^ carried) >> 2) >> std::countr_zero(set));
         }
         return true;
+    }
+    // The next larger word with as many bits.
+    static std::uint32_t nextSubset(std::uint32_t set)
+    {
+        const std::uint32_t carried = set + (set & (0u - set));
+        return carried | (((set ^ carried) >> 2) >> std::countr_zero(set));
     }
     // Letter i taken `count` times, the letters before it as they stand.
     void set(int i, int count)

@@ -52,6 +52,8 @@ private slots:
         QTest::newRow("draw of five of nine different letters") << true << 5 << QByteArray("CHANTIERS") << 0 << 126;
         QTest::newRow("draw of eight of nine") << true << 8 << QByteArray("CHANTIERS") << 0 << 9;
         QTest::newRow("draw of two") << true << 2 << QByteArray("CHANTIERS") << 0 << 36;
+        QTest::newRow("draw of three of seventeen different letters") << true << 3 << QByteArray("ABCDEFGHIJKLMNOPQ") << 0 << 680;
+        QTest::newRow("draw of two of sixteen different letters") << true << 2 << QByteArray("BCDEFGHIJKLMNOPQ") << 0 << 120;
         QTest::newRow("draw, letters twice") << true << 3 << QByteArray("AABBE") << 0 << 5;
         QTest::newRow("draw, two letters many times") << true << 4 << QByteArray("EEEEESSSS") << 0 << 5;
         QTest::newRow("draw of one letter") << true << 5 << QByteArray("AAAAAAAAA") << 0 << 1;
