@@ -186,7 +186,7 @@ using KeyIt = std::vector<std::uint64_t>::const_iterator;
 
 // The first key of [from, end) that is not below `key`, looked for from `from` on in steps
 // that double: keys asked for in order mostly stand a few places after the one before.
-KeyIt firstKeyFrom(KeyIt from, KeyIt end, std::uint64_t key)
+inline KeyIt firstKeyFrom(KeyIt from, KeyIt end, std::uint64_t key)
 {
     if (from == end || *from >= key)
         return from;
@@ -209,19 +209,27 @@ bool forEachKeyRange(const std::vector<std::uint64_t> &keys, const std::vector<s
 {
     bool inOrder = true;
     auto from = index.cbegin();
+    auto pairEnd = index.cbegin();
+    std::size_t pairNow = PairCount; // the pair of the keys [from, pairEnd) belong to
     std::uint64_t previous = 0;
     for (const std::uint64_t key : keys) {
         if (key < previous) {
             from = index.cbegin();
+            pairNow = PairCount;
             inOrder = false;
         }
         previous = key;
         const std::size_t pair = pairOf(key, length);
         if (pair >= PairCount)
             continue;
-        const auto pairBegin = index.cbegin() + pairStarts[pair];
-        const auto pairEnd = index.cbegin() + pairStarts[pair + 1];
-        const auto first = firstKeyFrom(std::clamp(from, pairBegin, pairEnd), pairEnd, key);
+        // In order, the search goes on from the last key found: it stands below the key's pair's
+        // end, and is moved up to its start.
+        if (pair != pairNow) {
+            from = std::max(from, index.cbegin() + pairStarts[pair]);
+            pairEnd = index.cbegin() + pairStarts[pair + 1];
+            pairNow = pair;
+        }
+        const auto first = firstKeyFrom(from, pairEnd, key);
         auto last = first;
         while (last != pairEnd && *last == key)
             ++last;
