@@ -43,6 +43,19 @@ bool localFileSystem(const char *path)
     }
 }
 
+// Resolving the path gives the path itself only without links, "." or "..".
+bool trustedPath(const QByteArray &path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(path.constData(), resolved) || path != resolved)
+        return false;
+    for (qsizetype slash = path.indexOf('/', 1); slash > 0; slash = path.indexOf('/', slash + 1)) {
+        if (!localFileSystem(path.left(slash).constData()))
+            return false;
+    }
+    return localFileSystem("/") && localFileSystem(path.constData());
+}
+
 void closeIfOpen(int &fd)
 {
     if (fd >= 0)
@@ -55,11 +68,17 @@ void closeIfOpen(int &fd)
 PathWatch::PathWatch(QByteArray path)
     : m_path(std::move(path))
 {
+    m_state = m_watches.arm(m_path) ? State::Watching : State::FullCheckOnly;
+    if (m_state == State::FullCheckOnly)
+        m_watches.close();
 }
 
-PathWatch::~PathWatch()
+PathWatch::~PathWatch() = default;
+
+bool PathWatch::written() const
 {
-    disarm();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_state == State::Written;
 }
 
 bool PathWatch::watching() const
@@ -68,7 +87,33 @@ bool PathWatch::watching() const
     return m_state == State::Watching;
 }
 
-void PathWatch::disarm()
+PathWatch::Look PathWatch::lookAgain()
+{
+    const Look look = m_watches.look();
+    if (look != Look::Ask)
+        return look;
+    Watches fresh;
+    if (!fresh.arm(m_path))
+        fresh.close();
+    const Look meanwhile = m_watches.look();
+    m_watches = std::move(fresh);
+    return meanwhile == Look::Written ? Look::Written : Look::Ask;
+}
+
+PathWatch::Watches &PathWatch::Watches::operator=(Watches &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        std::swap(m_wait, other.m_wait);
+        std::swap(m_notices, other.m_notices);
+        std::swap(m_mounts, other.m_mounts);
+        std::swap(m_fileWatch, other.m_fileWatch);
+        std::swap(m_folderWatches, other.m_folderWatches);
+    }
+    return *this;
+}
+
+void PathWatch::Watches::close()
 {
     closeIfOpen(m_wait);
     closeIfOpen(m_notices);
@@ -77,10 +122,10 @@ void PathWatch::disarm()
     m_folderWatches.clear();
 }
 
-bool PathWatch::arm()
+bool PathWatch::Watches::arm(const QByteArray &path)
 {
-    disarm();
-    if (!m_path.startsWith('/'))
+    close();
+    if (!path.startsWith('/'))
         return false;
     m_wait = ::epoll_create1(EPOLL_CLOEXEC);
     m_notices = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -100,9 +145,9 @@ bool PathWatch::arm()
     // unnoticed, so the watch of the next folder (or of the file) is the one on the path.
     qsizetype slash = 0;
     while (true) {
-        const qsizetype next = m_path.indexOf('/', slash + 1);
-        const QByteArray folder = slash == 0 ? QByteArray("/") : m_path.left(slash);
-        const QByteArray entry = m_path.mid(slash + 1, next < 0 ? -1 : next - slash - 1);
+        const qsizetype next = path.indexOf('/', slash + 1);
+        const QByteArray folder = slash == 0 ? QByteArray("/") : path.left(slash);
+        const QByteArray entry = path.mid(slash + 1, next < 0 ? -1 : next - slash - 1);
         const int wd = ::inotify_add_watch(m_notices, folder.constData(), FolderEvents);
         if (wd < 0 || entry.isEmpty())
             return false;
@@ -116,7 +161,7 @@ bool PathWatch::arm()
             break;
         slash = next;
     }
-    m_fileWatch = ::inotify_add_watch(m_notices, m_path.constData(), FileEvents);
+    m_fileWatch = ::inotify_add_watch(m_notices, path.constData(), FileEvents);
     if (m_fileWatch < 0)
         return false;
     for (const auto &watched : m_folderWatches) {
@@ -124,58 +169,58 @@ bool PathWatch::arm()
             return false;
     }
     // Checked once everything is watched, so that what they find holds from now on.
-    return trustedPath();
+    return trustedPath(path);
 }
 
-bool PathWatch::trustedPath() const
+PathWatch::Look PathWatch::Watches::look()
 {
-    // Resolving the path gives the path itself only without links, "." or "..".
-    char resolved[PATH_MAX];
-    if (!::realpath(m_path.constData(), resolved) || m_path != resolved)
-        return false;
-    for (qsizetype slash = m_path.indexOf('/', 1); slash > 0; slash = m_path.indexOf('/', slash + 1)) {
-        if (!localFileSystem(m_path.left(slash).constData()))
-            return false;
-    }
-    return localFileSystem("/") && localFileSystem(m_path.constData());
-}
-
-bool PathWatch::quiet()
-{
+    if (!armed())
+        return Look::Ask;
     epoll_event ready[2];
     const int count = ::epoll_wait(m_wait, ready, 2, 0);
     if (count == 0)
-        return true;
+        return Look::Quiet;
     if (count < 0)
-        return false;
+        return Look::Ask;
+    Look look = Look::Quiet;
     for (int i = 0; i < count; ++i) {
         if (ready[i].data.u64 != NoticesReady)
-            return false;
+            look = Look::Ask;
     }
     // Notices about other entries of the folders are read and let go.
     alignas(inotify_event) char events[4096 + sizeof(inotify_event) + NAME_MAX + 1];
     while (true) {
         const ssize_t size = ::read(m_notices, events, sizeof events);
         if (size < 0 && errno == EAGAIN)
-            return true;
-        if (size <= 0 || relevant(events, long(size)))
-            return false;
+            return look;
+        if (size <= 0)
+            return std::max(look, Look::Ask);
+        look = std::max(look, classify(events, long(size)));
+        if (look == Look::Written)
+            return look;
     }
 }
 
-bool PathWatch::relevant(const char *events, long size) const
+PathWatch::Look PathWatch::Watches::classify(const char *events, long size) const
 {
+    Look look = Look::Quiet;
     for (long at = 0; at + long(sizeof(inotify_event)) <= size;) {
         inotify_event event;
         std::memcpy(&event, events + at, sizeof event);
         const char *name = events + at + sizeof(inotify_event);
         at += long(sizeof(inotify_event)) + long(event.len);
-        if (at > size || event.wd == m_fileWatch || (event.mask & (IN_Q_OVERFLOW | WatchGone)) != 0)
-            return true;
+        if (at > size)
+            return std::max(look, Look::Ask);
+        if (event.wd == m_fileWatch && (event.mask & IN_MODIFY) != 0)
+            return Look::Written;
+        if (event.wd == m_fileWatch || (event.mask & (IN_Q_OVERFLOW | WatchGone)) != 0) {
+            look = Look::Ask;
+            continue;
+        }
         const auto folder = std::find_if(m_folderWatches.begin(), m_folderWatches.end(),
                                          [&](const auto &watched) { return watched.first == event.wd; });
         if (folder == m_folderWatches.end() || event.len == 0 || folder->second == name)
-            return true;
+            look = Look::Ask;
     }
-    return false;
+    return look;
 }

@@ -34,7 +34,10 @@ public:
     // Whether the path still names this file, and it has not changed since it was opened; in
     // one system call while a watch of the path saw nothing. Safe from several threads at once.
     bool unchangedAtPath() const;
-    // Whether the last of those looks was answered by a watch of the path (for the tests).
+    // Whether a look found the file written since it was opened: what was read of it is stale,
+    // even should its size and times (taken within one tick of the clock) be the same.
+    bool writtenSinceOpened() const { return m_watch.written(); }
+    // Whether looks are answered by a watch of the path (for the tests).
     bool watchedAtPath() const { return m_watch.watching(); }
 
     // What tells this file from any other, and from itself once changed: its device, inode,
@@ -66,5 +69,6 @@ private:
     ino_t m_inode = 0;
     Identity m_identity;
     bool m_engineReadsThisFile = false;
+    // Set up before the file is opened, so that it sees every change after the opening.
     mutable PathWatch m_watch;
 };

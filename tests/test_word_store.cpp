@@ -1,3 +1,4 @@
+#include "dictionary/PathWatch.h"
 #include "dictionary/Sqlite.h"
 #include "dictionary/StoreError.h"
 #include "dictionary/StoreFile.h"
@@ -72,6 +73,100 @@ enum class Change {
     OpenedForWritingUntouched,
     FolderReplacedByOneHoldingTheSameFile,
 };
+
+// Does `kind` to the file at `path`, or to the folders that lead to it, in the layout that
+// storeFileSeesAChangeAtTheNextLook makes under `root`.
+void change(Change kind, const QString &root, const QString &path)
+{
+    const QString name = QStringLiteral("/bd2pass4.db");
+    const QString inner = root + "/outer/inner";
+    const QByteArray bytes(8192, 'a');
+    struct stat info {};
+    timespec times[2] {};
+    switch (kind) {
+    case Change::WrittenInPlace: {
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadWrite));
+        QVERIFY(in.seek(100));
+        QCOMPARE(in.write("b"), 1);
+        break;
+    }
+    case Change::Touched:
+        // A second later: a touch within the clock's tick would leave the times as they were.
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
+        times[0] = info.st_atim;
+        times[1] = info.st_mtim;
+        times[1].tv_sec += 1;
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        break;
+    case Change::Truncated:
+        QVERIFY(::truncate(QFile::encodeName(path).constData(), 4096) == 0);
+        break;
+    case Change::RenamedOver:
+        writeFile(root + "/staged", bytes);
+        QVERIFY(renamed(root + "/staged", path));
+        break;
+    case Change::Deleted:
+        QVERIFY(QFile::remove(path));
+        break;
+    case Change::DeletedThenRecreated:
+        QVERIFY(QFile::remove(path));
+        writeFile(path, bytes);
+        break;
+    case Change::WrittenThroughHardLink: {
+        QFile twin(root + "/twin" + name);
+        QVERIFY(twin.open(QIODevice::ReadWrite));
+        QCOMPARE(twin.write("b"), 1);
+        break;
+    }
+    case Change::FolderRenamed:
+        QVERIFY(renamed(inner, root + "/outer/old"));
+        break;
+    case Change::FolderReplaced:
+        QVERIFY(renamed(inner, root + "/outer/old"));
+        QVERIFY(renamed(root + "/other", inner));
+        break;
+    case Change::OuterFolderReplaced:
+        QVERIFY(QDir().mkpath(root + "/outer2/inner"));
+        writeFile(root + "/outer2/inner" + name, bytes);
+        QVERIFY(renamed(root + "/outer", root + "/old"));
+        QVERIFY(renamed(root + "/outer2", root + "/outer"));
+        break;
+    case Change::LinkSwitched:
+        QVERIFY(QFile::link(root + "/other", root + "/link2"));
+        QVERIFY(renamed(root + "/link2", root + "/link"));
+        break;
+    case Change::OtherEntriesChanged:
+        writeFile(inner + "/bd2pass4.db-journal", bytes);
+        QVERIFY(renamed(inner + "/bd2pass4.db-journal", root + "/outer/innerX"));
+        QVERIFY(QFile::remove(root + "/outer/innerX"));
+        QVERIFY(renamed(root + "/other", root + "/outerX"));
+        break;
+    case Change::OpenedForWritingUntouched: {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Append));
+        break;
+    }
+    case Change::FolderReplacedByOneHoldingTheSameFile:
+        QVERIFY(renamed(inner, root + "/outer/old"));
+        QVERIFY(renamed(root + "/twin", inner));
+        break;
+    }
+}
+
+// Under `root`: outer/inner/bd2pass4.db, its hard link twin/bd2pass4.db, another file at
+// other/bd2pass4.db and a link to outer/inner; returns the file's path, through the link or not.
+QString layOut(const QString &root, bool throughLink)
+{
+    const QString name = QStringLiteral("/bd2pass4.db");
+    const QString inner = root + "/outer/inner";
+    const bool made = QDir().mkpath(inner) && QDir().mkpath(root + "/twin") && QDir().mkpath(root + "/other");
+    writeFile(inner + name, QByteArray(8192, 'a'));
+    writeFile(root + "/other" + name, QByteArray(8192, 'b'));
+    const bool linked = made && ::link(QFile::encodeName(inner + name).constData(), QFile::encodeName(root + "/twin" + name).constData()) == 0
+        && QFile::link(inner, root + "/link");
+    return linked ? (throughLink ? root + "/link" : inner) + name : QString();
+}
 
 // A copy of the store at `from` without the index of the words of each table, as the builder
 // wrote stores before it had them; fails unless every table had its index.
@@ -429,7 +524,7 @@ private slots:
     // the path naming the same file still sees the next one.
     void storeFileSeesAChangeAtTheNextLook_data()
     {
-        QTest::addColumn<Change>("change");
+        QTest::addColumn<Change>("kind");
         QTest::addColumn<bool>("throughLink");
         QTest::addColumn<bool>("stillSame");
         QTest::newRow("written in place") << Change::WrittenInPlace << false << false;
@@ -452,101 +547,71 @@ private slots:
     }
     void storeFileSeesAChangeAtTheNextLook()
     {
-        QFETCH(Change, change);
+        QFETCH(Change, kind);
         QFETCH(bool, throughLink);
         QFETCH(bool, stillSame);
         QTemporaryDir dir;
         const QString root = QFileInfo(dir.path()).canonicalFilePath();
-        const QString name = QStringLiteral("/bd2pass4.db");
-        const QString inner = root + "/outer/inner";
-        const QByteArray bytes(8192, 'a');
-        QVERIFY(QDir().mkpath(inner));
-        QVERIFY(QDir().mkpath(root + "/twin"));
-        QVERIFY(QDir().mkpath(root + "/other"));
-        writeFile(inner + name, bytes);
-        writeFile(root + "/other" + name, QByteArray(8192, 'b'));
-        QVERIFY(::link(QFile::encodeName(inner + name).constData(), QFile::encodeName(root + "/twin" + name).constData()) == 0);
-        QVERIFY(QFile::link(inner, root + "/link"));
-        const QString path = (throughLink ? root + "/link" : inner) + name;
-
+        const QString path = layOut(root, throughLink);
+        QVERIFY(!path.isEmpty());
         const StoreFile file(path, path);
         QVERIFY(file.unchangedAtPath());
         // A path through a link could be switched unseen: it is compared at each look.
         QCOMPARE(file.watchedAtPath(), !throughLink);
         QVERIFY(file.unchangedAtPath());
 
-        switch (change) {
-        case Change::WrittenInPlace: {
-            QFile in(path);
-            QVERIFY(in.open(QIODevice::ReadWrite));
-            QVERIFY(in.seek(100));
-            QCOMPARE(in.write("b"), 1);
-            break;
-        }
-        case Change::Touched:
-            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0) == 0);
-            break;
-        case Change::Truncated:
-            QVERIFY(::truncate(QFile::encodeName(path).constData(), 4096) == 0);
-            break;
-        case Change::RenamedOver:
-            writeFile(root + "/staged", bytes);
-            QVERIFY(renamed(root + "/staged", path));
-            break;
-        case Change::Deleted:
-            QVERIFY(QFile::remove(path));
-            break;
-        case Change::DeletedThenRecreated:
-            QVERIFY(QFile::remove(path));
-            writeFile(path, bytes);
-            break;
-        case Change::WrittenThroughHardLink: {
-            QFile twin(root + "/twin" + name);
-            QVERIFY(twin.open(QIODevice::ReadWrite));
-            QCOMPARE(twin.write("b"), 1);
-            break;
-        }
-        case Change::FolderRenamed:
-            QVERIFY(renamed(inner, root + "/outer/old"));
-            break;
-        case Change::FolderReplaced:
-            QVERIFY(renamed(inner, root + "/outer/old"));
-            QVERIFY(renamed(root + "/other", inner));
-            break;
-        case Change::OuterFolderReplaced:
-            QVERIFY(QDir().mkpath(root + "/outer2/inner"));
-            writeFile(root + "/outer2/inner" + name, bytes);
-            QVERIFY(renamed(root + "/outer", root + "/old"));
-            QVERIFY(renamed(root + "/outer2", root + "/outer"));
-            break;
-        case Change::LinkSwitched:
-            QVERIFY(QFile::link(root + "/other", root + "/link2"));
-            QVERIFY(renamed(root + "/link2", root + "/link"));
-            break;
-        case Change::OtherEntriesChanged:
-            writeFile(inner + "/bd2pass4.db-journal", bytes);
-            QVERIFY(renamed(inner + "/bd2pass4.db-journal", root + "/outer/innerX"));
-            QVERIFY(QFile::remove(root + "/outer/innerX"));
-            QVERIFY(renamed(root + "/other", root + "/outerX"));
-            break;
-        case Change::OpenedForWritingUntouched: {
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Append));
-            break;
-        }
-        case Change::FolderReplacedByOneHoldingTheSameFile:
-            QVERIFY(renamed(inner, root + "/outer/old"));
-            QVERIFY(renamed(root + "/twin", inner));
-            break;
-        }
+        change(kind, root, path);
         QCOMPARE(file.unchangedAtPath(), stillSame);
         QCOMPARE(file.unchangedAtPath(), stillSame);
         if (stillSame) {
             // Still looked after: another file renamed over it is seen at once.
-            writeFile(root + "/staged", bytes);
+            writeFile(root + "/staged", "c");
             QVERIFY(renamed(root + "/staged", path));
             QVERIFY(!file.unchangedAtPath());
         }
+    }
+
+    // While nothing happens the watch answers alone. A write to the file is a change whatever
+    // the full comparison says (a file written at the same size within the clock's tick keeps
+    // its size and times); after other notices, the comparison decides.
+    void aWriteIsAChangeWhateverTheComparisonSays_data()
+    {
+        QTest::addColumn<Change>("kind");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("written in place") << Change::WrittenInPlace << true;
+        QTest::newRow("written through a hard link") << Change::WrittenThroughHardLink << true;
+        QTest::newRow("truncated") << Change::Truncated << true;
+        QTest::newRow("touched") << Change::Touched << false;
+        QTest::newRow("opened for writing, left untouched") << Change::OpenedForWritingUntouched << false;
+        QTest::newRow("other entries of its folders changed") << Change::OtherEntriesChanged << false;
+    }
+    void aWriteIsAChangeWhateverTheComparisonSays()
+    {
+        QFETCH(Change, kind);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString root = QFileInfo(dir.path()).canonicalFilePath();
+        const QString path = layOut(root, false);
+        QVERIFY(!path.isEmpty());
+        PathWatch watch(QFile::encodeName(path));
+        int comparisons = 0;
+        const auto same = [&] {
+            ++comparisons;
+            return true;
+        };
+        QVERIFY(watch.unchanged(same));
+        QVERIFY(watch.unchanged(same));
+        QCOMPARE(comparisons, 0);
+
+        change(kind, root, path);
+        QCOMPARE(watch.unchanged(same), !written);
+        QCOMPARE(watch.unchanged(same), !written);
+        QCOMPARE(watch.written(), written);
+        if (written)
+            QCOMPARE(comparisons, 0);
+        // The file names, unchanged, the path that holds it at the same place of the layout.
+        if (kind == Change::OtherEntriesChanged)
+            QCOMPARE(comparisons, 0);
     }
 
     // Rows in small letters, with an accent, or of another length than their table's are
