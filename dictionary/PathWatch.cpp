@@ -30,13 +30,13 @@ bool localFileSystem(const char *path)
     struct statfs info {};
     if (::statfs(path, &info) != 0)
         return false;
-    switch (static_cast<unsigned long>(info.f_type)) {
-    case 0xEF53UL:     // ext2, ext3, ext4
-    case 0x58465342UL: // xfs
-    case 0x9123683EUL: // btrfs
-    case 0x01021994UL: // tmpfs
-    case 0xF2F52010UL: // f2fs
-    case 0x794C7630UL: // overlayfs
+    switch (static_cast<uint32_t>(info.f_type)) {
+    case 0xEF53U:     // ext2, ext3, ext4
+    case 0x58465342U: // xfs
+    case 0x9123683EU: // btrfs
+    case 0x01021994U: // tmpfs
+    case 0xF2F52010U: // f2fs
+    case 0x794C7630U: // overlayfs
         return true;
     default:
         return false;
