@@ -16,7 +16,10 @@
 #include <sqlite3.h>
 #include <cstdio>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <optional>
 #include <thread>
 #include <unistd.h>
@@ -569,6 +572,39 @@ private slots:
             QVERIFY(renamed(root + "/staged", path));
             QVERIFY(!file.unchangedAtPath());
         }
+    }
+
+    // A file system mounted over a folder of the path hides the file: no file or folder on the
+    // path changed, and yet the next look sees it.
+    void aFileSystemMountedOverItsFolderIsSeen()
+    {
+        QTemporaryDir dir;
+        const QString root = QFileInfo(dir.path()).canonicalFilePath();
+        const QString path = layOut(root, false);
+        QVERIFY(!path.isEmpty());
+        const QByteArray folder = QFile::encodeName(root + "/outer");
+        // The mount is made in a mount namespace of a child process's own: no other process
+        // sees it, and it goes with the child.
+        constexpr int CannotMount = 77;
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            int status = CannotMount;
+            if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) {
+                const StoreFile file(path, path);
+                status = file.unchangedAtPath() && file.watchedAtPath() ? 0 : 2;
+                if (status == 0)
+                    status = ::mount("orlavi-test", folder.constData(), "tmpfs", 0, nullptr) != 0 ? CannotMount
+                                                                                                  : file.unchangedAtPath() ? 1 : 0;
+            }
+            ::_exit(status);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == CannotMount)
+            QSKIP("this process may not mount a file system");
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     // While nothing happens the watch answers alone. A write to the file is a change whatever
