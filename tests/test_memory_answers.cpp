@@ -62,6 +62,7 @@ private slots:
         row("n+1", "n1", {"chien"});
         row("n+1 with a joker", "n1", {"r?te"});
         row("n+1 of eight letters", "n1", {"ensaisir"});
+        row("n+1 with two jokers", "n1", {"ar?*"});
         row("pivots", "pivots", {"rate"});
         row("pivots of two letters", "pivots", {"an"});
         row("rallonges", "rallonges", {"an"});
