@@ -192,10 +192,13 @@ std::span<const std::uint32_t> StoreTable::rowsFiledUnder(std::uint64_t key, std
     std::size_t low = std::clamp<std::size_t>(from, pairBegin, pairEnd);
     if (low > pairBegin && m_keys[low - 1] >= key)
         low = pairBegin;
-    std::size_t high = low;
-    for (std::size_t step = 1; high < pairEnd && m_keys[high] < key; step *= 2) {
-        low = high + 1;
-        high += step;
+    std::size_t high = pairEnd;
+    if (low > pairBegin) {
+        high = low;
+        for (std::size_t step = 1; high < pairEnd && m_keys[high] < key; step *= 2) {
+            low = high + 1;
+            high += step;
+        }
     }
     const auto keys = m_keys.begin();
     const std::size_t first = std::size_t(std::lower_bound(keys + low, keys + std::min(high, pairEnd), key) - keys);
