@@ -105,8 +105,8 @@ private slots:
     // A store the builder did not write: small letters, accents and rows of another length
     // among capitals in byte order in tab5, capitals out of byte order (and twice) in tab6,
     // capitals in order alone in tab4. The
-    // searches that list a key's rows as they find them do so only where those rows stand in
-    // the work list's order; elsewhere they give what their query gives.
+    // searches that list a key's rows as they find them put them in byte order first where the
+    // table's rows are not, and ask their query where the table holds other rows than capitals.
     void searchesOnRowsTheBuilderDoesNotWrite_data()
     {
         QTest::addColumn<QString>("name");
