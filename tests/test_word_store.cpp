@@ -78,7 +78,7 @@ enum class Change {
 };
 
 // Does `kind` to the file at `path`, or to the folders that lead to it, in the layout that
-// storeFileSeesAChangeAtTheNextLook makes under `root`.
+// layOut makes under `root`.
 void change(Change kind, const QString &root, const QString &path)
 {
     const QString name = QStringLiteral("/bd2pass4.db");
