@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,16 @@ public:
     // While reading the table, before it is shared.
     void append(const char *utf8, int size);
     void shrinkToFit();
+
+    // Whether every row is `length` capitals A-Z, and whether those rows stand in byte order
+    // (as the builder writes them).
+    bool everyRowCapitals() const;
+    bool capitalsInByteOrder() const;
+    // The regular rows filed under one key, in store order (irregular rows aside): for a
+    // search that builds its keys in the order it lists their words. `from` is where the
+    // look-up of a smaller key left off (0 at first), and is moved past these rows: keys
+    // looked up in rising order are each searched for from there (any other from the start).
+    std::span<const std::uint32_t> rowsFiledUnder(std::uint64_t key, std::size_t &from) const;
 
     // The rows filed under any of the `keys` and every irregular row, in store order.
     std::vector<std::uint32_t> rowsUnder(const std::vector<std::uint64_t> &keys) const;

@@ -2,13 +2,19 @@
 
 #include "dictionary/Letters.h"
 #include "dictionary/QueryLanguage.h"
+#include "dictionary/StoreTable.h"
 #include "dictionary/WordLengths.h"
 #include "search/FullList.h"
+#include "search/OrderedTable.h"
 #include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
 #include "search/TypedLetters.h"
+
+#include <memory>
+#include <span>
+#include <vector>
 
 namespace {
 // The input in capitals with its jokers as typed.
@@ -22,6 +28,31 @@ bool hasTable(const QString &text)
 {
     return upperInput(text).size() <= WordLengths::Longest;
 }
+// The anagrams of letters typed without a joker, in the order of the work list: the rows filed
+// under their one key, put in byte order. False, with no word, when the table's rows do not
+// take the work list's order so.
+bool wordsByKey(const StoreConfig &config, const TypedLetters &letters, TextLines &words)
+{
+    if (letters.jokers() > 0 || !WordLengths::isStored(letters.size))
+        return false;
+    const OrderedTable::Table table = OrderedTable::open(config, letters.size, WorkListOrder::Alphabet::Capitals);
+    if (!table.rows)
+        return false;
+    std::size_t from = 0;
+    const std::span<const std::uint32_t> filed = table.rows->rowsFiledUnder(CompiledQuery::letterKey(letters.counts), from);
+    std::vector<std::uint32_t> sorted;
+    std::span<const std::uint32_t> rows = filed;
+    if (!table.inByteOrder) {
+        sorted.assign(filed.begin(), filed.end());
+        OrderedTable::sortByBytes(*table.rows, sorted);
+        rows = sorted;
+    }
+    words.reserve(qsizetype(rows.size()), qsizetype(rows.size()) * letters.size);
+    for (const std::uint32_t row : rows)
+        words.appendUtf8(table.rows->row(row));
+    return true;
+}
+
 } // namespace
 
 QString AnagramSearch::queryText(const QString &cleaned)
@@ -51,6 +82,10 @@ QStringList AnagramSearch::words(const QString &text) const
 {
     if (!refusal(text).isEmpty())
         return {};
+    TypedLetters letters;
+    TextLines byKey;
+    if (TypedLetters::read(text, letters) && wordsByKey(m_store, letters, byKey))
+        return byKey.toStringList();
     return answer(text);
 }
 
@@ -68,6 +103,11 @@ QStringList AnagramSearch::answer(const QString &text) const
 
 WordLines::Listing AnagramSearch::listing(const QString &text, const QStringList &words)
 {
+    return listing(text, TextLines(words));
+}
+
+WordLines::Listing AnagramSearch::listing(const QString &text, const TextLines &words)
+{
     const QString upper = upperInput(text);
     WordLines::Listing out;
     if (words.isEmpty()) {
@@ -77,10 +117,11 @@ WordLines::Listing AnagramSearch::listing(const QString &text, const QStringList
         return out;
     }
     out.reserve(words.size() + 2);
-    out.add(upper + QStringLiteral(" ="));
-    out.add(QString());
+    out.addJoined({upper, u" ="});
+    out.add(QStringView());
+    out.lines.append(words, words.size());
     for (qsizetype w = 0; w < words.size(); ++w)
-        out.add(words.at(w), w);
+        out.wordOf.append(w);
     return out;
 }
 
@@ -90,7 +131,10 @@ SearchOutcome AnagramSearch::run(const QString &input, ResultPane &pane) const
     if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-    const QStringList found = answer(text);
+    TypedLetters letters;
+    TextLines found;
+    if (!TypedLetters::read(text, letters) || !wordsByKey(m_store, letters, found))
+        found = TextLines(answer(text));
     // The work list keeps the words once the search is over.
     pane.addToWorkList(found);
     outcome.message = FullList::showListing(pane, listing(text, found), QStringLiteral("anagrammes"), QStringLiteral("anagramme"));
