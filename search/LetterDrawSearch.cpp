@@ -2,11 +2,12 @@
 
 #include "dictionary/Letters.h"
 #include "dictionary/QueryLanguage.h"
+#include "dictionary/StoreTable.h"
 #include "dictionary/WordLengths.h"
-#include "dictionary/WordStore.h"
 #include "search/InputRules.h"
 #include "search/FoundRows.h"
 #include "search/FullList.h"
+#include "search/OrderedTable.h"
 #include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
@@ -150,45 +151,25 @@ namespace {
 
 constexpr qsizetype Indent = 5; // the spaces in front of each word
 
-// A row's bytes in an order that compares as they do: its first eight read as a number whose
-// highest byte is the first, then its ninth.
-struct ByteOrderKey
-{
-    std::uint64_t head = 0;
-    std::uint64_t tail = 0;
-    bool operator<(const ByteOrderKey &other) const { return head < other.head || (head == other.head && tail < other.tail); }
-};
-
-// A row of N bytes widened into `out` (eight characters at least written) and its key made;
-// false when some byte is not a capital A-Z.
+// The N bytes of a word of capitals A-Z widened into `out`, eight characters at least written.
 template <std::size_t N>
-bool widenCapitals(const char *row, char16_t *out, ByteOrderKey &key)
+void widenCapitals(const char *word, char16_t *out)
 {
     static_assert(N >= 2 && N <= 9, "a stored length");
+#if defined(__SSE2__) && defined(__x86_64__)
     constexpr std::size_t Head = N < 8 ? N : 8;
     std::uint64_t head = 0; // the first bytes, the first lowest
-    std::memcpy(&head, row, Head);
-    const unsigned tail = N > 8 ? unsigned(static_cast<unsigned char>(row[8])) : unsigned('A');
-    // A byte of ASCII gains its high bit from 0x3F more when it is 'A' or above, and from 0x25
-    // more when it is above 'Z'; neither sum carries into the next byte.
-    constexpr std::uint64_t Ones = ~std::uint64_t(0) / 0xFF >> (8 * (8 - Head));
-    constexpr std::uint64_t High = Ones * 0x80;
-    const bool capitals = (head & High) == 0 && ((head + Ones * (0x80 - 'A')) & High) == High
-        && ((head + Ones * (0x7F - 'Z')) & High) == 0 && tail - unsigned('A') <= unsigned('Z' - 'A');
-#if defined(__SSE2__) && defined(__x86_64__)
+    std::memcpy(&head, word, Head);
     _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(_mm_cvtsi64_si128(std::int64_t(head)), _mm_setzero_si128()));
     if constexpr (N > 8)
-        out[8] = char16_t(tail);
+        out[8] = char16_t(static_cast<unsigned char>(word[8]));
 #else
     for (std::size_t i = 0; i < N; ++i)
-        out[i] = char16_t(static_cast<unsigned char>(row[i]));
+        out[i] = char16_t(static_cast<unsigned char>(word[i]));
 #endif
-    key.head = __builtin_bswap64(head);
-    key.tail = tail;
-    return capitals;
 }
 
-using Widen = bool (*)(const char *, char16_t *, ByteOrderKey &);
+using Widen = void (*)(const char *, char16_t *);
 // For each stored word length, its widening, written out for that length.
 constexpr std::array<Widen, WordLengths::Longest + 1> widenOfLength = {nullptr,
                                                                        nullptr,
@@ -214,19 +195,12 @@ public:
     // A word of capitals A-Z.
     void add(std::string_view word)
     {
-        std::copy(word.begin(), word.end(), m_line + Indent);
-        addLine(qsizetype(word.size()));
-    }
-    // A row that is a word of n capitals A-Z coming after the last one in byte order (or equal
-    // to it); false, with nothing added, for another row.
-    bool addInOrder(std::string_view row)
-    {
-        ByteOrderKey key;
-        if (row.size() != std::size_t(m_n) || !m_widen(row.data(), m_line + Indent, key) || key < m_last)
-            return false;
-        m_last = key;
-        addLine(m_n);
-        return true;
+        if (word.size() == std::size_t(m_n))
+            m_widen(word.data(), m_line + Indent);
+        else
+            std::copy(word.begin(), word.end(), m_line + Indent);
+        m_shown.lines.append(QStringView(m_line, Indent + qsizetype(word.size())));
+        ++m_words;
     }
     // The listing: the header and a line for each word, or the no-answer lines.
     WordLines::Listing take()
@@ -240,15 +214,8 @@ public:
     }
 
 private:
-    void addLine(qsizetype letters)
-    {
-        m_shown.lines.append(QStringView(m_line, Indent + letters));
-        ++m_words;
-    }
-
     int m_n;
     Widen m_widen;
-    ByteOrderKey m_last;
     qsizetype m_words = 0;
     WordLines::Listing m_shown;
     // The line being written: eight characters are written at once after the indent.
@@ -256,22 +223,25 @@ private:
     char16_t m_line[Indent + WordLengths::Longest] = {u' ', u' ', u' ', u' ', u' '};
 };
 
-// The lines of the draw's words written as the rows come, when every row is a word of n
-// capitals A-Z and they come in byte order, the order of the work list then; false, with the
-// listing left unmade, when a row is not such a word or comes before the one before it.
-bool linesInStoreOrder(const StoreConfig &config, std::unique_ptr<CompiledQuery> query, int n, WordLines::Listing &listing)
+// The lines of a draw of letters read off the table of n letters as the process holds it, when
+// its rows take the work list's order once in byte order: the rows filed under the draw's keys
+// (every row is a word of capitals, which its letters decide), in store order, put in byte
+// order when the table's rows are not. False, with the listing unmade, for another table, or
+// when the draw has more keys than the table has rows.
+bool linesFromTable(const StoreConfig &config, int n, const std::array<std::uint8_t, 26> &counts, WordLines::Listing &listing)
 {
-    WordStore store(config);
-    store.open();
-    WordStore::Answer answer = store.query(std::move(query));
-    DrawLines lines(n, answer.rowsAtMost());
-    std::string_view row;
-    while (answer.nextBytes(row)) {
-        if (!lines.addInOrder(row))
-            return false;
-    }
-    answer.close();
-    store.close();
+    const OrderedTable::Table table = OrderedTable::open(config, n, WorkListOrder::Alphabet::Capitals);
+    if (!table.rows)
+        return false;
+    std::vector<std::uint64_t> keys;
+    if (!CompiledQuery::drawnLetters(n, counts)->letterKeys(keys, table.rows->size()))
+        return false;
+    std::vector<std::uint32_t> rows = table.rows->rowsUnder(keys);
+    if (!table.inByteOrder)
+        OrderedTable::sortByBytes(*table.rows, rows);
+    DrawLines lines(n, rows.size());
+    for (const std::uint32_t row : rows)
+        lines.add(table.rows->row(row));
     listing = lines.take();
     return true;
 }
@@ -296,15 +266,14 @@ SearchOutcome LetterDrawSearch::run(const QString &input, const QString &letterC
         return outcome;
     }
     // A draw of letters: words of capitals that the work list orders by their codes are listed
-    // straight from their bytes, as they come when the table stands in byte order.
-    const WorkListOrder order;
-    const bool inCodeOrder = order.inCodeOrder(WorkListOrder::Alphabet::Capitals);
-    if (WordLines::Listing shown; inCodeOrder && linesInStoreOrder(m_store, CompiledQuery::drawnLetters(n, letters.counts), n, shown)) {
+    // straight from their bytes, read off the table when all its rows are such words.
+    if (WordLines::Listing shown; linesFromTable(m_store, n, letters.counts, shown)) {
         outcome.message = showWords(pane, shown);
         return outcome;
     }
     const FoundRows rows(m_store, CompiledQuery::drawnLetters(n, letters.counts));
-    if (rows.isEmpty() || !rows.capitalsOnly() || !inCodeOrder) {
+    const WorkListOrder order;
+    if (rows.isEmpty() || !rows.capitalsOnly() || !order.inCodeOrder(WorkListOrder::Alphabet::Capitals)) {
         QStringList words = rows.words();
         order.sortStable(words);
         outcome.message = showWords(pane, listing(n, words));
