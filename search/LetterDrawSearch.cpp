@@ -106,12 +106,48 @@ QStringList LetterDrawSearch::words(const QString &text, int n) const
     return answer(text, n);
 }
 
+namespace {
+// The rows of a draw of letters read off the table of n letters as the process holds it, when
+// its rows take the work list's order once in byte order: the rows filed under the draw's keys
+// (every row is a word of capitals, which its letters decide), in store order, put in byte
+// order when the table's rows are not. False for another table, or when the draw has more keys
+// than the table has rows.
+bool rowsFromTable(const StoreConfig &config, int n, const std::array<std::uint8_t, 26> &counts, std::shared_ptr<const StoreTable> &rowsOf,
+                   std::vector<std::uint32_t> &rows)
+{
+    const OrderedTable::Table table = OrderedTable::open(config, n, WorkListOrder::Alphabet::Capitals);
+    if (!table.rows)
+        return false;
+    std::vector<std::uint64_t> keys;
+    if (!CompiledQuery::drawnLetters(n, counts)->letterKeys(keys, table.rows->size()))
+        return false;
+    rows = table.rows->rowsUnder(keys);
+    if (!table.inByteOrder)
+        OrderedTable::sortByBytes(*table.rows, rows);
+    rowsOf = table.rows;
+    return true;
+}
+
+} // namespace
+
 QStringList LetterDrawSearch::answer(const QString &text, int n) const
 {
     // A draw of letters is counted straight into the query.
     TypedLetters letters;
-    if (lettersOnly(text, letters) && letters.size > 0 && WordLengths::isStored(n))
-        return sortedStoreWords(m_store, CompiledQuery::drawnLetters(n, letters.counts));
+    if (lettersOnly(text, letters) && letters.size > 0 && WordLengths::isStored(n)) {
+        std::shared_ptr<const StoreTable> table;
+        std::vector<std::uint32_t> rows;
+        if (!rowsFromTable(m_store, n, letters.counts, table, rows))
+            return sortedStoreWords(m_store, CompiledQuery::drawnLetters(n, letters.counts));
+        // Rows of capitals A-Z: each word is its bytes as Latin-1.
+        QStringList words;
+        words.reserve(qsizetype(rows.size()));
+        for (const std::uint32_t row : rows) {
+            const std::string_view word = table->row(row);
+            words.append(QString::fromLatin1(word.data(), qsizetype(word.size())));
+        }
+        return words;
+    }
     if (!hasTable(text, n))
         return {};
     return sortedStoreWords(m_store, {queryText(text, n)});
@@ -223,25 +259,17 @@ private:
     char16_t m_line[Indent + WordLengths::Longest] = {u' ', u' ', u' ', u' ', u' '};
 };
 
-// The lines of a draw of letters read off the table of n letters as the process holds it, when
-// its rows take the work list's order once in byte order: the rows filed under the draw's keys
-// (every row is a word of capitals, which its letters decide), in store order, put in byte
-// order when the table's rows are not. False, with the listing unmade, for another table, or
-// when the draw has more keys than the table has rows.
+// The lines of the rows read off the table; false, with the listing unmade, when they are not
+// to be had so.
 bool linesFromTable(const StoreConfig &config, int n, const std::array<std::uint8_t, 26> &counts, WordLines::Listing &listing)
 {
-    const OrderedTable::Table table = OrderedTable::open(config, n, WorkListOrder::Alphabet::Capitals);
-    if (!table.rows)
+    std::shared_ptr<const StoreTable> table;
+    std::vector<std::uint32_t> rows;
+    if (!rowsFromTable(config, n, counts, table, rows))
         return false;
-    std::vector<std::uint64_t> keys;
-    if (!CompiledQuery::drawnLetters(n, counts)->letterKeys(keys, table.rows->size()))
-        return false;
-    std::vector<std::uint32_t> rows = table.rows->rowsUnder(keys);
-    if (!table.inByteOrder)
-        OrderedTable::sortByBytes(*table.rows, rows);
     DrawLines lines(n, rows.size());
     for (const std::uint32_t row : rows)
-        lines.add(table.rows->row(row));
+        lines.add(table->row(row));
     listing = lines.take();
     return true;
 }

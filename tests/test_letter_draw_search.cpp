@@ -133,8 +133,16 @@ private slots:
         const QTemporaryDir dir;
         MemoryResultPane pane;
         SearchTest::showEarlierResult(pane, "9 mots");
-        const SearchOutcome outcome = LetterDrawSearch(storeOfRows(dir, rows)).run("rate", "3", pane);
+        const StoreConfig store = storeOfRows(dir, rows);
+        const SearchOutcome outcome = LetterDrawSearch(store).run("rate", "3", pane);
         SearchTest::checkListed(outcome, pane, "rate", lines, count);
+        // The answer as data: the words of the lines, in their order.
+        QStringList words;
+        for (const QString &line : lines.mid(1)) {
+            if (line.startsWith(QLatin1String("     ")))
+                words << line.mid(5);
+        }
+        QCOMPARE(LetterDrawSearch(store).words("rate", 3), words);
     }
 
     void refusals_data()
