@@ -1,33 +1,16 @@
-#include "dictionary/Sqlite.h"
 #include "dictionary/StoreError.h"
-#include "dictionary/StoreKey.h"
-#include "dictionary/WordLengths.h"
 #include "search/LetterDrawSearch.h"
 #include "search/MemoryResultPane.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/RawStore.h"
 #include "tests/support/SearchTestSupport.h"
 
 #include <QtTest>
 #include <optional>
-#include <sqlite3.h>
 
 namespace {
 // Scrambled on purpose: the words must come out in alphabetical order.
 const QStringList fixtureWords = {"TA", "AA", "RE", "ER", "TER", "TAT", "RAT", "RAS", "ARE", "ART", "REA", "TARE", "SERA", "ASSE", "RATE"};
-// A store whose tab3 holds these rows as they are, in this order (the builder would fold,
-// sort out and deduplicate them).
-StoreConfig storeOfRows(const QTemporaryDir &dir, const QStringList &rows)
-{
-    const QString path = dir.filePath(QStringLiteral("lignes.db"));
-    Sqlite::Connection db = Sqlite::Connection::open(QFile::encodeName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (StoreKey::keyNewStore(db.handle(), StoreConfig::configuredPassword()) != SQLITE_OK)
-        qFatal("the new store could not be keyed");
-    for (int length : WordLengths::all())
-        db.exec(QByteArray("CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)").constData());
-    for (const QString &row : rows)
-        db.prepare("INSERT INTO tab3 VALUES (?)").bind(1, row).run();
-    return StoreConfig{path, StoreConfig::configuredPassword()};
-}
 } // namespace
 
 class TestLetterDrawSearch : public QObject
@@ -133,7 +116,7 @@ private slots:
         const QTemporaryDir dir;
         MemoryResultPane pane;
         SearchTest::showEarlierResult(pane, "9 mots");
-        const StoreConfig store = storeOfRows(dir, rows);
+        const StoreConfig store = writeRawStore(dir.filePath(QStringLiteral("lignes.db")), {{3, rows}});
         const SearchOutcome outcome = LetterDrawSearch(store).run("rate", "3", pane);
         SearchTest::checkListed(outcome, pane, "rate", lines, count);
         // The answer as data: the words of the lines, in their order.
