@@ -308,6 +308,38 @@ void StoreTable::sortRows() const
     std::stable_sort(m_capitalRows.begin(), m_capitalRows.end(), [this](std::uint32_t a, std::uint32_t b) { return row(a) < row(b); });
 }
 
+bool StoreTable::everyRowCapitals() const
+{
+    std::call_once(m_rowsSorted, [this] { sortRows(); });
+    return m_notCapitals.empty();
+}
+
+bool StoreTable::rangeEqualTo(std::string_view capitals, std::size_t &first, std::size_t &last) const
+{
+    std::call_once(m_rowsSorted, [this] { sortRows(); });
+    if (!m_capitalsInOrder || !m_notCapitals.empty())
+        return false;
+    first = last = 0;
+    if (capitals.size() != std::size_t(m_length))
+        return true; // no row of capitals is another text
+    // Every row is `length` bytes: row k starts at k * length.
+    const std::size_t n = capitals.size();
+    const char *bytes = m_bytes.data();
+    std::size_t low = 0, high = size();
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (std::memcmp(bytes + mid * n, capitals.data(), n) < 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    last = low;
+    while (last < size() && std::memcmp(bytes + last * n, capitals.data(), n) == 0)
+        ++last;
+    first = low;
+    return true;
+}
+
 std::vector<std::uint32_t> StoreTable::rowsEqualTo(std::string_view capitals) const
 {
     std::call_once(m_rowsSorted, [this] { sortRows(); });
