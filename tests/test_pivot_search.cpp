@@ -81,6 +81,42 @@ private slots:
         QVERIFY(pane.workList().isEmpty());
     }
 
+    // Rows the builder never writes, in a table of their own: the lines of words of capitals
+    // (out of order, one row twice) and of a table with other rows, found from memory as the
+    // engine finds them.
+    void linesOfRowsTheBuilderNeverWrites_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("rows");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("count"); // empty: hidden
+        QTest::newRow("capitals out of order, a row twice")
+            << QList<QByteArray>{"TRAT", "RATS", "ARAT", "RATS", "RATE"} << "rat"
+            << QStringList{"    pivots ", "---(derriere)---", "    RAT-E", "    RAT-S", "    RAT-S", "----(devant)----", "  A-RAT", "  T-RAT"}
+            << "4 mots";
+        QTest::newRow("a row twice in both sections")
+            << QList<QByteArray>{"AAA", "AAA"} << "aa"
+            << QStringList{"    pivots ", "---(derriere)---", "    AA-A", "    AA-A", "----(devant)----", "  A-AA", "  A-AA"} << "1 mot";
+        QTest::newRow("a row of small letters is in no section, one with an accent is")
+            << QList<QByteArray>{"RATS", "rate", "ARAT", "\xc3\x89RAT"} << "rat"
+            << QStringList{"    pivots ", "---(derriere)---", "    RAT-S", "----(devant)----", "  A-RAT", "  \u00c9-RAT"} << "3 mots";
+        QTest::newRow("rows of small letters alone")
+            << QList<QByteArray>{"rats", "arat"} << "rat" << QStringList{"    pivots ", "---(derriere)---", "----(devant)----", "(aucune solution)"} << "";
+    }
+    void linesOfRowsTheBuilderNeverWrites()
+    {
+        QFETCH(QList<QByteArray>, rows);
+        QFETCH(QString, input);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, count);
+        const RowsStore store(int(input.size()) + 1, rows);
+        for (const StoreConfig &config : {store.config(), store.byEngine()}) {
+            MemoryResultPane pane;
+            const SearchOutcome outcome = PivotSearch(config).run(input, pane);
+            SearchTest::checkListed(outcome, pane, input, lines, count);
+        }
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("input");

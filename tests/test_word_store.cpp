@@ -385,20 +385,9 @@ private slots:
     void rowsOutsideTheIndexAreAnsweredFromMemoryToo()
     {
         QFETCH(QString, query);
-        static QTemporaryDir dir;
-        const QString path = dir.filePath("lignes.db");
-        if (!QFile::exists(path)) {
-            Sqlite::Connection db = Sqlite::Connection::open(QFile::encodeName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-            QCOMPARE(StoreKey::keyNewStore(db.handle(), StoreConfig::configuredPassword()), SQLITE_OK);
-            for (int length : WordLengths::all())
-                db.exec(QByteArray("CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)").constData());
-            for (const char *row : {"NICHE", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "HIC", "CHIEN"})
-                db.prepare("INSERT INTO tab5 VALUES (?)").bind(1, QString::fromUtf8(row)).run();
-        }
-        StoreConfig engine{path, StoreConfig::configuredPassword()};
-        engine.answerFromMemory = false;
-        const QStringList expected = answer(engine, query);
-        QCOMPARE(answer(StoreConfig{path, StoreConfig::configuredPassword()}, query), expected);
+        static const RowsStore store(5, {"NICHE", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "HIC", "CHIEN"});
+        const QStringList expected = answer(store.byEngine(), query);
+        QCOMPARE(answer(store.config(), query), expected);
     }
 
     void builderRefusesAnEmptyListAndLeavesNothing()
