@@ -111,6 +111,10 @@ private:
     mutable std::once_flag m_sortedBothWays;
     mutable std::vector<std::uint32_t> m_forward;  // the rows of capitals in store order, when other rows stand between them
     mutable std::vector<std::uint32_t> m_backward; // and in the order of their reversed bytes
+    // Where the rows of each first two capitals start in byte order, and those of each last
+    // two in the reversed order (26 * last + last but one), so that a search looks at one of them.
+    mutable std::vector<std::uint32_t> m_forwardStarts;
+    mutable std::vector<std::uint32_t> m_backwardStarts;
 
     mutable std::once_flag m_lettersKept;
     mutable std::vector<std::uint32_t> m_letters; // the letters of each row
