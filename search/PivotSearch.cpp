@@ -35,10 +35,11 @@ bool lettersOnly(const QString &text, TypedLetters &letters)
 }
 } // namespace
 
-QString PivotSearch::refusal(const QString &text)
+namespace {
+// Why the text is refused, `letters` read from it and `plain` telling whether it is letters alone.
+QString refusalOf(const QString &text, TypedLetters &letters, bool &plain)
 {
-    TypedLetters letters;
-    const bool plain = lettersOnly(text, letters);
+    plain = lettersOnly(text, letters);
     const QString upper = plain ? QString() : SearchText::capitals(text);
     if ((plain ? letters.size : upper.size()) > LongestInput)
         return QStringLiteral("La recherche de pivots n'est disponible que pour les mots de 2 à 8 lettres");
@@ -46,7 +47,15 @@ QString PivotSearch::refusal(const QString &text)
         return QString();
     if (upper.contains(QLatin1Char('?')))
         return QStringLiteral("La recherche de pivots n'est pas possible avec un jocker");
-    return typedListRefusal({queryText(text)});
+    return typedListRefusal({PivotSearch::queryText(text)});
+}
+} // namespace
+
+QString PivotSearch::refusal(const QString &text)
+{
+    TypedLetters letters;
+    bool plain = false;
+    return refusalOf(text, letters, plain);
 }
 
 PivotSearch::Sections PivotSearch::sections(const QString &text) const
@@ -192,14 +201,16 @@ WordLines::Listing PivotSearch::listing(const QString &text, const Sections &ans
 SearchOutcome PivotSearch::run(const QString &input, ResultPane &pane) const
 {
     SearchOutcome outcome = SearchOutcome::afterCleaning(input, 2);
-    if (!PaneSteps::start(outcome, pane, refusal))
+    // The letters read once, for the refusal and the query.
+    TypedLetters letters;
+    bool plain = false;
+    if (!PaneSteps::start(outcome, pane, [&](const QString &text) { return refusalOf(text, letters, plain); }))
         return outcome;
     const QString &text = outcome.text;
     // The words of capitals found for a word of letters have their lines written from their
     // rows; the others from their sections.
-    TypedLetters letters;
     WordLines::Listing shown;
-    if (lettersOnly(text, letters) && WordLengths::isStored(letters.size + 1)) {
+    if (plain && WordLengths::isStored(letters.size + 1)) {
         char16_t capitals[LongestInput];
         const QStringView upper = capitalsOf(text, capitals);
         const FoundRows rows(m_store, CompiledQuery::oneCharacterAround(upper));
