@@ -275,6 +275,53 @@ bool isCapitals(std::string_view row, int length)
 }
 } // namespace
 
+namespace {
+
+constexpr std::size_t CapitalPairs = 26 * 26;
+
+// Where the places of each pair of capitals start among `count` places in their order, the
+// pair of a row given by `pairOf`; the last entry is `count`.
+template <typename PairOf>
+std::vector<std::uint32_t> pairStarts(std::size_t count, PairOf pairOf)
+{
+    std::vector<std::uint32_t> starts(CapitalPairs + 1);
+    std::size_t k = 0;
+    for (std::size_t pair = 0; pair <= CapitalPairs; ++pair) {
+        while (k < count && pairOf(k) < pair)
+            ++k;
+        starts[pair] = std::uint32_t(k);
+    }
+    return starts;
+}
+
+std::size_t pairIndex(char major, char minor)
+{
+    return std::size_t(major - 'A') * 26 + std::size_t(minor - 'A');
+}
+
+// Whether the first `n` bytes of `row` come before `key` (n bytes).
+bool headBelow(const char *row, const char *key, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        if (row[i] != key[i])
+            return static_cast<unsigned char>(row[i]) < static_cast<unsigned char>(key[i]);
+    }
+    return false;
+}
+
+// Whether the last `n` bytes of a row ending at `rowEnd`, read from the end, come before
+// those of `key` (n bytes) read so.
+bool tailBelow(const char *rowEnd, const char *key, std::size_t n)
+{
+    for (std::size_t i = 1; i <= n; ++i) {
+        if (rowEnd[-std::ptrdiff_t(i)] != key[n - i])
+            return static_cast<unsigned char>(rowEnd[-std::ptrdiff_t(i)]) < static_cast<unsigned char>(key[n - i]);
+    }
+    return false;
+}
+
+} // namespace
+
 void StoreTable::sortRows() const
 {
     // One pass: the rows with a byte other than a capital, those that are not `length`
@@ -299,6 +346,13 @@ void StoreTable::sortRows() const
     m_notPlain.shrink_to_fit();
     m_capitalsInOrder = inOrder;
     m_rowsOfLength = ofLength;
+    if (inOrder && m_notCapitals.empty() && m_length >= 2) {
+        // Every row is `length` capitals in order: where each pair of first capitals starts.
+        m_forwardStarts = pairStarts(size(), [&](std::size_t k) {
+            const char *r = m_bytes.data() + k * std::size_t(m_length);
+            return pairIndex(r[0], r[1]);
+        });
+    }
     if (inOrder)
         return;
     for (std::size_t i = 0; i < size(); ++i) {
@@ -317,24 +371,28 @@ bool StoreTable::everyRowCapitals() const
 bool StoreTable::rangeEqualTo(std::string_view capitals, std::size_t &first, std::size_t &last) const
 {
     std::call_once(m_rowsSorted, [this] { sortRows(); });
-    if (!m_capitalsInOrder || !m_notCapitals.empty())
+    if (!m_capitalsInOrder || !m_notCapitals.empty() || m_length < 2)
         return false;
     first = last = 0;
-    if (capitals.size() != std::size_t(m_length))
+    if (capitals.size() != std::size_t(m_length) || !std::all_of(capitals.begin(), capitals.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
         return true; // no row of capitals is another text
-    // Every row is `length` bytes: row k starts at k * length.
+    // Every row is `length` bytes: row k starts at k * length. The word is searched among the
+    // rows of its first two capitals, which the bytes past them tell apart.
     const std::size_t n = capitals.size();
     const char *bytes = m_bytes.data();
-    std::size_t low = 0, high = size();
+    const char *key = capitals.data();
+    const std::size_t pair = pairIndex(key[0], key[1]);
+    std::size_t low = m_forwardStarts[pair], high = m_forwardStarts[pair + 1];
+    const std::size_t pairEnd = high;
     while (low < high) {
         const std::size_t mid = low + (high - low) / 2;
-        if (std::memcmp(bytes + mid * n, capitals.data(), n) < 0)
+        if (headBelow(bytes + mid * n + 2, key + 2, n - 2))
             low = mid + 1;
         else
             high = mid;
     }
     last = low;
-    while (last < size() && std::memcmp(bytes + last * n, capitals.data(), n) == 0)
+    while (last < pairEnd && std::memcmp(bytes + last * n, key, n) == 0)
         ++last;
     first = low;
     return true;
@@ -402,53 +460,6 @@ bool reversedLess(std::string_view a, std::string_view b)
 }
 } // namespace
 
-namespace {
-
-constexpr std::size_t CapitalPairs = 26 * 26;
-
-// Where the places of each pair of capitals start among `count` places in their order, the
-// pair of a row given by `pairOf`; the last entry is `count`.
-template <typename PairOf>
-std::vector<std::uint32_t> pairStarts(std::size_t count, PairOf pairOf)
-{
-    std::vector<std::uint32_t> starts(CapitalPairs + 1);
-    std::size_t k = 0;
-    for (std::size_t pair = 0; pair <= CapitalPairs; ++pair) {
-        while (k < count && pairOf(k) < pair)
-            ++k;
-        starts[pair] = std::uint32_t(k);
-    }
-    return starts;
-}
-
-std::size_t pairIndex(char major, char minor)
-{
-    return std::size_t(major - 'A') * 26 + std::size_t(minor - 'A');
-}
-
-// Whether the first `n` bytes of `row` come before `key` (n bytes).
-bool headBelow(const char *row, const char *key, std::size_t n)
-{
-    for (std::size_t i = 0; i < n; ++i) {
-        if (row[i] != key[i])
-            return static_cast<unsigned char>(row[i]) < static_cast<unsigned char>(key[i]);
-    }
-    return false;
-}
-
-// Whether the last `n` bytes of a row ending at `rowEnd`, read from the end, come before
-// those of `key` (n bytes) read so.
-bool tailBelow(const char *rowEnd, const char *key, std::size_t n)
-{
-    for (std::size_t i = 1; i <= n; ++i) {
-        if (rowEnd[-std::ptrdiff_t(i)] != key[n - i])
-            return static_cast<unsigned char>(rowEnd[-std::ptrdiff_t(i)]) < static_cast<unsigned char>(key[n - i]);
-    }
-    return false;
-}
-
-} // namespace
-
 void StoreTable::sortRowsBothWays() const
 {
     std::call_once(m_rowsSorted, [this] { sortRows(); });
@@ -470,7 +481,8 @@ void StoreTable::sortRowsBothWays() const
     if (m_length < 2)
         return;
     const std::vector<std::uint32_t> &inOrder = m_capitalsInOrder ? m_forward : m_capitalRows;
-    m_forwardStarts = pairStarts(everyRow ? size() : inOrder.size(), [&](std::size_t k) {
+    if (!everyRow)
+        m_forwardStarts = pairStarts(everyRow ? size() : inOrder.size(), [&](std::size_t k) {
         const std::string_view r = row(everyRow ? k : inOrder[k]);
         return pairIndex(r[0], r[1]);
     });

@@ -82,6 +82,40 @@ private slots:
         QCOMPARE(table.rowsAround(std::string_view(word.constData(), std::size_t(word.size()))), expected);
     }
 
+    // An exact look-up among rows of capitals in byte order, the same row twice among them:
+    // the rows as one range of the table, the same as the list of them.
+    void rowsEqualToAWord_data()
+    {
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<Rows>("expected");
+        QTest::newRow("first row") << QByteArray("ABAT") << Rows{0};
+        QTest::newRow("last row") << QByteArray("ZOOS") << Rows{6};
+        QTest::newRow("a row twice") << QByteArray("RATE") << Rows{3, 4};
+        QTest::newRow("the last row of its first two capitals") << QByteArray("RAZE") << Rows{5};
+        QTest::newRow("between two rows") << QByteArray("RATA") << Rows{};
+        QTest::newRow("before every row") << QByteArray("AAAA") << Rows{};
+        QTest::newRow("after every row") << QByteArray("ZZZZ") << Rows{};
+        QTest::newRow("no row of its first two capitals") << QByteArray("MAIS") << Rows{};
+        QTest::newRow("not capitals") << QByteArray("rate") << Rows{};
+        QTest::newRow("another length") << QByteArray("RAT") << Rows{};
+    }
+    void rowsEqualToAWord()
+    {
+        QFETCH(QByteArray, word);
+        QFETCH(Rows, expected);
+        StoreTable table(4);
+        for (const char *row : {"ABAT", "ABBE", "PRIS", "RATE", "RATE", "RAZE", "ZOOS"})
+            table.append(row, 4);
+        const std::string_view capitals(word.constData(), std::size_t(word.size()));
+        std::size_t first = 99, last = 99;
+        QVERIFY(table.rangeEqualTo(capitals, first, last));
+        Rows range;
+        for (std::size_t r = first; r < last; ++r)
+            range.push_back(std::uint32_t(r));
+        QCOMPARE(range, expected);
+        QCOMPARE(table.rowsEqualTo(capitals), expected);
+    }
+
     void rowsWithLetters_data()
     {
         QTest::addColumn<QList<QByteArray>>("rows");
