@@ -986,6 +986,16 @@ std::uint64_t CompiledQuery::letterKey(const char *capitals, int size)
     return key;
 }
 
+std::uint64_t CompiledQuery::letterKey(const std::array<std::uint8_t, 26> &counts)
+{
+    std::uint64_t key = 0;
+    for (int c = 25; c >= 0; --c) {
+        for (int k = 0; k < counts[std::size_t(c)]; ++k)
+            key = (key << 5) | std::uint64_t(c + 1);
+    }
+    return key;
+}
+
 CompiledQuery::~CompiledQuery() = default;
 
 std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)

@@ -87,6 +87,8 @@ public:
     bool keysDecide() const { return m_keysDecide; }
     // The key of `size` letters A-Z (capitals), in any order: 5 bits a letter, in sorted order.
     static std::uint64_t letterKey(const char *capitals, int size);
+    // The same key of the capitals counted in `counts` (counts[0] for A).
+    static std::uint64_t letterKey(const std::array<std::uint8_t, 26> &counts);
 
     struct Node;
 

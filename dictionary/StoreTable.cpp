@@ -179,6 +179,36 @@ void StoreTable::buildIndex() const
     m_indexBuilt.store(true, std::memory_order_release);
 }
 
+std::span<const std::uint32_t> StoreTable::rowsFiledUnder(std::uint64_t key, std::size_t &from) const
+{
+    if (!m_indexBuilt.load(std::memory_order_acquire))
+        std::call_once(m_indexed, [this] { buildIndex(); });
+    const std::size_t pair = pairOf(key, m_length);
+    if (pair >= PairCount)
+        return {};
+    // When every key before `from` is below this one, the first not below it is looked for in
+    // steps that double from there, then by halves; else from the start of its pair's keys.
+    const std::size_t pairBegin = m_pairStarts[pair], pairEnd = m_pairStarts[pair + 1];
+    std::size_t low = std::clamp<std::size_t>(from, pairBegin, pairEnd);
+    if (low > pairBegin && m_keys[low - 1] >= key)
+        low = pairBegin;
+    std::size_t high = pairEnd;
+    if (low > pairBegin) {
+        high = low;
+        for (std::size_t step = 1; high < pairEnd && m_keys[high] < key; step *= 2) {
+            low = high + 1;
+            high += step;
+        }
+    }
+    const auto keys = m_keys.begin();
+    const std::size_t first = std::size_t(std::lower_bound(keys + low, keys + std::min(high, pairEnd), key) - keys);
+    std::size_t last = first;
+    while (last < pairEnd && m_keys[last] == key)
+        ++last;
+    from = last;
+    return std::span<const std::uint32_t>(m_keyed.data() + first, last - first);
+}
+
 std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t> &keys) const
 {
     std::call_once(m_indexed, [this] { buildIndex(); });
@@ -396,6 +426,12 @@ bool StoreTable::rangeEqualTo(std::string_view capitals, std::size_t &first, std
         ++last;
     first = low;
     return true;
+}
+
+bool StoreTable::capitalsInByteOrder() const
+{
+    std::call_once(m_rowsSorted, [this] { sortRows(); });
+    return m_capitalsInOrder;
 }
 
 std::vector<std::uint32_t> StoreTable::rowsEqualTo(std::string_view capitals) const

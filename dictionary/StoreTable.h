@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,16 @@ public:
     void append(const char *utf8, int size);
     void shrinkToFit();
 
+    // Whether every row is `length` capitals A-Z, and whether those rows stand in byte order
+    // (as the builder writes them).
+    bool everyRowCapitals() const;
+    bool capitalsInByteOrder() const;
+    // The regular rows filed under one key, in store order (irregular rows aside): for a
+    // search that builds its keys in the order it lists their words. `from` is where the
+    // look-up of a smaller key left off (0 at first), and is moved past these rows: keys
+    // looked up in rising order are each searched for from there (any other from the start).
+    std::span<const std::uint32_t> rowsFiledUnder(std::uint64_t key, std::size_t &from) const;
+
     // The rows filed under any of the `keys` and every irregular row, in store order.
     std::vector<std::uint32_t> rowsUnder(const std::vector<std::uint64_t> &keys) const;
     // The rows whose bytes hold `block` and every row with a byte other than a capital A-Z, in
@@ -69,8 +80,6 @@ public:
             outside |= static_cast<unsigned char>(static_cast<unsigned char>(c - 'A') > 'Z' - 'A');
         return outside == 0;
     }
-    // Whether every row is, so that no row found needs looking at.
-    bool everyRowCapitals() const;
 
     // The rows of `length` capitals that are `capitals` (`length` - 1 capitals A-Z) with one
     // capital more before or after them, and every row that is not `length` capitals, in store

@@ -314,6 +314,13 @@ WordStore::Answer WordStore::query(std::unique_ptr<CompiledQuery> compiled)
     return engineAnswer(std::move(compiled));
 }
 
+std::shared_ptr<const StoreTable> WordStore::tableRead(int length)
+{
+    if (!m_contents)
+        throw StoreError(QStringLiteral("La recherche est impossible : le dictionnaire n'est pas ouvert."));
+    return WordLengths::isStored(length) ? tableInMemory(length, false) : nullptr;
+}
+
 WordStore::Answer WordStore::engineAnswer(std::unique_ptr<CompiledQuery> compiled)
 {
     startEngine();

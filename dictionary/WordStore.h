@@ -94,6 +94,11 @@ public:
     Answer query(const QString &text);
     // Starts the answer of a query already compiled (built by a search, or parsed).
     Answer query(std::unique_ptr<CompiledQuery> compiled);
+    // The table of `length` words as this process holds it in memory, read on first use;
+    // nullptr when its queries go to the engine (a table that cannot be read whole, or a
+    // configuration that answers from the file). A search that looks its words up in the
+    // index itself gives the very rows query() would, in the order it lists them.
+    std::shared_ptr<const StoreTable> tableRead(int length);
     // Every word of tab<length>, in store order: the one reading of a whole table, through
     // query() like any search.
     QStringList tableWords(int length);

@@ -31,6 +31,7 @@ public:
     qsizetype addLines(const TextLines &lines) override;
     void addToWorkList(const QString &line) override;
     void addToWorkList(const QStringList &lines) override;
+    using ResultPane::addToWorkList; // lines in one text, through the list above
     QStringList workList() const override;
     void clearWorkList() override;
     void setFontSize(int points) override;

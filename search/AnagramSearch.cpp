@@ -2,13 +2,18 @@
 
 #include "dictionary/Letters.h"
 #include "dictionary/QueryLanguage.h"
+#include "dictionary/StoreTable.h"
 #include "dictionary/WordLengths.h"
 #include "search/FullList.h"
+#include "search/OrderedTable.h"
 #include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
 #include "search/StoreWords.h"
 #include "search/TypedLetters.h"
+
+#include <memory>
+#include <span>
 
 namespace {
 // The input in capitals with its jokers as typed.
@@ -22,6 +27,24 @@ bool hasTable(const QString &text)
 {
     return upperInput(text).size() <= WordLengths::Longest;
 }
+// The anagrams of letters typed without a joker, in the order of the work list: the rows filed
+// under their one key, when they stand in that order already. False, with no word, when the
+// table does not list them so.
+bool wordsByKey(const StoreConfig &config, const TypedLetters &letters, TextLines &words)
+{
+    if (letters.jokers() > 0 || !WordLengths::isStored(letters.size))
+        return false;
+    const std::shared_ptr<const StoreTable> table = OrderedTable::open(config, letters.size, WorkListOrder::Alphabet::Capitals);
+    if (!table)
+        return false;
+    std::size_t from = 0;
+    const std::span<const std::uint32_t> rows = table->rowsFiledUnder(CompiledQuery::letterKey(letters.counts), from);
+    words.reserve(qsizetype(rows.size()), qsizetype(rows.size()) * letters.size);
+    for (const std::uint32_t row : rows)
+        words.appendUtf8(table->row(row));
+    return true;
+}
+
 } // namespace
 
 QString AnagramSearch::queryText(const QString &cleaned)
@@ -51,6 +74,10 @@ QStringList AnagramSearch::words(const QString &text) const
 {
     if (!refusal(text).isEmpty())
         return {};
+    TypedLetters letters;
+    TextLines byKey;
+    if (TypedLetters::read(text, letters) && wordsByKey(m_store, letters, byKey))
+        return byKey.toStringList();
     return answer(text);
 }
 
@@ -68,6 +95,11 @@ QStringList AnagramSearch::answer(const QString &text) const
 
 WordLines::Listing AnagramSearch::listing(const QString &text, const QStringList &words)
 {
+    return listing(text, TextLines(words));
+}
+
+WordLines::Listing AnagramSearch::listing(const QString &text, const TextLines &words)
+{
     const QString upper = upperInput(text);
     WordLines::Listing out;
     if (words.isEmpty()) {
@@ -77,10 +109,11 @@ WordLines::Listing AnagramSearch::listing(const QString &text, const QStringList
         return out;
     }
     out.reserve(words.size() + 2);
-    out.add(upper + QStringLiteral(" ="));
-    out.add(QString());
+    out.addJoined({upper, u" ="});
+    out.add(QStringView());
+    out.lines.append(words, words.size());
     for (qsizetype w = 0; w < words.size(); ++w)
-        out.add(words.at(w), w);
+        out.wordOf.append(w);
     return out;
 }
 
@@ -90,7 +123,10 @@ SearchOutcome AnagramSearch::run(const QString &input, ResultPane &pane) const
     if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-    const QStringList found = answer(text);
+    TypedLetters letters;
+    TextLines found;
+    if (!TypedLetters::read(text, letters) || !wordsByKey(m_store, letters, found))
+        found = TextLines(answer(text));
     // The work list keeps the words once the search is over.
     pane.addToWorkList(found);
     outcome.message = FullList::showListing(pane, listing(text, found), QStringLiteral("anagrammes"), QStringLiteral("anagramme"));

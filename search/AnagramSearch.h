@@ -24,6 +24,7 @@ public:
     QStringList words(const QString &text) const;
     // The result lines for those words: a header and the words, or the no-answer lines.
     static WordLines::Listing listing(const QString &text, const QStringList &words);
+    static WordLines::Listing listing(const QString &text, const TextLines &words);
     static QStringList lines(const QString &text, const QStringList &words) { return listing(text, words).lines.toStringList(); }
 
     // The query for an already cleaned input of 2 characters or more.

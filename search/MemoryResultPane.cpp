@@ -29,6 +29,7 @@ qsizetype MemoryResultPane::addLines(const TextLines &lines)
 
 void MemoryResultPane::addToWorkList(const QString &line)
 {
+    takePendingWork();
     m_work.append(line);
     m_workSorted = false;
 }
@@ -37,6 +38,7 @@ void MemoryResultPane::addToWorkList(const QStringList &lines)
 {
     if (lines.isEmpty())
         return;
+    takePendingWork();
     // An empty work list shares the lines instead of copying them one by one.
     if (m_work.isEmpty())
         m_work = lines;
@@ -45,8 +47,27 @@ void MemoryResultPane::addToWorkList(const QStringList &lines)
     m_workSorted = false;
 }
 
+void MemoryResultPane::addToWorkList(const TextLines &lines)
+{
+    if (lines.isEmpty())
+        return;
+    m_pendingWork.append(lines, lines.size());
+    m_workSorted = false;
+}
+
+void MemoryResultPane::takePendingWork() const
+{
+    if (m_pendingWork.isEmpty())
+        return;
+    m_work.reserve(m_work.size() + m_pendingWork.size());
+    for (qsizetype i = 0; i < m_pendingWork.size(); ++i)
+        m_work.append(m_pendingWork.at(i).toString());
+    m_pendingWork.clear();
+}
+
 QStringList MemoryResultPane::workList() const
 {
+    takePendingWork();
     if (!m_workSorted) {
         m_order.sortStable(m_work);
         m_workSorted = true;

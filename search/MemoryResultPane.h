@@ -13,8 +13,14 @@ public:
     qsizetype addLines(const TextLines &lines) override;
     void addToWorkList(const QString &line) override;
     void addToWorkList(const QStringList &lines) override;
+    void addToWorkList(const TextLines &lines) override;
     QStringList workList() const override;
-    void clearWorkList() override { m_work.clear(); m_workSorted = true; }
+    void clearWorkList() override
+    {
+        m_work.clear();
+        m_pendingWork.clear();
+        m_workSorted = true;
+    }
     void setFontSize(int points) override { m_fontSize = points; }
     void showBusy(bool drawNow = false) override;
     void hideBusy() override { m_busyVisible = false; }
@@ -31,10 +37,15 @@ public:
     void setCapacity(int capacity) { m_capacity = capacity; } // tests of the full list
 
 private:
+    // The lines given as one text join the others when lines come another way, or when the
+    // work list is read: until then they are shared, not copied.
+    void takePendingWork() const;
+
     WorkListOrder m_order;
     TextLines m_lines;
     // Lines are appended and put in order when read: equal lines keep their order of arrival.
     mutable QStringList m_work;
+    mutable TextLines m_pendingWork; // after those of m_work
     mutable bool m_workSorted = true;
     int m_capacity = Capacity;
     int m_fontSize = 12;

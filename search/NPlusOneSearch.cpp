@@ -2,9 +2,11 @@
 
 #include "dictionary/Letters.h"
 #include "dictionary/QueryLanguage.h"
+#include "dictionary/StoreTable.h"
 #include "dictionary/WordLengths.h"
 #include "search/FoundRows.h"
 #include "search/FullList.h"
+#include "search/OrderedTable.h"
 #include "search/PaneSteps.h"
 #include "search/ResultPane.h"
 #include "search/SearchText.h"
@@ -15,7 +17,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <numeric>
+#include <span>
 #include <vector>
 
 namespace {
@@ -150,6 +154,98 @@ bool orderedCapitals(const FoundRows &rows, const TypedLetters &letters, bool wi
     return true;
 }
 
+// The most letters a word may add to those typed for its words to be looked up key by key:
+// one letter more and two jokers take 3,276 keys.
+constexpr int MostAddedByKeys = 3;
+
+// The key of `key`'s letters and capital `c`, when `below` of its letters come at or before c:
+// those stay below it, the others move up by one letter.
+std::uint64_t withLetter(std::uint64_t key, int below, char c)
+{
+    const int shift = 5 * below;
+    const std::uint64_t low = key & ((std::uint64_t(1) << shift) - 1);
+    return ((key >> shift) << (shift + 5)) | (std::uint64_t(c - 'A' + 1) << shift) | low;
+}
+
+// The words of the typed letters with one letter more per joker and one more, looked up in the
+// index under each choice of the added letters in alphabetical order, so that they come in the
+// order of their lines in the work list when it follows the codes: by added letters, then by
+// word, equal words in store order.
+class RowsByKeys
+{
+public:
+    // False, having found nothing, when the table holds another row than capitals in byte
+    // order, or when the work list orders its lines otherwise: the words are then found by a
+    // query.
+    bool find(const StoreConfig &config, const TypedLetters &letters);
+
+    qsizetype count() const { return m_count; }
+    int added() const { return m_added; }
+    // `visit(added, word)` takes each word in order with the letters it adds, in capitals.
+    template <typename Visit>
+    void visit(const Visit &visit) const
+    {
+        for (const Found &found : m_found) {
+            const std::string_view added(found.added.data(), std::size_t(m_added));
+            for (const std::uint32_t row : found.rows)
+                visit(added, m_table->row(row));
+        }
+    }
+
+private:
+    struct Found
+    {
+        std::array<char, MostAddedByKeys> added;
+        std::span<const std::uint32_t> rows;
+    };
+    std::shared_ptr<const StoreTable> m_table;
+    std::vector<Found> m_found; // the choices that file words, in order
+    qsizetype m_count = 0;
+    int m_added = 0;
+};
+
+bool RowsByKeys::find(const StoreConfig &config, const TypedLetters &letters)
+{
+    m_added = letters.jokers() + 1;
+    if (m_added > MostAddedByKeys || !WordLengths::isStored(letters.size + 1))
+        return false;
+    m_table = OrderedTable::open(config, letters.size + 1, WorkListOrder::Alphabet::SignsAndCapitals);
+    if (!m_table)
+        return false;
+    // The typed letters' key, and how many of them come at or before each letter.
+    const std::array<std::uint8_t, 26> &counts = letters.counts;
+    const std::uint64_t typedKey = CompiledQuery::letterKey(counts);
+    std::array<int, 26> upTo{};
+    for (int c = 0, sum = 0; c < 26; ++c)
+        upTo[std::size_t(c)] = sum += counts[std::size_t(c)];
+
+    m_found.reserve(m_added == 1 ? 26 : 64);
+    std::array<char, MostAddedByKeys> extra{};
+    std::fill(extra.begin(), extra.begin() + m_added, 'A');
+    std::size_t from = 0;
+    for (;;) {
+        // Each added letter follows those added before it: they all stand at or before it.
+        std::uint64_t key = typedKey;
+        for (int k = 0; k < m_added; ++k)
+            key = withLetter(key, upTo[std::size_t(extra[std::size_t(k)] - 'A')] + k, extra[std::size_t(k)]);
+        const std::span<const std::uint32_t> rows = m_table->rowsFiledUnder(key, from);
+        if (!rows.empty()) {
+            m_found.push_back({extra, rows});
+            m_count += qsizetype(rows.size());
+        }
+        // The next choice in alphabetical order, its letters never decreasing.
+        int k = m_added - 1;
+        while (k >= 0 && extra[std::size_t(k)] == 'Z')
+            --k;
+        if (k < 0)
+            break;
+        ++extra[std::size_t(k)];
+        for (int j = k + 1; j < m_added; ++j)
+            extra[std::size_t(j)] = extra[std::size_t(k)];
+    }
+    return true;
+}
+
 } // namespace
 
 QString NPlusOneSearch::queryText(const QString &cleaned)
@@ -200,7 +296,16 @@ QList<NPlusOneSearch::Found> NPlusOneSearch::words(const QString &text) const
 {
     if (!refusal(text).isEmpty())
         return {};
-    return answer(text, true).found;
+    TypedLetters letters;
+    RowsByKeys rows;
+    if (!TypedLetters::read(text, letters) || !rows.find(m_store, letters))
+        return answer(text, true).found;
+    QList<Found> found;
+    found.reserve(rows.count());
+    rows.visit([&found](std::string_view added, std::string_view word) {
+        found.append({QString::fromLatin1(added.data(), qsizetype(added.size())), QString::fromLatin1(word.data(), qsizetype(word.size()))});
+    });
+    return found;
 }
 
 NPlusOneSearch::Ordered NPlusOneSearch::answer(const QString &text, bool withFound) const
@@ -263,22 +368,42 @@ SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
     if (!PaneSteps::start(outcome, pane, refusal))
         return outcome;
     const QString &text = outcome.text;
-    Ordered answered = answer(text, false);
-    // The lines were made to order the words: listed as they are, one word each.
+    TypedLetters letters;
+    const bool typed = TypedLetters::read(text, letters);
+    // Each line shows one word: "+<added> = <word>", written straight from the word's row.
     WordLines::Listing shown;
-    if (answered.lines.isEmpty()) {
-        shown = listing(text, {});
-    } else {
+    RowsByKeys rows;
+    const bool byKeys = typed && rows.find(m_store, letters);
+    if (byKeys) {
+        const qsizetype lineSize = 1 + rows.added() + 3 + letters.size + 1;
+        shown.reserve(rows.count(), rows.count() * lineSize);
+        rows.visit([&shown, lineSize](std::string_view added, std::string_view word) {
+            char16_t *out = shown.lines.appendUninitialized(lineSize);
+            *out++ = u'+';
+            for (const char c : added)
+                *out++ = char16_t(c);
+            *out++ = u' ';
+            *out++ = u'=';
+            *out++ = u' ';
+            for (const char c : word)
+                *out++ = char16_t(c);
+            shown.wordOf.append(shown.wordOf.size());
+        });
+    }
+    if (!byKeys) {
+        // The lines were made to order the words: listed as they are, one word each.
+        const Ordered answered = answer(text, false);
         shown.wordOf.resize(answered.lines.size());
         std::iota(shown.wordOf.begin(), shown.wordOf.end(), qsizetype(0));
         shown.lines = TextLines(answered.lines);
-        // The work list keeps the lines of the words once the search is over.
-        pane.addToWorkList(answered.lines);
     }
+    if (shown.lines.isEmpty())
+        shown = listing(text, {});
+    else
+        pane.addToWorkList(shown.lines); // the work list keeps the lines once the search is over
 
-    TypedLetters letters;
     int length = 0, jokers = 0;
-    if (TypedLetters::read(text, letters)) {
+    if (typed) {
         length = letters.size;
         jokers = letters.jokers();
     } else {

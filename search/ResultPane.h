@@ -45,6 +45,8 @@ public:
         for (const QString &line : lines)
             addToWorkList(line);
     }
+    // The same for lines kept one after the other in one text; a pane may keep them so.
+    virtual void addToWorkList(const TextLines &lines) { addToWorkList(lines.toStringList()); }
     virtual QStringList workList() const = 0;            // the lines of `hidelist`, in order
     virtual void clearWorkList() = 0;                    // empties `hidelist` only
     virtual void setFontSize(int points) = 0;            // family and style unchanged

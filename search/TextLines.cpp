@@ -56,6 +56,13 @@ void TextLines::appendUtf8(std::string_view line)
         append(QString::fromUtf8(line.data(), size));
 }
 
+char16_t *TextLines::appendUninitialized(qsizetype size)
+{
+    char16_t *at = reinterpret_cast<char16_t *>(room(size));
+    m_ends.push_back(written() + size);
+    return at;
+}
+
 void TextLines::appendJoined(const QStringView *parts, qsizetype count)
 {
     qsizetype size = 0;

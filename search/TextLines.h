@@ -30,6 +30,9 @@ public:
     void append(QStringView line);
     // A line given as UTF-8; one of ASCII is widened straight into the text.
     void appendUtf8(std::string_view line);
+    // A new line of `size` characters, which the caller writes at the place given before it
+    // changes these lines again.
+    char16_t *appendUninitialized(qsizetype size);
     // One line made of its parts one after the other, written straight into the text.
     void appendJoined(const QStringView *parts, qsizetype count);
     void appendJoined(std::initializer_list<QStringView> parts) { appendJoined(parts.begin(), qsizetype(parts.size())); }

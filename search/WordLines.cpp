@@ -47,6 +47,22 @@ void Listing::addJoined(std::initializer_list<QStringView> parts, qsizetype word
 
 int Listing::wordsShown(qsizetype kept) const
 {
+    // Most listings number their words as they list them: each number above the last is new.
+    const qsizetype end = std::min(kept, wordOf.size());
+    qsizetype highest = -1;
+    int rising = 0;
+    qsizetype i = 0;
+    for (; i < end; ++i) {
+        const qsizetype word = wordOf.at(i);
+        if (word < 0)
+            continue;
+        if (word <= highest)
+            break;
+        highest = word;
+        ++rising;
+    }
+    if (i == end)
+        return rising;
     // Word numbers are places in a list of words: a flag for each, those of the first words
     // in a few words of bits.
     constexpr std::size_t FewWords = 256;

@@ -2,10 +2,15 @@
 // engine reading each table at each query: the same lines, count, message and status.
 #include "cli/Commands.h"
 #include "cli/QueryAnswer.h"
+#include "dictionary/Sqlite.h"
+#include "dictionary/StoreKey.h"
+#include "dictionary/WordLengths.h"
 #include "tests/support/FixtureStore.h"
 #include "tests/support/SearchTestSupport.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -18,11 +23,26 @@ const Command &command(const QString &name)
     qFatal("no such command");
 }
 
-StoreConfig readByEngine()
+StoreConfig readByEngine(StoreConfig config = realDictionary())
 {
-    StoreConfig config = realDictionary();
     config.answerFromMemory = false;
     return config;
+}
+
+// The same search on the same store, answered from memory and by the engine.
+void compareWithEngine(const QString &name, const QStringList &arguments, const StoreConfig &store)
+{
+    const QueryAnswer memory = answerQuery(command(name), arguments, store);
+    const QueryAnswer engine = answerQuery(command(name), arguments, readByEngine(store));
+    QCOMPARE(memory.error, engine.error);
+    QCOMPARE(memory.status, engine.status);
+    QCOMPARE(memory.cleaned, engine.cleaned);
+    QCOMPARE(memory.ran, engine.ran);
+    QCOMPARE(memory.lines, engine.lines);
+    QCOMPARE(memory.countShown, engine.countShown);
+    QCOMPARE(memory.count, engine.count);
+    QCOMPARE(memory.message, engine.message);
+    QVERIFY(engine.status != int(StoreFailure));
 }
 
 } // namespace
@@ -62,6 +82,7 @@ private slots:
         row("n+1", "n1", {"chien"});
         row("n+1 with a joker", "n1", {"r?te"});
         row("n+1 of eight letters", "n1", {"ensaisir"});
+        row("n+1 with two jokers", "n1", {"ar?*"});
         row("pivots", "pivots", {"rate"});
         row("pivots of two letters", "pivots", {"an"});
         row("rallonges", "rallonges", {"an"});
@@ -78,17 +99,50 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QStringList, arguments);
-        const QueryAnswer memory = answerQuery(command(name), arguments, realDictionary());
-        const QueryAnswer engine = answerQuery(command(name), arguments, readByEngine());
-        QCOMPARE(memory.error, engine.error);
-        QCOMPARE(memory.status, engine.status);
-        QCOMPARE(memory.cleaned, engine.cleaned);
-        QCOMPARE(memory.ran, engine.ran);
-        QCOMPARE(memory.lines, engine.lines);
-        QCOMPARE(memory.countShown, engine.countShown);
-        QCOMPARE(memory.count, engine.count);
-        QCOMPARE(memory.message, engine.message);
-        QVERIFY(engine.status != int(StoreFailure));
+        compareWithEngine(name, arguments, realDictionary());
+    }
+
+    // A store the builder did not write: small letters, accents and rows of another length
+    // among capitals in byte order in tab5, capitals out of byte order (and twice) in tab6,
+    // capitals in order alone in tab4. The
+    // searches that list a key's rows as they find them do so only where those rows stand in
+    // the work list's order; elsewhere they give what their query gives.
+    void searchesOnRowsTheBuilderDoesNotWrite_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("arguments");
+        const auto row = [](const char *tag, const char *name, const QStringList &arguments) {
+            QTest::newRow(tag) << QString(name) << arguments;
+        };
+        row("n+1 into small letters and accents", "n1", {"chie"});
+        row("n+1 with a joker into small letters", "n1", {"ch?e"});
+        row("n+1 into capitals out of order", "n1", {"chien"});
+        row("n+1 into capitals in order", "n1", {"chi"});
+        row("anagrams among small letters and accents", "anagrammes", {"niche"});
+        row("anagrams among capitals out of order", "anagrammes", {"chiens"});
+        row("anagrams among capitals in order", "anagrammes", {"hic"});
+    }
+    void searchesOnRowsTheBuilderDoesNotWrite()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, arguments);
+        static QTemporaryDir dir;
+        const QString path = dir.filePath("lignes.db");
+        if (!QFile::exists(path)) {
+            Sqlite::Connection db = Sqlite::Connection::open(QFile::encodeName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            QCOMPARE(StoreKey::keyNewStore(db.handle(), StoreConfig::configuredPassword()), SQLITE_OK);
+            for (int length : WordLengths::all())
+                db.exec(QByteArray("CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)").constData());
+            const auto insert = [&db](const char *table, std::initializer_list<const char *> rows) {
+                for (const char *row : rows)
+                    db.prepare(std::string("INSERT INTO ") + table + " VALUES (?)").bind(1, QString::fromUtf8(row)).run();
+            };
+            insert("tab4", {"CHIA", "CHIC", "CHIE", "HICE", "ICHE"});
+            insert("tab5", {"CHIEN", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "CHIER", "HIC", "NICHE"});
+            insert("tab6", {"NICHES", "CHIENS", "CHINES", "CHIENS", "ECHINS"});
+            insert("tab3", {"CHI", "HIC"});
+        }
+        compareWithEngine(name, arguments, StoreConfig{path, StoreConfig::configuredPassword()});
     }
 };
 

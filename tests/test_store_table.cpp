@@ -2,7 +2,12 @@
 // once, never a block across two rows; for one character around a word, each row with the
 // word first or last; by the letters each row holds; and every row that is not plain
 // capitals, for the caller to test.
+#include "dictionary/QueryLanguage.h"
 #include "dictionary/StoreTable.h"
+
+#include <algorithm>
+#include <map>
+#include <random>
 
 #include <QtTest>
 
@@ -114,6 +119,62 @@ private slots:
             range.push_back(std::uint32_t(r));
         QCOMPARE(range, expected);
         QCOMPARE(table.rowsEqualTo(capitals), expected);
+    }
+
+    // The rows filed under a key, with the place where the look-up of the key before left off
+    // carried from one key to the next, whatever order the keys come in: the look-up starts
+    // from there only when every key before it is smaller.
+    void rowsFiledUnderAKey_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::newRow("keys rising") << 0;
+        QTest::newRow("keys falling") << 1;
+        QTest::newRow("keys shuffled") << 2;
+    }
+    void rowsFiledUnderAKey()
+    {
+        QFETCH(int, order);
+        // Every row of three letters among five, many sharing their sorted letters; small
+        // letters are filed too, rows of other letters are not.
+        StoreTable table(3);
+        std::map<std::uint64_t, Rows> expected;
+        std::uint32_t n = 0;
+        const char letters[] = "AERST";
+        for (const char a : std::string_view(letters, 5)) {
+            for (const char b : std::string_view(letters, 5)) {
+                for (const char c : std::string_view(letters, 5)) {
+                    char row[3] = {a, b, c};
+                    if (n % 7 == 3)
+                        row[1] = char(row[1] + 32);
+                    if (n % 11 == 5)
+                        row[2] = '1';
+                    table.append(row, 3);
+                    if (n % 11 != 5) {
+                        char capitals[3] = {a, b, c};
+                        expected[CompiledQuery::letterKey(capitals, 3)].push_back(n);
+                    }
+                    ++n;
+                }
+            }
+        }
+        std::vector<std::uint64_t> keys;
+        for (const auto &[key, rows] : expected)
+            keys.push_back(key);
+        // Keys with no row between and beyond them.
+        keys.push_back(CompiledQuery::letterKey("AAB", 3));
+        keys.push_back(CompiledQuery::letterKey("ZZZ", 3));
+        keys.push_back(CompiledQuery::letterKey("ABRST", 5));
+        std::sort(keys.begin(), keys.end());
+        if (order == 1)
+            std::reverse(keys.begin(), keys.end());
+        if (order == 2)
+            std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
+        std::size_t from = 0;
+        for (const std::uint64_t key : keys) {
+            const std::span<const std::uint32_t> found = table.rowsFiledUnder(key, from);
+            const auto it = expected.find(key);
+            QCOMPARE(Rows(found.begin(), found.end()), it == expected.end() ? Rows{} : it->second);
+        }
     }
 
     void rowsWithLetters_data()
