@@ -113,10 +113,23 @@ PivotSearch::Sections sectionsOf(const QStringList &found, const QString &upper)
     return answer;
 }
 
-// The listing of words of capitals, written straight from their rows in the order `order`:
-// what listing() makes of their sections.
-WordLines::Listing capitalsListing(QStringView typed, const FoundRows &rows, const std::vector<qsizetype> &order)
+// Whether the rows stand in byte order already, as they do in a table the builder wrote.
+bool rowsInByteOrder(const FoundRows &rows)
 {
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        if (rows.at(i) < rows.at(i - 1))
+            return false;
+    }
+    return true;
+}
+
+// The listing of words of capitals, written straight from their rows in byte order: what
+// listing() makes of their sections.
+WordLines::Listing capitalsListing(QStringView typed, const FoundRows &rows)
+{
+    // The places of the rows in byte order, when they are not in it already.
+    const std::vector<qsizetype> order = rowsInByteOrder(rows) ? std::vector<qsizetype>() : rows.byteOrder();
+    const auto place = [&](qsizetype k) { return order.empty() ? k : order[std::size_t(k)]; };
     const qsizetype n = typed.size();
     char typedBytes[WordLengths::Longest];
     for (qsizetype i = 0; i < n; ++i)
@@ -134,7 +147,7 @@ WordLines::Listing capitalsListing(QStringView typed, const FoundRows &rows, con
         qsizetype number = -1;
         std::string_view previous;
         for (qsizetype k = 0; k < found; ++k) {
-            const std::string_view word = rows.at(order[std::size_t(k)]);
+            const std::string_view word = rows.at(place(k));
             if (k == 0 || word != previous)
                 number = k;
             previous = word;
@@ -214,7 +227,7 @@ SearchOutcome PivotSearch::run(const QString &input, ResultPane &pane) const
         char16_t capitals[LongestInput];
         const QStringView upper = capitalsOf(text, capitals);
         const FoundRows rows(m_store, CompiledQuery::oneCharacterAround(upper));
-        shown = inByteOrder(rows) ? capitalsListing(upper, rows, rows.byteOrder()) : listing(text, sectionsOf(sortedWords(rows), upper.toString()));
+        shown = inByteOrder(rows) ? capitalsListing(upper, rows) : listing(text, sectionsOf(sortedWords(rows), upper.toString()));
     } else {
         shown = listing(text, answer(text));
     }

@@ -5,6 +5,8 @@
 #include "dictionary/WordStore.h"
 #include "search/ResultPane.h"
 
+#include <algorithm>
+
 QString WordCheck::queryText(const QString &cleaned)
 {
     return QStringLiteral("Select * FROM tab") + QString::number(cleaned.size()) + QStringLiteral(" WHERE mots = '") + cleaned
@@ -13,7 +15,7 @@ QString WordCheck::queryText(const QString &cleaned)
 
 QString WordCheck::refusal(const QString &text)
 {
-    if (text.contains(QLatin1Char('?')))
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char('?'); }))
         return QStringLiteral("La vérification de mot est impossible avec un joker");
     return QString();
 }
