@@ -66,22 +66,28 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("rows");
         QTest::addColumn<QByteArray>("word");
         QTest::addColumn<Rows>("expected");
-        QTest::newRow("in byte order") << QList<QByteArray>{"AVEC", "RATE", "RATS", "TRAT", "ZRAT"} << QByteArray("RAT") << Rows{1, 2, 3, 4};
-        QTest::newRow("out of byte order") << QList<QByteArray>{"ZRAT", "RATS", "AVEC", "RATE", "TRAT"} << QByteArray("RAT") << Rows{0, 1, 3, 4};
+        QTest::addColumn<int>("length");
+        QTest::newRow("in byte order") << QList<QByteArray>{"AVEC", "RATE", "RATS", "TRAT", "ZRAT"} << QByteArray("RAT") << Rows{1, 2, 3, 4} << 4;
+        QTest::newRow("out of byte order") << QList<QByteArray>{"ZRAT", "RATS", "AVEC", "RATE", "TRAT"} << QByteArray("RAT") << Rows{0, 1, 3, 4} << 4;
         QTest::newRow("rows not of capitals all given")
-            << QList<QByteArray>{"ARAT", "rats", "RAT", "CHIEN", "RATE", "\xc3\x89RAT"} << QByteArray("RAT") << Rows{0, 1, 2, 3, 4, 5};
-        QTest::newRow("a row found both ways once") << QList<QByteArray>{"AAAA", "AAAB", "BAAA"} << QByteArray("AAA") << Rows{0, 1, 2};
+            << QList<QByteArray>{"ARAT", "rats", "RAT", "CHIEN", "RATE", "\xc3\x89RAT"} << QByteArray("RAT") << Rows{0, 1, 2, 3, 4, 5} << 4;
+        QTest::newRow("a row found both ways once") << QList<QByteArray>{"AAAA", "AAAB", "BAAA"} << QByteArray("AAA") << Rows{0, 1, 2} << 4;
         QTest::newRow("first and last rows of either order")
-            << QList<QByteArray>{"AZZZ", "ZZZA", "ZZZZ", "BCDE"} << QByteArray("ZZZ") << Rows{0, 1, 2};
-        QTest::newRow("no row") << QList<QByteArray>{"CHAT", "ARBE"} << QByteArray("RAT") << Rows{};
-        QTest::newRow("a word of another length") << QList<QByteArray>{"RATE", "RATS"} << QByteArray("RA") << Rows{};
+            << QList<QByteArray>{"AZZZ", "ZZZA", "ZZZZ", "BCDE"} << QByteArray("ZZZ") << Rows{0, 1, 2} << 4;
+        QTest::newRow("no row") << QList<QByteArray>{"CHAT", "ARBE"} << QByteArray("RAT") << Rows{} << 4;
+        QTest::newRow("one capital, first or last")
+            << QList<QByteArray>{"AB", "BA", "AA", "CD", "AC", "Ab"} << QByteArray("A") << Rows{0, 1, 2, 4, 5} << 2;
+        QTest::newRow("one capital, in byte order") << QList<QByteArray>{"AA", "AB", "BA", "CA", "CZ"} << QByteArray("A") << Rows{0, 1, 2, 3} << 2;
+        QTest::newRow("one capital, the last of the table") << QList<QByteArray>{"ZA", "BC", "AZ", "ZZ"} << QByteArray("Z") << Rows{0, 2, 3} << 2;
+        QTest::newRow("a word of another length") << QList<QByteArray>{"RATE", "RATS"} << QByteArray("RA") << Rows{} << 4;
     }
     void rowsAroundAWord()
     {
         QFETCH(QList<QByteArray>, rows);
         QFETCH(QByteArray, word);
         QFETCH(Rows, expected);
-        StoreTable table(4);
+        QFETCH(int, length);
+        StoreTable table(length);
         for (const QByteArray &row : rows)
             table.append(row.constData(), int(row.size()));
         QCOMPARE(table.rowsAround(std::string_view(word.constData(), std::size_t(word.size()))), expected);
