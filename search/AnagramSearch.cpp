@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace {
 // The input in capitals with its jokers as typed.
@@ -28,20 +29,27 @@ bool hasTable(const QString &text)
     return upperInput(text).size() <= WordLengths::Longest;
 }
 // The anagrams of letters typed without a joker, in the order of the work list: the rows filed
-// under their one key, when they stand in that order already. False, with no word, when the
-// table does not list them so.
+// under their one key, put in byte order. False, with no word, when the table's rows do not
+// take the work list's order so.
 bool wordsByKey(const StoreConfig &config, const TypedLetters &letters, TextLines &words)
 {
     if (letters.jokers() > 0 || !WordLengths::isStored(letters.size))
         return false;
-    const std::shared_ptr<const StoreTable> table = OrderedTable::open(config, letters.size, WorkListOrder::Alphabet::Capitals);
-    if (!table)
+    const OrderedTable::Table table = OrderedTable::open(config, letters.size, WorkListOrder::Alphabet::Capitals);
+    if (!table.rows)
         return false;
     std::size_t from = 0;
-    const std::span<const std::uint32_t> rows = table->rowsFiledUnder(CompiledQuery::letterKey(letters.counts), from);
+    const std::span<const std::uint32_t> filed = table.rows->rowsFiledUnder(CompiledQuery::letterKey(letters.counts), from);
+    std::vector<std::uint32_t> sorted;
+    std::span<const std::uint32_t> rows = filed;
+    if (!table.inByteOrder) {
+        sorted.assign(filed.begin(), filed.end());
+        OrderedTable::sortByBytes(*table.rows, sorted);
+        rows = sorted;
+    }
     words.reserve(qsizetype(rows.size()), qsizetype(rows.size()) * letters.size);
     for (const std::uint32_t row : rows)
-        words.appendUtf8(table->row(row));
+        words.appendUtf8(table.rows->row(row));
     return true;
 }
 

@@ -61,8 +61,13 @@ ExtensionSearch::Sections ExtensionSearch::sections(const QString &text) const
     answer.inFront.reserve(words.size());
     answer.inside.reserve(words.size());
     const auto *block = reinterpret_cast<const char16_t *>(upper.constData());
+    // In the work list's order equal words stand side by side.
+    bool repeated = false;
+    QStringView previous;
     for (const qsizetype w : WorkListOrder().stableOrder(words)) {
         const QStringView word = words.at(w);
+        repeated = repeated || word == previous;
+        previous = word;
         const auto *letters = reinterpret_cast<const char16_t *>(word.data());
         const int size = int(word.size());
         if (size >= typed && std::equal(block, block + typed, letters))
@@ -76,6 +81,7 @@ ExtensionSearch::Sections ExtensionSearch::sections(const QString &text) const
                 answer.inside.append({w, before});
         }
     }
+    answer.mayRepeatWords = repeated;
     return answer;
 }
 
@@ -84,13 +90,15 @@ WordLines::Listing ExtensionSearch::listing(const QString &text, const Sections 
     const QString upper = SearchText::capitals(text);
     // The two headers, the two separators and the no-answer line at most, besides the words.
     const qsizetype most = answer.behind.size() + answer.inFront.size() + answer.inside.size() + 5;
-    // Each word found numbered once, whatever its number of lines (equal words alike).
-    WordLines::WordNumbers numbers(answer.words.size());
+    // Each word found numbered once, whatever its number of lines (equal words alike), in the
+    // order of their first lines.
+    WordLines::WordNumbers numbers(answer.mayRepeatWords ? answer.words.size() : 0);
     std::vector<qsizetype> numberOf(std::size_t(answer.words.size()), -1);
+    qsizetype numbered = 0;
     const auto number = [&](qsizetype w) {
         qsizetype &n = numberOf[std::size_t(w)];
         if (n < 0)
-            n = numbers.of(answer.words.at(w));
+            n = answer.mayRepeatWords ? numbers.of(answer.words.at(w)) : numbered++;
         return n;
     };
     WordLines::Listing out;

@@ -34,6 +34,9 @@ public:
         QList<qsizetype> behind;   // the typed word, then letters
         QList<qsizetype> inFront;  // letters, then the typed word
         QList<Inside> inside;      // a word appears once for each place
+        // Whether two of the words may be equal (a store can hold a word twice): false only
+        // when the search saw that none is, so that each place stands for its own word.
+        bool mayRepeatWords = true;
         bool isEmpty() const { return behind.isEmpty() && inFront.isEmpty() && inside.isEmpty(); }
         QStringList behindWords() const { return wordsAt(behind); }
         QStringList inFrontWords() const { return wordsAt(inFront); }

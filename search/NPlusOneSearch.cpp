@@ -174,9 +174,8 @@ std::uint64_t withLetter(std::uint64_t key, int below, char c)
 class RowsByKeys
 {
 public:
-    // False, having found nothing, when the table holds another row than capitals in byte
-    // order, or when the work list orders its lines otherwise: the words are then found by a
-    // query.
+    // False, having found nothing, when the table holds another row than capitals, or when
+    // the work list orders its lines otherwise: the words are then found by a query.
     bool find(const StoreConfig &config, const TypedLetters &letters);
 
     qsizetype count() const { return m_count; }
@@ -200,6 +199,7 @@ private:
     };
     std::shared_ptr<const StoreTable> m_table;
     std::vector<Found> m_found; // the choices that file words, in order
+    std::vector<std::uint32_t> m_sorted; // their rows in byte order, when the table's are not
     qsizetype m_count = 0;
     int m_added = 0;
 };
@@ -209,9 +209,10 @@ bool RowsByKeys::find(const StoreConfig &config, const TypedLetters &letters)
     m_added = letters.jokers() + 1;
     if (m_added > MostAddedByKeys || !WordLengths::isStored(letters.size + 1))
         return false;
-    m_table = OrderedTable::open(config, letters.size + 1, WorkListOrder::Alphabet::SignsAndCapitals);
-    if (!m_table)
+    const OrderedTable::Table table = OrderedTable::open(config, letters.size + 1, WorkListOrder::Alphabet::SignsAndCapitals);
+    if (!table.rows)
         return false;
+    m_table = table.rows;
     // The typed letters' key, and how many of them come at or before each letter.
     const std::array<std::uint8_t, 26> &counts = letters.counts;
     const std::uint64_t typedKey = CompiledQuery::letterKey(counts);
@@ -242,6 +243,17 @@ bool RowsByKeys::find(const StoreConfig &config, const TypedLetters &letters)
         ++extra[std::size_t(k)];
         for (int j = k + 1; j < m_added; ++j)
             extra[std::size_t(j)] = extra[std::size_t(k)];
+    }
+    if (!table.inByteOrder) {
+        // Each choice's rows in byte order, equal rows in store order.
+        m_sorted.reserve(std::size_t(m_count));
+        for (Found &found : m_found) {
+            const std::size_t start = m_sorted.size();
+            m_sorted.insert(m_sorted.end(), found.rows.begin(), found.rows.end());
+            const std::span<std::uint32_t> rows(m_sorted.data() + start, found.rows.size());
+            OrderedTable::sortByBytes(*m_table, rows);
+            found.rows = rows;
+        }
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "search/ExtensionSearch.h"
 #include "search/MemoryResultPane.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/RawStore.h"
 #include "tests/support/SearchTestSupport.h"
 
 #include <QtTest>
@@ -150,6 +151,18 @@ private slots:
             QCOMPARE(pane.countText(), count);
         QVERIFY(!pane.busyVisible());
         QVERIFY(pane.workList().isEmpty());
+    }
+
+    // A store may hold a word twice: its lines all stand, and it counts once.
+    void aWordStoredTwiceCountsOnce()
+    {
+        QTemporaryDir dir;
+        const StoreConfig store = writeRawStore(dir.filePath("deux-fois.db"), {{3, {"PAN"}}, {4, {"ANAN", "ANAN"}}});
+        MemoryResultPane pane;
+        ExtensionSearch(store).run("an", pane);
+        QCOMPARE(pane.visibleLines(), (QStringList{"rallonges de", "2 \u00e0 9 lettres :", "    AN-AN", "    AN-AN", separator, " AN-AN",
+                                                   " AN-AN", "  P-AN", separator}));
+        QCOMPARE(pane.countText(), "2 rallonges");
     }
 
     void shortInputChangesNothing_data()

@@ -2,15 +2,12 @@
 // engine reading each table at each query: the same lines, count, message and status.
 #include "cli/Commands.h"
 #include "cli/QueryAnswer.h"
-#include "dictionary/Sqlite.h"
-#include "dictionary/StoreKey.h"
-#include "dictionary/WordLengths.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/RawStore.h"
 #include "tests/support/SearchTestSupport.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sqlite3.h>
 
 namespace {
 
@@ -105,8 +102,8 @@ private slots:
     // A store the builder did not write: small letters, accents and rows of another length
     // among capitals in byte order in tab5, capitals out of byte order (and twice) in tab6,
     // capitals in order alone in tab4. The
-    // searches that list a key's rows as they find them do so only where those rows stand in
-    // the work list's order; elsewhere they give what their query gives.
+    // searches that list a key's rows as they find them put them in byte order first where the
+    // table's rows are not, and ask their query where the table holds other rows than capitals.
     void searchesOnRowsTheBuilderDoesNotWrite_data()
     {
         QTest::addColumn<QString>("name");
@@ -127,22 +124,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, arguments);
         static QTemporaryDir dir;
-        const QString path = dir.filePath("lignes.db");
-        if (!QFile::exists(path)) {
-            Sqlite::Connection db = Sqlite::Connection::open(QFile::encodeName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-            QCOMPARE(StoreKey::keyNewStore(db.handle(), StoreConfig::configuredPassword()), SQLITE_OK);
-            for (int length : WordLengths::all())
-                db.exec(QByteArray("CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)").constData());
-            const auto insert = [&db](const char *table, std::initializer_list<const char *> rows) {
-                for (const char *row : rows)
-                    db.prepare(std::string("INSERT INTO ") + table + " VALUES (?)").bind(1, QString::fromUtf8(row)).run();
-            };
-            insert("tab4", {"CHIA", "CHIC", "CHIE", "HICE", "ICHE"});
-            insert("tab5", {"CHIEN", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "CHIER", "HIC", "NICHE"});
-            insert("tab6", {"NICHES", "CHIENS", "CHINES", "CHIENS", "ECHINS"});
-            insert("tab3", {"CHI", "HIC"});
-        }
-        compareWithEngine(name, arguments, StoreConfig{path, StoreConfig::configuredPassword()});
+        static const StoreConfig store = writeRawStore(dir.filePath("lignes.db"),
+                                                       {{3, {"CHI", "HIC"}},
+                                                        {4, {"CHIA", "CHIC", "CHIE", "HICE", "ICHE"}},
+                                                        {5, {"CHIEN", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "CHIER", "HIC", "NICHE"}},
+                                                        {6, {"NICHES", "CHIENS", "CHINES", "CHIENS", "ECHINS"}}});
+        compareWithEngine(name, arguments, store);
     }
 };
 

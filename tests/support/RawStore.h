@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dictionary/StoreConfig.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// A store of the shipped password written row by row, as another tool could write it: every
+// table tab2 to tab9, holding exactly the rows given (any text, in the order given, repeats
+// kept), where the builder would fold, sort and deduplicate them.
+StoreConfig writeRawStore(const QString &path, const QMap<int, QStringList> &rowsByTable);
