@@ -11,6 +11,7 @@
 #include "search/TypedLetters.h"
 #include "search/WordCheck.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/RawStore.h"
 
 #include <QtTest>
 
@@ -141,10 +142,12 @@ private slots:
         QFETCH(QString, search);
         QFETCH(QString, input);
         QFETCH(QStringList, expected);
-        static const RowsStore store(5, {"NICHE", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "HIC", "CHIEN", "ACHIE", "CHIEN", "CHIEA"});
-        QCOMPARE(wordsOf(store.byEngine(), CompiledQuery::parse(bothForms(search, input, 0).text)), expected);
-        QCOMPARE(wordsOf(store.config(), bothForms(search, input, 0).built), expected);
-        QCOMPARE(wordsOf(store.byEngine(), bothForms(search, input, 0).built), expected);
+        static QTemporaryDir dir;
+        static const StoreConfig store = writeRawStore(
+            dir.filePath("lignes.db"), {{5, {"NICHE", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "HIC", "CHIEN", "ACHIE", "CHIEN", "CHIEA"}}});
+        QCOMPARE(wordsOf(answeredByEngine(store), CompiledQuery::parse(bothForms(search, input, 0).text)), expected);
+        QCOMPARE(wordsOf(store, bothForms(search, input, 0).built), expected);
+        QCOMPARE(wordsOf(answeredByEngine(store), bothForms(search, input, 0).built), expected);
     }
 
     // The builder writes each table in the order of its list: rows out of byte order are

@@ -1,6 +1,7 @@
 #include "search/MemoryResultPane.h"
 #include "search/PivotSearch.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/RawStore.h"
 #include "tests/support/SearchTestSupport.h"
 
 #include <QtTest>
@@ -86,31 +87,32 @@ private slots:
     // engine finds them.
     void linesOfRowsTheBuilderNeverWrites_data()
     {
-        QTest::addColumn<QList<QByteArray>>("rows");
+        QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("count"); // empty: hidden
         QTest::newRow("capitals out of order, a row twice")
-            << QList<QByteArray>{"TRAT", "RATS", "ARAT", "RATS", "RATE"} << "rat"
+            << QStringList{"TRAT", "RATS", "ARAT", "RATS", "RATE"} << "rat"
             << QStringList{"    pivots ", "---(derriere)---", "    RAT-E", "    RAT-S", "    RAT-S", "----(devant)----", "  A-RAT", "  T-RAT"}
             << "4 mots";
         QTest::newRow("a row twice in both sections")
-            << QList<QByteArray>{"AAA", "AAA"} << "aa"
+            << QStringList{"AAA", "AAA"} << "aa"
             << QStringList{"    pivots ", "---(derriere)---", "    AA-A", "    AA-A", "----(devant)----", "  A-AA", "  A-AA"} << "1 mot";
         QTest::newRow("a row of small letters is in no section, one with an accent is")
-            << QList<QByteArray>{"RATS", "rate", "ARAT", "\xc3\x89RAT"} << "rat"
+            << QStringList{"RATS", "rate", "ARAT", "\u00c9RAT"} << "rat"
             << QStringList{"    pivots ", "---(derriere)---", "    RAT-S", "----(devant)----", "  A-RAT", "  \u00c9-RAT"} << "3 mots";
         QTest::newRow("rows of small letters alone")
-            << QList<QByteArray>{"rats", "arat"} << "rat" << QStringList{"    pivots ", "---(derriere)---", "----(devant)----", "(aucune solution)"} << "";
+            << QStringList{"rats", "arat"} << "rat" << QStringList{"    pivots ", "---(derriere)---", "----(devant)----", "(aucune solution)"} << "";
     }
     void linesOfRowsTheBuilderNeverWrites()
     {
-        QFETCH(QList<QByteArray>, rows);
+        QFETCH(QStringList, rows);
         QFETCH(QString, input);
         QFETCH(QStringList, lines);
         QFETCH(QString, count);
-        const RowsStore store(int(input.size()) + 1, rows);
-        for (const StoreConfig &config : {store.config(), store.byEngine()}) {
+        QTemporaryDir dir;
+        const StoreConfig store = writeRawStore(dir.filePath("lignes.db"), {{int(input.size()) + 1, rows}});
+        for (const StoreConfig &config : {store, answeredByEngine(store)}) {
             MemoryResultPane pane;
             const SearchOutcome outcome = PivotSearch(config).run(input, pane);
             SearchTest::checkListed(outcome, pane, input, lines, count);

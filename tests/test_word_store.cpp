@@ -4,6 +4,7 @@
 #include "dictionary/WordLengths.h"
 #include "dictionary/WordStore.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/RawStore.h"
 #include "tools/StoreBuilder.h"
 
 #include <QCryptographicHash>
@@ -385,9 +386,10 @@ private slots:
     void rowsOutsideTheIndexAreAnsweredFromMemoryToo()
     {
         QFETCH(QString, query);
-        static const RowsStore store(5, {"NICHE", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "HIC", "CHIEN"});
-        const QStringList expected = answer(store.byEngine(), query);
-        QCOMPARE(answer(store.config(), query), expected);
+        static QTemporaryDir dir;
+        static const StoreConfig store = writeRawStore(dir.filePath("lignes.db"), {{5, {"NICHE", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "HIC", "CHIEN"}}});
+        const QStringList expected = answer(answeredByEngine(store), query);
+        QCOMPARE(answer(store, query), expected);
     }
 
     void builderRefusesAnEmptyListAndLeavesNothing()

@@ -19,21 +19,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-// A dictionary whose table of `length` letters holds the rows given, byte for byte and in that
-// order (small letters, accents, rows of another length, the same row twice: rows the builder
-// never writes), and whose other tables are empty; written with the engine itself.
-class RowsStore
-{
-public:
-    RowsStore(int length, const QList<QByteArray> &rows);
-    StoreConfig config() const;
-    // The same store read by the engine at each query, for the answers to compare with.
-    StoreConfig byEngine() const;
-
-private:
-    QTemporaryDir m_dir;
-};
-
 // The shipped dictionary of the build folder, for the few end-to-end checks.
 StoreConfig realDictionary();
 // A program of the build folder (orlavi-mots, orlavi-dico, ...).
