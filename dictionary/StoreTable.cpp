@@ -581,6 +581,18 @@ std::vector<std::uint32_t> StoreTable::rowsAround(std::string_view capitals) con
     }
     std::vector<std::uint32_t> found;
     found.reserve(m_notCapitals.size() + (lastAfter - firstAfter) + (lastBefore - firstBefore));
+    if (everyRow) {
+        // Rows in byte order that end alike stand in the order of their first capital, that
+        // is in store order: the two kinds are merged, a row found both ways taken once.
+        std::size_t after = firstAfter, before = firstBefore;
+        while (after < lastAfter || before < lastBefore) {
+            const bool takeAfter = before == lastBefore || (after < lastAfter && after <= m_backward[before]);
+            const std::uint32_t next = takeAfter ? std::uint32_t(after++) : m_backward[before++];
+            if (found.empty() || found.back() != next)
+                found.push_back(next);
+        }
+        return found;
+    }
     found.insert(found.end(), m_notCapitals.begin(), m_notCapitals.end());
     for (std::size_t k = firstAfter; k < lastAfter; ++k)
         found.push_back(everyRow ? std::uint32_t(k) : inOrder[k]);
