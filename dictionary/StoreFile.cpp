@@ -86,6 +86,7 @@ StoreFile::Identity identityOf(const struct stat &info)
 
 StoreFile::StoreFile(const QString &path, const QString &shown)
     : m_nativePath(QFile::encodeName(path))
+    , m_watch(m_nativePath)
 {
     // Without blocking: a FIFO or a device in place of the store is refused, not waited on.
     m_fd = ::open(m_nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -141,6 +142,11 @@ Sqlite::Connection StoreFile::openEngine() const
 }
 
 bool StoreFile::unchangedAtPath() const
+{
+    return m_watch.unchanged([this] { return sameIdentityAtPath(); });
+}
+
+bool StoreFile::sameIdentityAtPath() const
 {
     struct stat info {};
     return ::stat(m_nativePath.constData(), &info) == 0 && S_ISREG(info.st_mode) && identityOf(info) == m_identity;

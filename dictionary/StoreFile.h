@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictionary/PathWatch.h"
 #include "dictionary/Sqlite.h"
 
 #include <QByteArray>
@@ -30,8 +31,14 @@ public:
     Sqlite::Connection openEngine() const;
     // Whether the path still names this file; false once another file was renamed over it.
     bool stillAtPath() const;
-    // Whether the path still names this file, and it has not changed since it was opened.
+    // Whether the path still names this file, and it has not changed since it was opened; in
+    // one system call while a watch of the path saw nothing. Safe from several threads at once.
     bool unchangedAtPath() const;
+    // Whether a look found the file written since it was opened: what was read of it is stale,
+    // even should its size and times (taken within one tick of the clock) be the same.
+    bool writtenSinceOpened() const { return m_watch.written(); }
+    // Whether looks are answered by a watch of the path (for the tests).
+    bool watchedAtPath() const { return m_watch.watching(); }
 
     // What tells this file from any other, and from itself once changed: its device, inode,
     // size, and last change times (the inode's change time moves with any write, link or
@@ -51,6 +58,9 @@ public:
     bool engineReadsThisFile() const { return m_engineReadsThisFile; }
 
 private:
+    // The file at the path compared with this one: one stat() of the path.
+    bool sameIdentityAtPath() const;
+
     QByteArray m_nativePath;
     QByteArray m_engineUri;
     int m_fd = -1;
@@ -59,4 +69,6 @@ private:
     ino_t m_inode = 0;
     Identity m_identity;
     bool m_engineReadsThisFile = false;
+    // Set up before the file is opened, so that it sees every change after the opening.
+    mutable PathWatch m_watch;
 };

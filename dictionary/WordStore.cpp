@@ -53,6 +53,14 @@ public:
         return nullptr;
     }
 
+    // A file written in place may keep its identity (the same size, and times taken within one
+    // tick of the clock): what was read of it is no longer the file.
+    void forget(const StoreFile::Identity &identity)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::erase_if(m_entries, [&](const Entry &entry) { return entry.identity == identity; });
+    }
+
     void remember(const StoreFile::Identity &identity, const QByteArray &passwordCheck, std::shared_ptr<WordStore::Contents> contents)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -139,12 +147,16 @@ bool WordStore::openOnce(bool mayReadAgain)
     {
         HeldStore &held = heldStore();
         std::lock_guard<std::mutex> lock(held.mutex);
-        if (held.file && held.path == path && held.password == m_config.password && held.file->unchangedAtPath()) {
-            m_file = held.file;
-            m_salt = held.salt;
-            m_contents = held.contents;
-            m_shownPath = held.shownPath;
-            return true;
+        if (held.file && held.path == path && held.password == m_config.password) {
+            if (held.file->unchangedAtPath()) {
+                m_file = held.file;
+                m_salt = held.salt;
+                m_contents = held.contents;
+                m_shownPath = held.shownPath;
+                return true;
+            }
+            if (held.file->writtenSinceOpened())
+                soundStores().forget(held.file->identity());
         }
     }
     auto file = std::make_shared<StoreFile>(path, shownPath(path));

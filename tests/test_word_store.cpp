@@ -1,5 +1,7 @@
+#include "dictionary/PathWatch.h"
 #include "dictionary/Sqlite.h"
 #include "dictionary/StoreError.h"
+#include "dictionary/StoreFile.h"
 #include "dictionary/StoreKey.h"
 #include "dictionary/WordLengths.h"
 #include "dictionary/WordStore.h"
@@ -14,6 +16,11 @@
 #include <atomic>
 #include <sqlite3.h>
 #include <cstdio>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <optional>
 #include <thread>
 #include <unistd.h>
@@ -40,6 +47,130 @@ const QStringList fixtureWords = {
     "MARBRE", "ARBRES", "MAISON", "BANANE",
     "AMAS", "BRAS", "ABRI",
 };
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+bool renamed(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// What is done to a held file (or to the folders on its path) between two looks.
+enum class Change {
+    WrittenInPlace,
+    Touched,
+    Truncated,
+    RenamedOver,
+    Deleted,
+    DeletedThenRecreated,
+    WrittenThroughHardLink,
+    FolderRenamed,
+    FolderReplaced,
+    OuterFolderReplaced,
+    LinkSwitched,
+    OtherEntriesChanged,
+    OpenedForWritingUntouched,
+    FolderReplacedByOneHoldingTheSameFile,
+};
+
+// Does `kind` to the file at `path`, or to the folders that lead to it, in the layout that
+// layOut makes under `root`.
+void change(Change kind, const QString &root, const QString &path)
+{
+    const QString name = QStringLiteral("/bd2pass4.db");
+    const QString inner = root + "/outer/inner";
+    const QByteArray bytes(8192, 'a');
+    struct stat info {};
+    timespec times[2] {};
+    switch (kind) {
+    case Change::WrittenInPlace: {
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadWrite));
+        QVERIFY(in.seek(100));
+        QCOMPARE(in.write("b"), 1);
+        break;
+    }
+    case Change::Touched:
+        // A second later: a touch within the clock's tick would leave the times as they were.
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
+        times[0] = info.st_atim;
+        times[1] = info.st_mtim;
+        times[1].tv_sec += 1;
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        break;
+    case Change::Truncated:
+        QVERIFY(::truncate(QFile::encodeName(path).constData(), 4096) == 0);
+        break;
+    case Change::RenamedOver:
+        writeFile(root + "/staged", bytes);
+        QVERIFY(renamed(root + "/staged", path));
+        break;
+    case Change::Deleted:
+        QVERIFY(QFile::remove(path));
+        break;
+    case Change::DeletedThenRecreated:
+        QVERIFY(QFile::remove(path));
+        writeFile(path, bytes);
+        break;
+    case Change::WrittenThroughHardLink: {
+        QFile twin(root + "/twin" + name);
+        QVERIFY(twin.open(QIODevice::ReadWrite));
+        QCOMPARE(twin.write("b"), 1);
+        break;
+    }
+    case Change::FolderRenamed:
+        QVERIFY(renamed(inner, root + "/outer/old"));
+        break;
+    case Change::FolderReplaced:
+        QVERIFY(renamed(inner, root + "/outer/old"));
+        QVERIFY(renamed(root + "/other", inner));
+        break;
+    case Change::OuterFolderReplaced:
+        QVERIFY(QDir().mkpath(root + "/outer2/inner"));
+        writeFile(root + "/outer2/inner" + name, bytes);
+        QVERIFY(renamed(root + "/outer", root + "/old"));
+        QVERIFY(renamed(root + "/outer2", root + "/outer"));
+        break;
+    case Change::LinkSwitched:
+        QVERIFY(QFile::link(root + "/other", root + "/link2"));
+        QVERIFY(renamed(root + "/link2", root + "/link"));
+        break;
+    case Change::OtherEntriesChanged:
+        writeFile(inner + "/bd2pass4.db-journal", bytes);
+        QVERIFY(renamed(inner + "/bd2pass4.db-journal", root + "/outer/innerX"));
+        QVERIFY(QFile::remove(root + "/outer/innerX"));
+        QVERIFY(renamed(root + "/other", root + "/outerX"));
+        break;
+    case Change::OpenedForWritingUntouched: {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Append));
+        break;
+    }
+    case Change::FolderReplacedByOneHoldingTheSameFile:
+        QVERIFY(renamed(inner, root + "/outer/old"));
+        QVERIFY(renamed(root + "/twin", inner));
+        break;
+    }
+}
+
+// Under `root`: outer/inner/bd2pass4.db, its hard link twin/bd2pass4.db, another file at
+// other/bd2pass4.db and a link to outer/inner; returns the file's path, through the link or not.
+QString layOut(const QString &root, bool throughLink)
+{
+    const QString name = QStringLiteral("/bd2pass4.db");
+    const QString inner = root + "/outer/inner";
+    const bool made = QDir().mkpath(inner) && QDir().mkpath(root + "/twin") && QDir().mkpath(root + "/other");
+    writeFile(inner + name, QByteArray(8192, 'a'));
+    writeFile(root + "/other" + name, QByteArray(8192, 'b'));
+    const bool linked = made && ::link(QFile::encodeName(inner + name).constData(), QFile::encodeName(root + "/twin" + name).constData()) == 0
+        && QFile::link(inner, root + "/link");
+    return linked ? (throughLink ? root + "/link" : inner) + name : QString();
+}
 
 // A copy of the store at `from` without the index of the words of each table, as the builder
 // wrote stores before it had them; fails unless every table had its index.
@@ -330,42 +461,194 @@ private slots:
     }
 
     // A batch holds its store open, and the process holds the last store it opened for the
-    // next search: a file renamed over it, or written anew in place, is read again at the next
-    // search.
+    // next search: a file renamed over it, written anew in place, deleted and written again, or
+    // put in place with a new folder, is read again at the next search; so is the file a link
+    // on the path leads to once the link is switched.
     void aHeldStoreReadsAChangedFileAgain_data()
     {
         QTest::addColumn<bool>("byBatch");
-        QTest::newRow("held by a batch") << true;
-        QTest::newRow("held by the process") << false;
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("held by a batch") << true << false;
+        QTest::newRow("held by the process") << false << false;
+        QTest::newRow("held by a batch, through a link") << true << true;
+        QTest::newRow("held by the process, through a link") << false << true;
     }
     void aHeldStoreReadsAChangedFileAgain()
     {
         QFETCH(bool, byBatch);
+        QFETCH(bool, throughLink);
         const FixtureStore first({"AI", "CHIEN", "NICHE"});
         const FixtureStore second({"BA", "LA", "ARBRE"});
         QTemporaryDir dir;
-        const QString target = dir.filePath(StoreConfig::fileName());
+        const QString folder = dir.filePath("dico");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(folder, dir.filePath("lien")));
+        const QString target = (throughLink ? dir.filePath("lien") : folder) + "/" + StoreConfig::fileName();
         QVERIFY(QFile::copy(first.path(), target));
         StoreConfig config{target, StoreConfig::configuredPassword()};
         if (byBatch)
             config.held = std::make_shared<HeldStore>();
         const QString query = QStringLiteral("Select mots FROM tab2 WHERE mots like '%'");
-        QCOMPARE(answer(config, query), QStringList{"AI"});
-        QCOMPARE(answer(config, query), QStringList{"AI"});
+        const QStringList firstWords{"AI"};
+        const QStringList secondWords{"BA", "LA"};
+        QCOMPARE(answer(config, query), firstWords);
+        QCOMPARE(answer(config, query), firstWords);
 
         const QString staged = dir.filePath("staged.db");
         QVERIFY(QFile::copy(second.path(), staged));
-        QVERIFY(std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) == 0);
-        QCOMPARE(answer(config, query), QStringList({"BA", "LA"}));
+        QVERIFY(renamed(staged, target));
+        QCOMPARE(answer(config, query), secondWords);
 
         // The same inode, rewritten with the first store's bytes.
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QFile source(first.path());
         QVERIFY(source.open(QIODevice::ReadOnly));
-        file.write(source.readAll());
-        file.close();
-        QCOMPARE(answer(config, query), QStringList{"AI"});
+        writeFile(target, source.readAll());
+        QCOMPARE(answer(config, query), firstWords);
+
+        QVERIFY(QFile::remove(target));
+        QVERIFY(QFile::copy(second.path(), target));
+        QCOMPARE(answer(config, query), secondWords);
+
+        // Another folder, holding the first store, renamed in place of the store's folder.
+        QVERIFY(QDir().mkpath(dir.filePath("nouveau")));
+        QVERIFY(QFile::copy(first.path(), dir.filePath("nouveau/") + StoreConfig::fileName()));
+        QVERIFY(renamed(folder, dir.filePath("ancien")));
+        QVERIFY(renamed(dir.filePath("nouveau"), folder));
+        QCOMPARE(answer(config, query), firstWords);
+
+        if (throughLink) {
+            QVERIFY(QFile::link(QFileInfo(second.path()).absolutePath(), dir.filePath("lien2")));
+            QVERIFY(renamed(dir.filePath("lien2"), dir.filePath("lien")));
+            QCOMPARE(answer(config, query), secondWords);
+        }
+    }
+
+    // The file is looked at before each search: any change to it, or to the folders that lead
+    // to it, is seen by the look right after the change, and a look after a change that left
+    // the path naming the same file still sees the next one.
+    void storeFileSeesAChangeAtTheNextLook_data()
+    {
+        QTest::addColumn<Change>("kind");
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<bool>("stillSame");
+        QTest::newRow("written in place") << Change::WrittenInPlace << false << false;
+        QTest::newRow("touched") << Change::Touched << false << false;
+        QTest::newRow("truncated") << Change::Truncated << false << false;
+        QTest::newRow("another file renamed over it") << Change::RenamedOver << false << false;
+        QTest::newRow("deleted") << Change::Deleted << false << false;
+        QTest::newRow("deleted then written again") << Change::DeletedThenRecreated << false << false;
+        QTest::newRow("written through a hard link") << Change::WrittenThroughHardLink << false << false;
+        QTest::newRow("its folder renamed") << Change::FolderRenamed << false << false;
+        QTest::newRow("its folder replaced") << Change::FolderReplaced << false << false;
+        QTest::newRow("the folder above replaced") << Change::OuterFolderReplaced << false << false;
+        QTest::newRow("through a link, written in place") << Change::WrittenInPlace << true << false;
+        QTest::newRow("through a link, its folder replaced") << Change::FolderReplaced << true << false;
+        QTest::newRow("through a link switched to another file") << Change::LinkSwitched << true << false;
+        QTest::newRow("other entries of its folders changed") << Change::OtherEntriesChanged << false << true;
+        QTest::newRow("opened for writing, left untouched") << Change::OpenedForWritingUntouched << false << true;
+        QTest::newRow("its folder replaced by one holding the same file")
+            << Change::FolderReplacedByOneHoldingTheSameFile << false << true;
+    }
+    void storeFileSeesAChangeAtTheNextLook()
+    {
+        QFETCH(Change, kind);
+        QFETCH(bool, throughLink);
+        QFETCH(bool, stillSame);
+        QTemporaryDir dir;
+        const QString root = QFileInfo(dir.path()).canonicalFilePath();
+        const QString path = layOut(root, throughLink);
+        QVERIFY(!path.isEmpty());
+        const StoreFile file(path, path);
+        QVERIFY(file.unchangedAtPath());
+        // A path through a link could be switched unseen: it is compared at each look.
+        QCOMPARE(file.watchedAtPath(), !throughLink);
+        QVERIFY(file.unchangedAtPath());
+
+        change(kind, root, path);
+        QCOMPARE(file.unchangedAtPath(), stillSame);
+        QCOMPARE(file.unchangedAtPath(), stillSame);
+        if (stillSame) {
+            // Still looked after: another file renamed over it is seen at once.
+            writeFile(root + "/staged", "c");
+            QVERIFY(renamed(root + "/staged", path));
+            QVERIFY(!file.unchangedAtPath());
+        }
+    }
+
+    // A file system mounted over a folder of the path hides the file: no file or folder on the
+    // path changed, and yet the next look sees it.
+    void aFileSystemMountedOverItsFolderIsSeen()
+    {
+        QTemporaryDir dir;
+        const QString root = QFileInfo(dir.path()).canonicalFilePath();
+        const QString path = layOut(root, false);
+        QVERIFY(!path.isEmpty());
+        const QByteArray folder = QFile::encodeName(root + "/outer");
+        // The mount is made in a mount namespace of a child process's own: no other process
+        // sees it, and it goes with the child.
+        constexpr int CannotMount = 77;
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            int status = CannotMount;
+            if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) {
+                const StoreFile file(path, path);
+                status = file.unchangedAtPath() && file.watchedAtPath() ? 0 : 2;
+                if (status == 0)
+                    status = ::mount("orlavi-test", folder.constData(), "tmpfs", 0, nullptr) != 0 ? CannotMount
+                                                                                                  : file.unchangedAtPath() ? 1 : 0;
+            }
+            ::_exit(status);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == CannotMount)
+            QSKIP("this process may not mount a file system");
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    // While nothing happens the watch answers alone. A write to the file is a change whatever
+    // the full comparison says (a file written at the same size within the clock's tick keeps
+    // its size and times); after other notices, the comparison decides.
+    void aWriteIsAChangeWhateverTheComparisonSays_data()
+    {
+        QTest::addColumn<Change>("kind");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("written in place") << Change::WrittenInPlace << true;
+        QTest::newRow("written through a hard link") << Change::WrittenThroughHardLink << true;
+        QTest::newRow("truncated") << Change::Truncated << true;
+        QTest::newRow("touched") << Change::Touched << false;
+        QTest::newRow("opened for writing, left untouched") << Change::OpenedForWritingUntouched << false;
+        QTest::newRow("other entries of its folders changed") << Change::OtherEntriesChanged << false;
+    }
+    void aWriteIsAChangeWhateverTheComparisonSays()
+    {
+        QFETCH(Change, kind);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString root = QFileInfo(dir.path()).canonicalFilePath();
+        const QString path = layOut(root, false);
+        QVERIFY(!path.isEmpty());
+        PathWatch watch(QFile::encodeName(path));
+        int comparisons = 0;
+        const auto same = [&] {
+            ++comparisons;
+            return true;
+        };
+        QVERIFY(watch.unchanged(same));
+        QVERIFY(watch.unchanged(same));
+        QCOMPARE(comparisons, 0);
+
+        change(kind, root, path);
+        QCOMPARE(watch.unchanged(same), !written);
+        QCOMPARE(watch.unchanged(same), !written);
+        QCOMPARE(watch.written(), written);
+        if (written)
+            QCOMPARE(comparisons, 0);
+        // The file names, unchanged, the path that holds it at the same place of the layout.
+        if (kind == Change::OtherEntriesChanged)
+            QCOMPARE(comparisons, 0);
     }
 
     // Rows in small letters, with an accent, or of another length than their table's are
