@@ -1120,6 +1120,12 @@ std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)
         for (const char32_t c : query->m_condition->literal)
             query->m_asciiBlock.push_back(char(c));
     }
+    if (query->m_condition->kind == Node::Equal) {
+        const std::u32string &literal = query->m_condition->literal;
+        query->m_equalCapitals = !literal.empty() && std::all_of(literal.begin(), literal.end(), [](char32_t c) { return c >= U'A' && c <= U'Z'; });
+        if (query->m_equalCapitals)
+            query->m_equal.assign(literal.begin(), literal.end());
+    }
     // A lone block has its own way through the bytes, which folds small letters too.
     if (query->m_asciiBlock.empty())
         query->m_plan = planOf(*query->m_condition);
@@ -1131,13 +1137,17 @@ std::unique_ptr<CompiledQuery> CompiledQuery::parse(const QString &text)
 bool CompiledQuery::isEquality() const
 {
     // A query of letter counts never is one.
-    return m_condition && m_condition->kind == Node::Equal;
+    return m_fromText == FromText::Equal || (m_condition && m_condition->kind == Node::Equal);
 }
 
 bool CompiledQuery::isEquality(QString &folded) const
 {
     if (!isEquality())
         return false;
+    if (!m_condition) {
+        folded = QString::fromLatin1(m_equal.data(), qsizetype(m_equal.size()));
+        return true;
+    }
     folded = QString::fromUcs4(m_condition->literal.data(), qsizetype(m_condition->literal.size()));
     return true;
 }
@@ -1146,7 +1156,17 @@ bool CompiledQuery::isEquality(std::u32string_view &folded) const
 {
     if (!isEquality())
         return false;
+    if (!m_condition)
+        makeCondition();
     folded = m_condition->literal;
+    return true;
+}
+
+bool CompiledQuery::equalityCapitals(std::string_view &capitals) const
+{
+    if (!isEquality())
+        return false;
+    capitals = m_equalCapitals ? std::string_view(m_equal) : std::string_view();
     return true;
 }
 
@@ -1351,11 +1371,50 @@ std::unique_ptr<CompiledQuery::Node> drawnCondition(int length, const std::array
     return allOf(std::move(clauses));
 }
 
+// "(mots Like '_<word>') or (mots Like '<word>_')", as the parser reads it.
+std::unique_ptr<CompiledQuery::Node> aroundCondition(QStringView capitals)
+{
+    // Each pattern written once into room for its places.
+    auto behind = leaf(CompiledQuery::Node::Like);
+    auto inFront = leaf(CompiledQuery::Node::Like);
+    behind->pattern.reserve(size_t(capitals.size()) + 1);
+    inFront->pattern.reserve(size_t(capitals.size()) + 1);
+    inFront->pattern.push_back({PatternItem::OneChar, 0, {}});
+    for (const QChar c : capitals) {
+        behind->pattern.push_back({PatternItem::Literal, char32_t(c.unicode()), {}});
+        inFront->pattern.push_back({PatternItem::Literal, char32_t(c.unicode()), {}});
+    }
+    behind->pattern.push_back({PatternItem::OneChar, 0, {}});
+    auto either = leaf(CompiledQuery::Node::Or);
+    either->children.reserve(2);
+    either->children.push_back(std::move(inFront));
+    either->children.push_back(std::move(behind));
+    return either;
+}
+
+std::unique_ptr<CompiledQuery::Node> aroundCondition(std::string_view capitals)
+{
+    return aroundCondition(QString::fromLatin1(capitals.data(), qsizetype(capitals.size())));
+}
+
+// "mots = '<text>'" for a text already folded.
+std::unique_ptr<CompiledQuery::Node> equalCondition(std::string_view folded)
+{
+    auto equal = leaf(CompiledQuery::Node::Equal);
+    equal->literal.assign(folded.begin(), folded.end());
+    return equal;
+}
+
 } // namespace
 
 void CompiledQuery::makeCondition() const
 {
-    m_condition = m_fromCounts == FromCounts::Holding ? holdingCondition(m_counts, m_characters) : drawnCondition(m_length, m_counts);
+    if (m_fromText == FromText::Equal)
+        m_condition = equalCondition(m_equal);
+    else if (m_fromText == FromText::Around)
+        m_condition = aroundCondition(m_around);
+    else
+        m_condition = m_fromCounts == FromCounts::Holding ? holdingCondition(m_counts, m_characters) : drawnCondition(m_length, m_counts);
     m_countsLetters = countsLetters(*m_condition);
     m_countsOnly = countsOnly(*m_condition);
 }
@@ -1396,45 +1455,49 @@ std::unique_ptr<CompiledQuery> CompiledQuery::drawnLetters(int length, const std
 
 std::unique_ptr<CompiledQuery> CompiledQuery::oneCharacterAround(QStringView capitals)
 {
-    // Each pattern written once into room for its places.
-    auto behind = leaf(Node::Like);
-    auto inFront = leaf(Node::Like);
-    behind->pattern.reserve(size_t(capitals.size()) + 1);
-    inFront->pattern.reserve(size_t(capitals.size()) + 1);
-    inFront->pattern.push_back({PatternItem::OneChar, 0, {}});
-    for (const QChar c : capitals) {
-        behind->pattern.push_back({PatternItem::Literal, char32_t(c.unicode()), {}});
-        inFront->pattern.push_back({PatternItem::Literal, char32_t(c.unicode()), {}});
-    }
-    behind->pattern.push_back({PatternItem::OneChar, 0, {}});
-    auto either = leaf(Node::Or);
-    either->children.push_back(std::move(inFront));
-    either->children.push_back(std::move(behind));
-    std::unique_ptr<CompiledQuery> query = built(int(capitals.size()) + 1, std::move(either));
+    const bool plain = std::all_of(capitals.begin(), capitals.end(), [](QChar c) { return c.unicode() >= 'A' && c.unicode() <= 'Z'; });
+    if (!plain)
+        return built(int(capitals.size()) + 1, aroundCondition(capitals));
+    // Capitals A-Z: the condition's tree waits for a word to test.
+    std::unique_ptr<CompiledQuery> query(new CompiledQuery);
+    query->m_length = int(capitals.size()) + 1;
+    query->m_fromText = FromText::Around;
+    query->m_planPending = true;
+    query->m_builtChecks = true;
     // The word's letters, and any one letter more.
-    for (const QChar c : capitals) {
-        if (c.unicode() < 'A' || c.unicode() > 'Z')
-            return query;
-        ++query->m_least[size_t(c.unicode() - 'A')];
+    query->m_around.resize(std::size_t(capitals.size()));
+    for (qsizetype i = 0; i < capitals.size(); ++i) {
+        const char c = char(capitals[i].unicode());
+        query->m_around[std::size_t(i)] = c;
+        ++query->m_least[size_t(c - 'A')];
     }
     query->m_boxKnown = true;
     for (int c = 0; c < 26; ++c)
         query->m_most[size_t(c)] = std::uint8_t(query->m_least[size_t(c)] + 1);
-    for (const QChar c : capitals)
-        query->m_around.push_back(char(c.unicode()));
     return query;
 }
 
 std::unique_ptr<CompiledQuery> CompiledQuery::equalTo(int length, QStringView text)
 {
-    auto equal = leaf(Node::Equal);
-    // Plain ASCII folds one unit at a time; any other text as the parser folds it.
+    // Plain ASCII folds one unit at a time, its tree made when a word is tested; any other
+    // text as the parser folds it.
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; })) {
-        equal->literal.resize(size_t(text.size()));
-        for (qsizetype i = 0; i < text.size(); ++i)
-            equal->literal[size_t(i)] = fold(text.at(i).unicode());
-    } else {
-        equal->literal = foldedUtf32(text);
+        std::unique_ptr<CompiledQuery> query(new CompiledQuery);
+        query->m_length = length;
+        query->m_fromText = FromText::Equal;
+        query->m_planPending = true;
+        query->m_builtChecks = true;
+        query->m_equal.resize(std::size_t(text.size()));
+        bool capitals = !text.isEmpty();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char c = char(fold(text[i].unicode()));
+            query->m_equal[std::size_t(i)] = c;
+            capitals = capitals && c >= 'A' && c <= 'Z';
+        }
+        query->m_equalCapitals = capitals;
+        return query;
     }
+    auto equal = leaf(Node::Equal);
+    equal->literal = foldedUtf32(text);
     return built(length, std::move(equal));
 }

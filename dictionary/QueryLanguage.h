@@ -71,6 +71,9 @@ public:
     const std::string &aroundCapitals() const { return m_around; }
     // The same folded text without a copy, valid while the query lives.
     bool isEquality(std::u32string_view &folded) const;
+    // When the whole condition is one equality, its folded text when that is capitals A-Z
+    // alone (empty otherwise), and true: a row of those bytes meets it, with no test.
+    bool equalityCapitals(std::string_view &capitals) const;
 
     // The sorted letters that a word of this table must have to meet the condition, when the
     // word is regular: wordLength() capitals A-Z, letter case folded. Each key is packed as
@@ -114,6 +117,12 @@ private:
     mutable bool m_planPending = false;
     mutable bool m_builtChecks = false; // a built query's first steps, looked at once per word
     std::string m_around; // a query of one character around these capitals A-Z
+    // A query of one equality or of one character around capitals makes its condition's tree
+    // from its text only when a word is tested: the rows a look-up finds need none.
+    enum class FromText { No, Equal, Around };
+    FromText m_fromText = FromText::No;
+    std::string m_equal;          // an equality's folded text, when it is ASCII
+    bool m_equalCapitals = false; // and that text is capitals A-Z alone
     // A query built from letters knows the one box of letter counts that bounds its regular
     // words: each capital c from m_least[c] to m_most[c] times (no word when the box holds none).
     bool m_boxKnown = false;

@@ -366,6 +366,53 @@ bool isCapitals(std::string_view row, int length)
 }
 } // namespace
 
+namespace {
+
+constexpr std::size_t CapitalPairs = 26 * 26;
+
+// Where the places of each pair of capitals start among `count` places in their order, the
+// pair of a row given by `pairOf`; the last entry is `count`.
+template <typename PairOf>
+std::vector<std::uint32_t> pairStarts(std::size_t count, PairOf pairOf)
+{
+    std::vector<std::uint32_t> starts(CapitalPairs + 1);
+    std::size_t k = 0;
+    for (std::size_t pair = 0; pair <= CapitalPairs; ++pair) {
+        while (k < count && pairOf(k) < pair)
+            ++k;
+        starts[pair] = std::uint32_t(k);
+    }
+    return starts;
+}
+
+std::size_t pairIndex(char major, char minor)
+{
+    return std::size_t(major - 'A') * 26 + std::size_t(minor - 'A');
+}
+
+// Whether the first `n` bytes of `row` come before `key` (n bytes).
+bool headBelow(const char *row, const char *key, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        if (row[i] != key[i])
+            return static_cast<unsigned char>(row[i]) < static_cast<unsigned char>(key[i]);
+    }
+    return false;
+}
+
+// Whether the last `n` bytes of a row ending at `rowEnd`, read from the end, come before
+// those of `key` (n bytes) read so.
+bool tailBelow(const char *rowEnd, const char *key, std::size_t n)
+{
+    for (std::size_t i = 1; i <= n; ++i) {
+        if (rowEnd[-std::ptrdiff_t(i)] != key[n - i])
+            return static_cast<unsigned char>(rowEnd[-std::ptrdiff_t(i)]) < static_cast<unsigned char>(key[n - i]);
+    }
+    return false;
+}
+
+} // namespace
+
 void StoreTable::sortRows() const
 {
     // One pass: the rows with a byte other than a capital, those that are not `length`
@@ -390,6 +437,13 @@ void StoreTable::sortRows() const
     m_notPlain.shrink_to_fit();
     m_capitalsInOrder = inOrder;
     m_rowsOfLength = ofLength;
+    if (inOrder && m_notCapitals.empty() && m_length >= 2) {
+        // Every row is `length` capitals in order: where each pair of first capitals starts.
+        m_forwardStarts = pairStarts(size(), [&](std::size_t k) {
+            const char *r = m_bytes.data() + k * std::size_t(m_length);
+            return pairIndex(r[0], r[1]);
+        });
+    }
     if (inOrder)
         return;
     for (std::size_t i = 0; i < size(); ++i) {
@@ -403,6 +457,36 @@ bool StoreTable::everyRowCapitals() const
 {
     std::call_once(m_rowsSorted, [this] { sortRows(); });
     return m_notCapitals.empty();
+}
+
+bool StoreTable::rangeEqualTo(std::string_view capitals, std::size_t &first, std::size_t &last) const
+{
+    std::call_once(m_rowsSorted, [this] { sortRows(); });
+    if (!m_capitalsInOrder || !m_notCapitals.empty() || m_length < 2)
+        return false;
+    first = last = 0;
+    if (capitals.size() != std::size_t(m_length) || !std::all_of(capitals.begin(), capitals.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        return true; // no row of capitals is another text
+    // Every row is `length` bytes: row k starts at k * length. The word is searched among the
+    // rows of its first two capitals, which the bytes past them tell apart.
+    const std::size_t n = capitals.size();
+    const char *bytes = m_bytes.data();
+    const char *key = capitals.data();
+    const std::size_t pair = pairIndex(key[0], key[1]);
+    std::size_t low = m_forwardStarts[pair], high = m_forwardStarts[pair + 1];
+    const std::size_t pairEnd = high;
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (headBelow(bytes + mid * n + 2, key + 2, n - 2))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    last = low;
+    while (last < pairEnd && std::memcmp(bytes + last * n, key, n) == 0)
+        ++last;
+    first = low;
+    return true;
 }
 
 bool StoreTable::capitalsInByteOrder() const
@@ -483,34 +567,97 @@ void StoreTable::sortRowsBothWays() const
                 m_forward.push_back(std::uint32_t(i));
         }
     }
-    if (m_capitalsInOrder && m_notCapitals.empty()) {
+    const bool everyRow = m_capitalsInOrder && m_notCapitals.empty();
+    if (everyRow) {
         m_backward.resize(size());
         std::iota(m_backward.begin(), m_backward.end(), std::uint32_t(0));
     } else {
         m_backward = m_capitalsInOrder ? m_forward : m_capitalRows;
     }
     std::stable_sort(m_backward.begin(), m_backward.end(), [this](std::uint32_t a, std::uint32_t b) { return reversedLess(row(a), row(b)); });
+    if (m_length < 2)
+        return;
+    const std::vector<std::uint32_t> &inOrder = m_capitalsInOrder ? m_forward : m_capitalRows;
+    if (!everyRow)
+        m_forwardStarts = pairStarts(everyRow ? size() : inOrder.size(), [&](std::size_t k) {
+        const std::string_view r = row(everyRow ? k : inOrder[k]);
+        return pairIndex(r[0], r[1]);
+    });
+    m_backwardStarts = pairStarts(m_backward.size(), [&](std::size_t k) {
+        const std::string_view r = row(m_backward[k]);
+        return pairIndex(r[r.size() - 1], r[r.size() - 2]);
+    });
 }
 
 std::vector<std::uint32_t> StoreTable::rowsAround(std::string_view capitals) const
 {
     std::call_once(m_sortedBothWays, [this] { sortRowsBothWays(); });
-    std::vector<std::uint32_t> found = m_notCapitals;
-    if (capitals.size() + 1 == std::size_t(m_length)) {
-        // The rows with the capitals first follow one another in byte order, and those with the
-        // capitals last in the order of the reversed bytes.
-        const bool everyRow = m_capitalsInOrder && m_notCapitals.empty();
-        const std::vector<std::uint32_t> &inOrder = m_capitalsInOrder ? m_forward : m_capitalRows;
-        const std::size_t end = everyRow ? size() : inOrder.size();
-        const auto forward = [&](std::size_t k) { return row(everyRow ? k : inOrder[k]); };
-        std::size_t low = firstNotBelow(end, capitals, forward);
-        for (; low < end && forward(low).substr(0, capitals.size()) == capitals; ++low)
-            found.push_back(everyRow ? std::uint32_t(low) : inOrder[low]);
-        const auto first = std::partition_point(m_backward.begin(), m_backward.end(),
-                                                [&](std::uint32_t r) { return reversedLess(row(r), capitals); });
-        for (auto r = first; r != m_backward.end() && row(*r).substr(1) == capitals; ++r)
-            found.push_back(*r);
+    const std::size_t n = capitals.size();
+    const bool searched = n + 1 == std::size_t(m_length) && n >= 1
+        && std::all_of(capitals.begin(), capitals.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    // The rows with the capitals first follow one another in byte order, and those with the
+    // capitals last in the order of the reversed bytes: each searched among the rows of its
+    // pair of capitals.
+    const bool everyRow = m_capitalsInOrder && m_notCapitals.empty();
+    const std::vector<std::uint32_t> &inOrder = m_capitalsInOrder ? m_forward : m_capitalRows;
+    std::size_t firstAfter = 0, lastAfter = 0, firstBefore = 0, lastBefore = 0;
+    if (searched) {
+        const char *key = capitals.data();
+        // One capital typed: the rows of every pair it begins (ends).
+        const std::size_t headPair = n >= 2 ? pairIndex(key[0], key[1]) : pairIndex(key[0], 'A');
+        const std::size_t tailPair = n >= 2 ? pairIndex(key[n - 1], key[n - 2]) : pairIndex(key[0], 'A');
+        const std::size_t span = n >= 2 ? 1 : 26;
+        // The rows of one pair share its two capitals: the rest of them is compared.
+        const std::size_t shared = n >= 2 ? 2 : 1;
+        const auto forward = [&](std::size_t k) { return row(everyRow ? k : inOrder[k]).data(); };
+        std::size_t low = m_forwardStarts[headPair], high = m_forwardStarts[headPair + span];
+        while (low < high) {
+            const std::size_t mid = low + (high - low) / 2;
+            if (headBelow(forward(mid) + shared, key + shared, n - shared))
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        firstAfter = lastAfter = low;
+        const std::size_t pairEnd = m_forwardStarts[headPair + span];
+        while (lastAfter < pairEnd && std::memcmp(forward(lastAfter), key, n) == 0)
+            ++lastAfter;
+        const auto backwardEnd = [&](std::size_t k) {
+            const std::string_view r = row(m_backward[k]);
+            return r.data() + r.size();
+        };
+        low = m_backwardStarts[tailPair];
+        high = m_backwardStarts[tailPair + span];
+        while (low < high) {
+            const std::size_t mid = low + (high - low) / 2;
+            if (tailBelow(backwardEnd(mid) - shared, key, n - shared))
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        firstBefore = lastBefore = low;
+        const std::size_t tailEnd = m_backwardStarts[tailPair + span];
+        while (lastBefore < tailEnd && std::memcmp(backwardEnd(lastBefore) - n, key, n) == 0)
+            ++lastBefore;
     }
+    std::vector<std::uint32_t> found;
+    found.reserve(m_notCapitals.size() + (lastAfter - firstAfter) + (lastBefore - firstBefore));
+    if (everyRow) {
+        // Rows in byte order that end alike stand in the order of their first capital, that
+        // is in store order: the two kinds are merged, a row found both ways taken once.
+        std::size_t after = firstAfter, before = firstBefore;
+        while (after < lastAfter || before < lastBefore) {
+            const bool takeAfter = before == lastBefore || (after < lastAfter && after <= m_backward[before]);
+            const std::uint32_t next = takeAfter ? std::uint32_t(after++) : m_backward[before++];
+            if (found.empty() || found.back() != next)
+                found.push_back(next);
+        }
+        return found;
+    }
+    found.insert(found.end(), m_notCapitals.begin(), m_notCapitals.end());
+    for (std::size_t k = firstAfter; k < lastAfter; ++k)
+        found.push_back(everyRow ? std::uint32_t(k) : inOrder[k]);
+    found.insert(found.end(), m_backward.begin() + std::ptrdiff_t(firstBefore), m_backward.begin() + std::ptrdiff_t(lastBefore));
     // A row of one capital repeated is found both ways.
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -541,7 +688,8 @@ std::size_t StoreTable::memoryUsed() const
 {
     return m_bytes.capacity() + m_ends.capacity() * sizeof(std::uint32_t) + m_keys.capacity() * sizeof(std::uint64_t)
         + (m_keyed.capacity() + m_irregular.capacity() + m_capitalRows.capacity() + m_notCapitals.capacity()
-           + m_notPlain.capacity() + m_pairStarts.capacity() + m_forward.capacity() + m_backward.capacity() + m_letters.capacity())
+           + m_notPlain.capacity() + m_pairStarts.capacity() + m_forward.capacity() + m_backward.capacity() + m_letters.capacity()
+           + m_forwardStarts.capacity() + m_backwardStarts.capacity())
         * sizeof(std::uint32_t)
         + m_irregularRow.capacity() / 8;
 }

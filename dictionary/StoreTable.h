@@ -64,6 +64,22 @@ public:
     // whose rows of capitals stand in byte order (as the builder writes them) is searched as
     // it is; another gets an index of those rows in byte order on first use.
     std::vector<std::uint32_t> rowsEqualTo(std::string_view capitals) const;
+    // The same rows without a list when they stand one after the other, as they do when every
+    // row is `length` capitals in byte order: rows `first` to `last` - 1, and true. False when
+    // rowsEqualTo() is to be asked.
+    bool rangeEqualTo(std::string_view capitals, std::size_t &first, std::size_t &last) const;
+    // Whether the row is `length` capitals A-Z: such a row found by rowsEqualTo() or
+    // rowsAround() is what it was looked up for.
+    bool isCapitalsRow(std::size_t i) const
+    {
+        const std::string_view r = row(i);
+        if (int(r.size()) != m_length)
+            return false;
+        unsigned char outside = 0; // non-zero once a byte is not a capital A-Z
+        for (const char c : r)
+            outside |= static_cast<unsigned char>(static_cast<unsigned char>(c - 'A') > 'Z' - 'A');
+        return outside == 0;
+    }
 
     // The rows of `length` capitals that are `capitals` (`length` - 1 capitals A-Z) with one
     // capital more before or after them, and every row that is not `length` capitals, in store
@@ -104,6 +120,10 @@ private:
     mutable std::once_flag m_sortedBothWays;
     mutable std::vector<std::uint32_t> m_forward;  // the rows of capitals in store order, when other rows stand between them
     mutable std::vector<std::uint32_t> m_backward; // and in the order of their reversed bytes
+    // Where the rows of each first two capitals start in byte order, and those of each last
+    // two in the reversed order (26 * last + last but one), so that a search looks at one of them.
+    mutable std::vector<std::uint32_t> m_forwardStarts;
+    mutable std::vector<std::uint32_t> m_backwardStarts;
 
     mutable std::once_flag m_lettersKept;
     mutable std::vector<std::uint32_t> m_letters; // the letters of each row

@@ -399,20 +399,25 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
     : m_table(std::move(table))
     , m_query(std::move(query))
 {
-    // An equality is looked up among the rows as they are, without the index by letters.
-    std::u32string_view equal;
-    if (m_query->isEquality(equal)) {
-        char capitals[WordLengths::Longest];
-        std::size_t n = 0;
-        for (; n < equal.size() && int(n) < m_table->length() && equal[n] >= U'A' && equal[n] <= U'Z'; ++n)
-            capitals[n] = char(equal[n]);
-        const bool plain = n == equal.size() && int(n) == m_table->length();
-        m_rows = m_table->rowsEqualTo(plain ? std::string_view(capitals, size_t(n)) : std::string_view());
+    // An equality is looked up among the rows as they are, without the index by letters; the
+    // rows of capitals it finds are the word itself, and so are those found around a word.
+    std::string_view equal;
+    if (m_query->equalityCapitals(equal)) {
+        const std::string_view capitals = int(equal.size()) == m_table->length() ? equal : std::string_view();
+        m_lookUpDecides = true;
+        if (m_table->rangeEqualTo(capitals, m_at, m_end)) {
+            m_contiguous = true;
+            m_lookUpDecidesAll = true;
+        } else {
+            m_rows = m_table->rowsEqualTo(capitals);
+        }
         return;
     }
     // One character around a word of capitals: its rows found among the rows in order.
     if (!m_query->aroundCapitals().empty()) {
         m_rows = m_table->rowsAround(m_query->aroundCapitals());
+        m_lookUpDecides = true;
+        m_lookUpDecidesAll = m_table->everyRowCapitals();
         return;
     }
     // Each key is a search of the index: past a sixteenth of the rows, reading them all is cheaper.
@@ -429,6 +434,8 @@ WordStore::Answer::Answer(std::shared_ptr<const StoreTable> table, std::unique_p
         m_byLetters = true;
     } else {
         m_everyRow = true;
+        m_contiguous = true;
+        m_end = m_table->size();
     }
 }
 
@@ -436,7 +443,11 @@ WordStore::Answer::Answer(Answer &&other) noexcept
     : m_statement(std::move(other.m_statement))
     , m_table(std::move(other.m_table))
     , m_rows(std::move(other.m_rows))
+    , m_contiguous(other.m_contiguous)
+    , m_end(other.m_end)
     , m_everyRow(other.m_everyRow)
+    , m_lookUpDecides(other.m_lookUpDecides)
+    , m_lookUpDecidesAll(other.m_lookUpDecidesAll)
     , m_keysDecide(other.m_keysDecide)
     , m_keysDecideAll(other.m_keysDecideAll)
     , m_byLetters(other.m_byLetters)
@@ -456,7 +467,11 @@ WordStore::Answer &WordStore::Answer::operator=(Answer &&other) noexcept
         m_statement = std::move(other.m_statement);
         m_table = std::move(other.m_table);
         m_rows = std::move(other.m_rows);
+        m_contiguous = other.m_contiguous;
+        m_end = other.m_end;
         m_everyRow = other.m_everyRow;
+        m_lookUpDecides = other.m_lookUpDecides;
+        m_lookUpDecidesAll = other.m_lookUpDecidesAll;
         m_keysDecide = other.m_keysDecide;
         m_keysDecideAll = other.m_keysDecideAll;
         m_byLetters = other.m_byLetters;
@@ -498,14 +513,14 @@ void WordStore::Answer::refuseRowThatIsNoWord(int type, const char *text, int si
 
 bool WordStore::Answer::advanceInMemory()
 {
-    const std::size_t end = m_everyRow ? m_table->size() : m_rows.size();
+    const std::size_t end = m_contiguous ? m_end : m_rows.size();
     while (m_at < end) {
-        const std::size_t at = m_everyRow ? m_at : m_rows[m_at];
+        const std::size_t at = m_contiguous ? m_at : m_rows[m_at];
         const std::string_view row = m_table->row(at);
         ++m_at;
         const bool met = m_byLetters ? m_query->matches(row.data(), int(row.size()), m_table->letters(at))
                                      : (m_keysDecide && (m_keysDecideAll || m_table->isRegular(at))) || (m_blockDecides && m_table->isPlain(at))
-                || m_query->matches(row.data(), int(row.size()));
+                || (m_lookUpDecides && (m_lookUpDecidesAll || m_table->isCapitalsRow(at))) || m_query->matches(row.data(), int(row.size()));
         if (met) {
             m_pending = row;
             m_hasPending = true;

@@ -52,7 +52,11 @@ public:
         bool hasRow();
         // The most words the answer can still give when its rows were looked up (an index or
         // a look-up found them), 0 when it is not known: room to reserve.
-        std::size_t rowsAtMost() const { return m_table && !m_everyRow && m_rows.size() > m_at ? m_rows.size() - m_at : 0; }
+        std::size_t rowsAtMost() const
+        {
+            const std::size_t end = m_contiguous ? m_end : m_rows.size();
+            return m_table && !m_everyRow && end > m_at ? end - m_at : 0;
+        }
         void close();
 
     private:
@@ -67,8 +71,12 @@ public:
 
         Sqlite::Statement m_statement;
         std::shared_ptr<const StoreTable> m_table; // when answered from memory
-        std::vector<std::uint32_t> m_rows;         // the rows to test, unless every row is
-        bool m_everyRow = false;
+        std::vector<std::uint32_t> m_rows;         // the rows to test, unless they stand one after the other
+        bool m_contiguous = false; // the rows to test are the table's rows m_at to m_end - 1
+        std::size_t m_end = 0;
+        bool m_everyRow = false;   // and they are every row
+        bool m_lookUpDecides = false;    // a found row of the table's length in capitals meets the query
+        bool m_lookUpDecidesAll = false; // and every row of the table is one
         bool m_keysDecide = false; // the regular rows found through the keys need no test
         bool m_keysDecideAll = false; // and every row found is regular
         bool m_byLetters = false;  // the rows were found by their letters, which the test reuses

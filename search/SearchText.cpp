@@ -41,10 +41,24 @@ QString trimSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
+namespace {
+// Whether every character is ASCII and none an apostrophe, in one pass.
+bool isAsciiWithoutApostrophe(QStringView text)
+{
+    char16_t high = 0;
+    bool apostrophe = false;
+    for (const QChar c : text) {
+        high |= c.unicode();
+        apostrophe = apostrophe || c.unicode() == u'\'';
+    }
+    return high < 0x80 && !apostrophe;
+}
+} // namespace
+
 QString clean(const QString &text)
 {
     // The common input, ASCII without an apostrophe or outer spaces, is kept as it is.
-    if (isAscii(text) && !text.contains(QLatin1Char('\''))) {
+    if (isAsciiWithoutApostrophe(text)) {
         if (text.isEmpty() || (text.front() != QLatin1Char(' ') && text.back() != QLatin1Char(' ')))
             return text;
         return trimSpaces(text);

@@ -5,6 +5,8 @@
 #include "dictionary/WordStore.h"
 #include "search/ResultPane.h"
 
+#include <algorithm>
+
 QString WordCheck::queryText(const QString &cleaned)
 {
     return QStringLiteral("Select * FROM tab") + QString::number(cleaned.size()) + QStringLiteral(" WHERE mots = '") + cleaned
@@ -13,15 +15,20 @@ QString WordCheck::queryText(const QString &cleaned)
 
 QString WordCheck::refusal(const QString &text)
 {
-    if (text.contains(QLatin1Char('?')))
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char('?'); }))
         return QStringLiteral("La vérification de mot est impossible avec un joker");
     return QString();
 }
 
 bool WordCheck::isWord(const QString &text) const
 {
+    return refusal(text).isEmpty() && lookUp(text);
+}
+
+bool WordCheck::lookUp(const QString &text) const
+{
     // A folded œ or æ can make the text longer than any word: no table to ask.
-    if (!refusal(text).isEmpty() || text.size() > WordLengths::Longest)
+    if (text.size() > WordLengths::Longest)
         return false;
     WordStore store(m_store);
     store.open();
@@ -36,9 +43,14 @@ bool WordCheck::isWord(const QString &text) const
     return found;
 }
 
+QString WordCheck::line(bool isWord)
+{
+    return isWord ? QStringLiteral("   mot valable") : QStringLiteral("mot non valide");
+}
+
 QStringList WordCheck::lines(const QString &, bool isWord)
 {
-    return {isWord ? QStringLiteral("   mot valable") : QStringLiteral("mot non valide")};
+    return {line(isWord)};
 }
 
 SearchOutcome WordCheck::run(const QString &input, ResultPane &pane) const
@@ -54,8 +66,7 @@ SearchOutcome WordCheck::run(const QString &input, ResultPane &pane) const
     outcome.message = refusal(text);
     if (!outcome.message.isEmpty())
         return outcome;
-    outcome.isWord = isWord(text);
-    for (const QString &line : lines(text, outcome.isWord))
-        pane.addLine(line);
+    outcome.isWord = lookUp(text);
+    pane.addLine(line(outcome.isWord));
     return outcome;
 }

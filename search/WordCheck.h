@@ -29,5 +29,10 @@ public:
     static QString queryText(const QString &cleaned);
 
 private:
+    // isWord() of a text that refusal() let through.
+    bool lookUp(const QString &text) const;
+    // The one line of lines().
+    static QString line(bool isWord);
+
     StoreConfig m_store;
 };

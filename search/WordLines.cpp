@@ -1,6 +1,7 @@
 #include "search/WordLines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace WordLines {
@@ -62,13 +63,23 @@ int Listing::wordsShown(qsizetype kept) const
     }
     if (i == end)
         return rising;
-    // Word numbers are places in a list of words: a flag for each.
+    // Word numbers are places in a list of words: a flag for each, those of the first words
+    // in a few words of bits.
+    constexpr std::size_t FewWords = 256;
+    std::uint64_t few[FewWords / 64] = {};
     std::vector<bool> shown;
     int count = 0;
     for (qsizetype i = 0; i < kept && i < wordOf.size(); ++i) {
         const qsizetype word = wordOf.at(i);
         if (word < 0)
             continue;
+        if (std::size_t(word) < FewWords) {
+            std::uint64_t &bits = few[std::size_t(word) / 64];
+            const std::uint64_t bit = std::uint64_t(1) << (std::size_t(word) % 64);
+            count += (bits & bit) == 0;
+            bits |= bit;
+            continue;
+        }
         if (size_t(word) >= shown.size())
             shown.resize(size_t(word) + 1 + shown.size());
         if (!shown[size_t(word)]) {

@@ -11,6 +11,7 @@
 #include "search/TypedLetters.h"
 #include "search/WordCheck.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/RawStore.h"
 
 #include <QtTest>
 
@@ -47,7 +48,8 @@ struct BothForms
 BothForms bothForms(const QString &search, const QString &input, int n)
 {
     TypedLetters letters;
-    if (!TypedLetters::read(input, letters))
+    // A word checked may hold any character.
+    if (!TypedLetters::read(input, letters) && search != QLatin1String("verifier"))
         qFatal("not letters and jokers");
     if (search == QLatin1String("anagrammes"))
         return {CompiledQuery::holdingLetters(letters.size, letters.counts, letters.questionMarks), AnagramSearch::queryText(input)};
@@ -117,6 +119,35 @@ private slots:
         QCOMPARE(wordsOf(byEngine, bothForms(search, input, n).built), expected);
         if (search != QLatin1String("verifier") && !input.startsWith(QLatin1String("zz")))
             QVERIFY(!expected.isEmpty());
+    }
+
+    // Rows the builder never writes (small letters, an accent, other lengths, a row twice,
+    // rows out of byte order): what a built query finds from memory is what the engine finds
+    // for its text.
+    void builtQueriesOnRowsOfEveryKind_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("pivots") << "pivots" << "chie" << QStringList{"chien", "CHIEN", "ACHIE", "CHIEN", "CHIEA"};
+        QTest::newRow("pivots, a row of small letters and capitals") << "pivots" << "hine" << QStringList{"ChInE"};
+        QTest::newRow("pivots, none") << "pivots" << "zzzz" << QStringList{};
+        QTest::newRow("word check") << "verifier" << "chien" << QStringList{"chien", "CHIEN", "CHIEN"};
+        QTest::newRow("word check in capitals") << "verifier" << "CHINE" << QStringList{"ChInE"};
+        QTest::newRow("word check with an accent") << "verifier" << "chièn" << QStringList{"Chièn"};
+        QTest::newRow("word check, no word") << "verifier" << "achif" << QStringList{};
+    }
+    void builtQueriesOnRowsOfEveryKind()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, input);
+        QFETCH(QStringList, expected);
+        static QTemporaryDir dir;
+        static const StoreConfig store = writeRawStore(
+            dir.filePath("lignes.db"), {{5, {"NICHE", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "HIC", "CHIEN", "ACHIE", "CHIEN", "CHIEA"}}});
+        QCOMPARE(wordsOf(answeredByEngine(store), CompiledQuery::parse(bothForms(search, input, 0).text)), expected);
+        QCOMPARE(wordsOf(store, bothForms(search, input, 0).built), expected);
+        QCOMPARE(wordsOf(answeredByEngine(store), bothForms(search, input, 0).built), expected);
     }
 
     // The builder writes each table in the order of its list: rows out of byte order are

@@ -1,6 +1,7 @@
 #include "search/MemoryResultPane.h"
 #include "search/PivotSearch.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/RawStore.h"
 #include "tests/support/SearchTestSupport.h"
 
 #include <QtTest>
@@ -79,6 +80,43 @@ private slots:
         SearchTest::checkListed(outcome, pane, cleaned, lines, count);
         QCOMPARE(pane.fontSize(), 12);
         QVERIFY(pane.workList().isEmpty());
+    }
+
+    // Rows the builder never writes, in a table of their own: the lines of words of capitals
+    // (out of order, one row twice) and of a table with other rows, found from memory as the
+    // engine finds them.
+    void linesOfRowsTheBuilderNeverWrites_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("count"); // empty: hidden
+        QTest::newRow("capitals out of order, a row twice")
+            << QStringList{"TRAT", "RATS", "ARAT", "RATS", "RATE"} << "rat"
+            << QStringList{"    pivots ", "---(derriere)---", "    RAT-E", "    RAT-S", "    RAT-S", "----(devant)----", "  A-RAT", "  T-RAT"}
+            << "4 mots";
+        QTest::newRow("a row twice in both sections")
+            << QStringList{"AAA", "AAA"} << "aa"
+            << QStringList{"    pivots ", "---(derriere)---", "    AA-A", "    AA-A", "----(devant)----", "  A-AA", "  A-AA"} << "1 mot";
+        QTest::newRow("a row of small letters is in no section, one with an accent is")
+            << QStringList{"RATS", "rate", "ARAT", "\u00c9RAT"} << "rat"
+            << QStringList{"    pivots ", "---(derriere)---", "    RAT-S", "----(devant)----", "  A-RAT", "  \u00c9-RAT"} << "3 mots";
+        QTest::newRow("rows of small letters alone")
+            << QStringList{"rats", "arat"} << "rat" << QStringList{"    pivots ", "---(derriere)---", "----(devant)----", "(aucune solution)"} << "";
+    }
+    void linesOfRowsTheBuilderNeverWrites()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, input);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, count);
+        QTemporaryDir dir;
+        const StoreConfig store = writeRawStore(dir.filePath("lignes.db"), {{int(input.size()) + 1, rows}});
+        for (const StoreConfig &config : {store, answeredByEngine(store)}) {
+            MemoryResultPane pane;
+            const SearchOutcome outcome = PivotSearch(config).run(input, pane);
+            SearchTest::checkListed(outcome, pane, input, lines, count);
+        }
     }
 
     void refusals_data()

@@ -147,25 +147,65 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("rows");
         QTest::addColumn<QByteArray>("word");
         QTest::addColumn<Rows>("expected");
-        QTest::newRow("in byte order") << QList<QByteArray>{"AVEC", "RATE", "RATS", "TRAT", "ZRAT"} << QByteArray("RAT") << Rows{1, 2, 3, 4};
-        QTest::newRow("out of byte order") << QList<QByteArray>{"ZRAT", "RATS", "AVEC", "RATE", "TRAT"} << QByteArray("RAT") << Rows{0, 1, 3, 4};
+        QTest::addColumn<int>("length");
+        QTest::newRow("in byte order") << QList<QByteArray>{"AVEC", "RATE", "RATS", "TRAT", "ZRAT"} << QByteArray("RAT") << Rows{1, 2, 3, 4} << 4;
+        QTest::newRow("out of byte order") << QList<QByteArray>{"ZRAT", "RATS", "AVEC", "RATE", "TRAT"} << QByteArray("RAT") << Rows{0, 1, 3, 4} << 4;
         QTest::newRow("rows not of capitals all given")
-            << QList<QByteArray>{"ARAT", "rats", "RAT", "CHIEN", "RATE", "\xc3\x89RAT"} << QByteArray("RAT") << Rows{0, 1, 2, 3, 4, 5};
-        QTest::newRow("a row found both ways once") << QList<QByteArray>{"AAAA", "AAAB", "BAAA"} << QByteArray("AAA") << Rows{0, 1, 2};
+            << QList<QByteArray>{"ARAT", "rats", "RAT", "CHIEN", "RATE", "\xc3\x89RAT"} << QByteArray("RAT") << Rows{0, 1, 2, 3, 4, 5} << 4;
+        QTest::newRow("a row found both ways once") << QList<QByteArray>{"AAAA", "AAAB", "BAAA"} << QByteArray("AAA") << Rows{0, 1, 2} << 4;
         QTest::newRow("first and last rows of either order")
-            << QList<QByteArray>{"AZZZ", "ZZZA", "ZZZZ", "BCDE"} << QByteArray("ZZZ") << Rows{0, 1, 2};
-        QTest::newRow("no row") << QList<QByteArray>{"CHAT", "ARBE"} << QByteArray("RAT") << Rows{};
-        QTest::newRow("a word of another length") << QList<QByteArray>{"RATE", "RATS"} << QByteArray("RA") << Rows{};
+            << QList<QByteArray>{"AZZZ", "ZZZA", "ZZZZ", "BCDE"} << QByteArray("ZZZ") << Rows{0, 1, 2} << 4;
+        QTest::newRow("no row") << QList<QByteArray>{"CHAT", "ARBE"} << QByteArray("RAT") << Rows{} << 4;
+        QTest::newRow("one capital, first or last")
+            << QList<QByteArray>{"AB", "BA", "AA", "CD", "AC", "Ab"} << QByteArray("A") << Rows{0, 1, 2, 4, 5} << 2;
+        QTest::newRow("one capital, in byte order") << QList<QByteArray>{"AA", "AB", "BA", "CA", "CZ"} << QByteArray("A") << Rows{0, 1, 2, 3} << 2;
+        QTest::newRow("one capital, the last of the table") << QList<QByteArray>{"ZA", "BC", "AZ", "ZZ"} << QByteArray("Z") << Rows{0, 2, 3} << 2;
+        QTest::newRow("a word of another length") << QList<QByteArray>{"RATE", "RATS"} << QByteArray("RA") << Rows{} << 4;
     }
     void rowsAroundAWord()
     {
         QFETCH(QList<QByteArray>, rows);
         QFETCH(QByteArray, word);
         QFETCH(Rows, expected);
-        StoreTable table(4);
+        QFETCH(int, length);
+        StoreTable table(length);
         for (const QByteArray &row : rows)
             table.append(row.constData(), int(row.size()));
         QCOMPARE(table.rowsAround(std::string_view(word.constData(), std::size_t(word.size()))), expected);
+    }
+
+    // An exact look-up among rows of capitals in byte order, the same row twice among them:
+    // the rows as one range of the table, the same as the list of them.
+    void rowsEqualToAWord_data()
+    {
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<Rows>("expected");
+        QTest::newRow("first row") << QByteArray("ABAT") << Rows{0};
+        QTest::newRow("last row") << QByteArray("ZOOS") << Rows{6};
+        QTest::newRow("a row twice") << QByteArray("RATE") << Rows{3, 4};
+        QTest::newRow("the last row of its first two capitals") << QByteArray("RAZE") << Rows{5};
+        QTest::newRow("between two rows") << QByteArray("RATA") << Rows{};
+        QTest::newRow("before every row") << QByteArray("AAAA") << Rows{};
+        QTest::newRow("after every row") << QByteArray("ZZZZ") << Rows{};
+        QTest::newRow("no row of its first two capitals") << QByteArray("MAIS") << Rows{};
+        QTest::newRow("not capitals") << QByteArray("rate") << Rows{};
+        QTest::newRow("another length") << QByteArray("RAT") << Rows{};
+    }
+    void rowsEqualToAWord()
+    {
+        QFETCH(QByteArray, word);
+        QFETCH(Rows, expected);
+        StoreTable table(4);
+        for (const char *row : {"ABAT", "ABBE", "PRIS", "RATE", "RATE", "RAZE", "ZOOS"})
+            table.append(row, 4);
+        const std::string_view capitals(word.constData(), std::size_t(word.size()));
+        std::size_t first = 99, last = 99;
+        QVERIFY(table.rangeEqualTo(capitals, first, last));
+        Rows range;
+        for (std::size_t r = first; r < last; ++r)
+            range.push_back(std::uint32_t(r));
+        QCOMPARE(range, expected);
+        QCOMPARE(table.rowsEqualTo(capitals), expected);
     }
 
     // The rows filed under a key, with the place where the look-up of the key before left off

@@ -32,6 +32,31 @@ private slots:
         QCOMPARE(numbers.of(QStringLiteral("-")), qsizetype(words));
     }
 
+    // Each word counted once among the kept lines, whatever its number: those of the first
+    // words and those far past them, headers never.
+    void wordsShownCountsEachNumberOnce_data()
+    {
+        QTest::addColumn<QList<qsizetype>>("numbers"); // one a line, -1 for a header
+        QTest::addColumn<qsizetype>("kept");
+        QTest::addColumn<int>("words");
+        QTest::newRow("headers only") << QList<qsizetype>{-1, -1} << qsizetype(2) << 0;
+        QTest::newRow("a word in two sections") << QList<qsizetype>{-1, 0, 1, -1, 0} << qsizetype(5) << 2;
+        QTest::newRow("the last lines not kept") << QList<qsizetype>{-1, 0, 1, -1, 2} << qsizetype(3) << 2;
+        QTest::newRow("numbers around 63, 64, 255 and 256")
+            << QList<qsizetype>{63, 64, 255, 256, 64, 256, 63, 255, 257} << qsizetype(9) << 5;
+        QTest::newRow("far numbers twice") << QList<qsizetype>{5000, 4000, 5000, 1, 4000} << qsizetype(5) << 3;
+    }
+    void wordsShownCountsEachNumberOnce()
+    {
+        QFETCH(QList<qsizetype>, numbers);
+        QFETCH(qsizetype, kept);
+        QFETCH(int, words);
+        WordLines::Listing listing;
+        for (const qsizetype number : numbers)
+            listing.add(u"-", number);
+        QCOMPARE(listing.wordsShown(kept), words);
+    }
+
     void paneTakesLinesUntilFull_data()
     {
         QTest::addColumn<QStringList>("before");

@@ -6,6 +6,7 @@
 #include "dictionary/WordLengths.h"
 #include "dictionary/WordStore.h"
 #include "tests/support/FixtureStore.h"
+#include "tests/support/RawStore.h"
 #include "tools/StoreBuilder.h"
 
 #include <QCryptographicHash>
@@ -669,19 +670,9 @@ private slots:
     {
         QFETCH(QString, query);
         static QTemporaryDir dir;
-        const QString path = dir.filePath("lignes.db");
-        if (!QFile::exists(path)) {
-            Sqlite::Connection db = Sqlite::Connection::open(QFile::encodeName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-            QCOMPARE(StoreKey::keyNewStore(db.handle(), StoreConfig::configuredPassword()), SQLITE_OK);
-            for (int length : WordLengths::all())
-                db.exec(QByteArray("CREATE TABLE tab" + QByteArray::number(length) + " (mots TEXT)").constData());
-            for (const char *row : {"NICHE", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "HIC", "CHIEN"})
-                db.prepare("INSERT INTO tab5 VALUES (?)").bind(1, QString::fromUtf8(row)).run();
-        }
-        StoreConfig engine{path, StoreConfig::configuredPassword()};
-        engine.answerFromMemory = false;
-        const QStringList expected = answer(engine, query);
-        QCOMPARE(answer(StoreConfig{path, StoreConfig::configuredPassword()}, query), expected);
+        static const StoreConfig store = writeRawStore(dir.filePath("lignes.db"), {{5, {"NICHE", "chien", "CHI", "Chièn", "CHIENS", "ChInE", "HIC", "CHIEN"}}});
+        const QStringList expected = answer(answeredByEngine(store), query);
+        QCOMPARE(answer(store, query), expected);
     }
 
     void builderRefusesAnEmptyListAndLeavesNothing()

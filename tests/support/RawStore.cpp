@@ -21,3 +21,9 @@ StoreConfig writeRawStore(const QString &path, const QMap<int, QStringList> &row
     }
     return StoreConfig{path, StoreConfig::configuredPassword()};
 }
+
+StoreConfig answeredByEngine(StoreConfig config)
+{
+    config.answerFromMemory = false;
+    return config;
+}
