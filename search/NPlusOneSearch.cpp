@@ -258,6 +258,28 @@ bool RowsByKeys::find(const StoreConfig &config, const TypedLetters &letters)
     return true;
 }
 
+// "+<added> = <word>" for each word found by keys, written straight from its row; the words
+// have `length` letters.
+WordLines::Listing linesOf(const RowsByKeys &rows, int length)
+{
+    WordLines::Listing shown;
+    const qsizetype lineSize = 1 + rows.added() + 3 + length;
+    shown.reserve(rows.count(), rows.count() * lineSize);
+    rows.visit([&shown, lineSize](std::string_view added, std::string_view word) {
+        char16_t *out = shown.lines.appendUninitialized(lineSize);
+        *out++ = u'+';
+        for (const char c : added)
+            *out++ = char16_t(c);
+        *out++ = u' ';
+        *out++ = u'=';
+        *out++ = u' ';
+        for (const char c : word)
+            *out++ = char16_t(c);
+        shown.wordOf.append(shown.wordOf.size());
+    });
+    return shown;
+}
+
 } // namespace
 
 QString NPlusOneSearch::queryText(const QString &cleaned)
@@ -382,27 +404,12 @@ SearchOutcome NPlusOneSearch::run(const QString &input, ResultPane &pane) const
     const QString &text = outcome.text;
     TypedLetters letters;
     const bool typed = TypedLetters::read(text, letters);
-    // Each line shows one word: "+<added> = <word>", written straight from the word's row.
+    // Each line shows one word: "+<added> = <word>".
     WordLines::Listing shown;
     RowsByKeys rows;
-    const bool byKeys = typed && rows.find(m_store, letters);
-    if (byKeys) {
-        const qsizetype lineSize = 1 + rows.added() + 3 + letters.size + 1;
-        shown.reserve(rows.count(), rows.count() * lineSize);
-        rows.visit([&shown, lineSize](std::string_view added, std::string_view word) {
-            char16_t *out = shown.lines.appendUninitialized(lineSize);
-            *out++ = u'+';
-            for (const char c : added)
-                *out++ = char16_t(c);
-            *out++ = u' ';
-            *out++ = u'=';
-            *out++ = u' ';
-            for (const char c : word)
-                *out++ = char16_t(c);
-            shown.wordOf.append(shown.wordOf.size());
-        });
-    }
-    if (!byKeys) {
+    if (typed && rows.find(m_store, letters)) {
+        shown = linesOf(rows, letters.size + 1);
+    } else {
         // The lines were made to order the words: listed as they are, one word each.
         const Ordered answered = answer(text, false);
         shown.wordOf.resize(answered.lines.size());
