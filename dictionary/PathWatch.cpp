@@ -217,8 +217,9 @@ PathWatch::Look PathWatch::Watches::classify(const char *events, long size) cons
             look = Look::Ask;
             continue;
         }
+        const int wd = event.wd;
         const auto folder = std::find_if(m_folderWatches.begin(), m_folderWatches.end(),
-                                         [&](const auto &watched) { return watched.first == event.wd; });
+                                         [wd](const auto &watched) { return watched.first == wd; });
         if (folder == m_folderWatches.end() || event.len == 0 || folder->second == name)
             look = Look::Ask;
     }
