@@ -118,6 +118,21 @@ std::size_t pairOf(std::uint64_t key, int length)
     return std::size_t(std::min<std::uint64_t>(key >> (length > 2 ? 5 * (length - 2) : 0), PairCount));
 }
 
+// Where the places of each of `pairs` pairs start among `count` places in the order of their
+// pairs, the pair of a place given by `pairOfPlace`; the last entry is `count`.
+template <typename PairOfPlace>
+std::vector<std::uint32_t> pairStarts(std::size_t pairs, std::size_t count, PairOfPlace pairOfPlace)
+{
+    std::vector<std::uint32_t> starts(pairs + 1);
+    std::size_t k = 0;
+    for (std::size_t pair = 0; pair <= pairs; ++pair) {
+        while (k < count && pairOfPlace(k) < pair)
+            ++k;
+        starts[pair] = std::uint32_t(k);
+    }
+    return starts;
+}
+
 } // namespace
 
 bool StoreTable::isRegular(std::size_t i) const
@@ -170,13 +185,7 @@ void StoreTable::buildIndex() const
     m_irregularRow.assign(size(), false);
     for (const std::uint32_t row : m_irregular)
         m_irregularRow[row] = true;
-    m_pairStarts.assign(PairCount + 1, 0);
-    std::size_t k = 0;
-    for (std::size_t pair = 0; pair <= PairCount; ++pair) {
-        while (k < m_keys.size() && pairOf(m_keys[k], m_length) < pair)
-            ++k;
-        m_pairStarts[pair] = std::uint32_t(k);
-    }
+    m_pairStarts = pairStarts(PairCount, m_keys.size(), [this](std::size_t k) { return pairOf(m_keys[k], m_length); });
     m_indexBuilt.store(true, std::memory_order_release);
 }
 
@@ -249,27 +258,19 @@ std::span<const std::uint32_t> StoreTable::rowsFiledUnder(std::uint64_t key, std
     const std::size_t pair = pairOf(key, m_length);
     if (pair >= PairCount)
         return {};
-    // When every key before `from` is below this one, the first not below it is looked for in
-    // steps that double from there, then by halves; else from the start of its pair's keys.
-    const std::size_t pairBegin = m_pairStarts[pair], pairEnd = m_pairStarts[pair + 1];
-    std::size_t low = std::clamp<std::size_t>(from, pairBegin, pairEnd);
-    if (low > pairBegin && m_keys[low - 1] >= key)
-        low = pairBegin;
-    std::size_t high = pairEnd;
-    if (low > pairBegin) {
-        high = low;
-        for (std::size_t step = 1; high < pairEnd && m_keys[high] < key; step *= 2) {
-            low = high + 1;
-            high += step;
-        }
-    }
-    const auto keys = m_keys.begin();
-    const std::size_t first = std::size_t(std::lower_bound(keys + low, keys + std::min(high, pairEnd), key) - keys);
-    std::size_t last = first;
-    while (last < pairEnd && m_keys[last] == key)
+    // When every key before `from` is below this one, the search goes on from there; else it
+    // searches the pair's keys by halves.
+    const auto keys = m_keys.cbegin();
+    const auto pairBegin = keys + m_pairStarts[pair], pairEnd = keys + m_pairStarts[pair + 1];
+    auto start = keys + std::ptrdiff_t(std::clamp<std::size_t>(from, m_pairStarts[pair], m_pairStarts[pair + 1]));
+    if (start != pairBegin && start[-1] >= key)
+        start = pairBegin;
+    const auto first = start == pairBegin ? std::lower_bound(pairBegin, pairEnd, key) : firstKeyFrom(start, pairEnd, key);
+    auto last = first;
+    while (last != pairEnd && *last == key)
         ++last;
-    from = last;
-    return std::span<const std::uint32_t>(m_keyed.data() + first, last - first);
+    from = std::size_t(last - keys);
+    return std::span<const std::uint32_t>(m_keyed.data() + (first - keys), std::size_t(last - first));
 }
 
 std::vector<std::uint32_t> StoreTable::rowsUnder(const std::vector<std::uint64_t> &keys) const
@@ -354,36 +355,8 @@ std::vector<std::uint32_t> StoreTable::rowsHolding(std::string_view block) const
 }
 
 namespace {
-bool isCapitals(std::string_view row, int length)
-{
-    if (int(row.size()) != length)
-        return false;
-    for (const char c : row) {
-        if (c < 'A' || c > 'Z')
-            return false;
-    }
-    return true;
-}
-} // namespace
-
-namespace {
 
 constexpr std::size_t CapitalPairs = 26 * 26;
-
-// Where the places of each pair of capitals start among `count` places in their order, the
-// pair of a row given by `pairOf`; the last entry is `count`.
-template <typename PairOf>
-std::vector<std::uint32_t> pairStarts(std::size_t count, PairOf pairOf)
-{
-    std::vector<std::uint32_t> starts(CapitalPairs + 1);
-    std::size_t k = 0;
-    for (std::size_t pair = 0; pair <= CapitalPairs; ++pair) {
-        while (k < count && pairOf(k) < pair)
-            ++k;
-        starts[pair] = std::uint32_t(k);
-    }
-    return starts;
-}
 
 std::size_t pairIndex(char major, char minor)
 {
@@ -439,7 +412,7 @@ void StoreTable::sortRows() const
     m_rowsOfLength = ofLength;
     if (inOrder && m_notCapitals.empty() && m_length >= 2) {
         // Every row is `length` capitals in order: where each pair of first capitals starts.
-        m_forwardStarts = pairStarts(size(), [&](std::size_t k) {
+        m_forwardStarts = pairStarts(CapitalPairs, size(), [&](std::size_t k) {
             const char *r = m_bytes.data() + k * std::size_t(m_length);
             return pairIndex(r[0], r[1]);
         });
@@ -578,12 +551,15 @@ void StoreTable::sortRowsBothWays() const
     if (m_length < 2)
         return;
     const std::vector<std::uint32_t> &inOrder = m_capitalsInOrder ? m_forward : m_capitalRows;
-    if (!everyRow)
-        m_forwardStarts = pairStarts(everyRow ? size() : inOrder.size(), [&](std::size_t k) {
-        const std::string_view r = row(everyRow ? k : inOrder[k]);
-        return pairIndex(r[0], r[1]);
-    });
-    m_backwardStarts = pairStarts(m_backward.size(), [&](std::size_t k) {
+    // Where each pair of first capitals starts among the rows of capitals in byte order
+    // (sortRows() found it when every row is one).
+    if (!everyRow) {
+        m_forwardStarts = pairStarts(CapitalPairs, inOrder.size(), [&](std::size_t k) {
+            const std::string_view r = row(inOrder[k]);
+            return pairIndex(r[0], r[1]);
+        });
+    }
+    m_backwardStarts = pairStarts(CapitalPairs, m_backward.size(), [&](std::size_t k) {
         const std::string_view r = row(m_backward[k]);
         return pairIndex(r[r.size() - 1], r[r.size() - 2]);
     });

@@ -70,13 +70,14 @@ public:
     bool rangeEqualTo(std::string_view capitals, std::size_t &first, std::size_t &last) const;
     // Whether the row is `length` capitals A-Z: such a row found by rowsEqualTo() or
     // rowsAround() is what it was looked up for.
-    bool isCapitalsRow(std::size_t i) const
+    bool isCapitalsRow(std::size_t i) const { return isCapitals(row(i), m_length); }
+    // Whether the bytes are `length` capitals A-Z.
+    static bool isCapitals(std::string_view bytes, int length)
     {
-        const std::string_view r = row(i);
-        if (int(r.size()) != m_length)
+        if (int(bytes.size()) != length)
             return false;
         unsigned char outside = 0; // non-zero once a byte is not a capital A-Z
-        for (const char c : r)
+        for (const char c : bytes)
             outside |= static_cast<unsigned char>(static_cast<unsigned char>(c - 'A') > 'Z' - 'A');
         return outside == 0;
     }

@@ -113,23 +113,13 @@ PivotSearch::Sections sectionsOf(const QStringList &found, const QString &upper)
     return answer;
 }
 
-// Whether the rows stand in byte order already, as they do in a table the builder wrote.
-bool rowsInByteOrder(const FoundRows &rows)
-{
-    for (qsizetype i = 1; i < rows.size(); ++i) {
-        if (rows.at(i) < rows.at(i - 1))
-            return false;
-    }
-    return true;
-}
-
 // The listing of words of capitals, written straight from their rows in byte order: what
 // listing() makes of their sections.
 WordLines::Listing capitalsListing(QStringView typed, const FoundRows &rows)
 {
-    // The places of the rows in byte order, when they are not in it already.
-    const std::vector<qsizetype> order = rowsInByteOrder(rows) ? std::vector<qsizetype>() : rows.byteOrder();
-    const auto place = [&](qsizetype k) { return order.empty() ? k : order[std::size_t(k)]; };
+    // The places of the rows in byte order.
+    const std::vector<qsizetype> order = rows.byteOrder();
+    const auto place = [&](qsizetype k) { return order[std::size_t(k)]; };
     const qsizetype n = typed.size();
     char typedBytes[WordLengths::Longest];
     for (qsizetype i = 0; i < n; ++i)
