@@ -700,7 +700,7 @@ public:
     {
         if (!m_holds)
             return true;
-        if (eachOnceAtMost())
+        if (m_active <= 2 * MostHalf && eachOnceAtMost())
             return walkSubsets(keys, limit);
         m_left[0] = m_n;
         fillFrom(0);
@@ -730,15 +730,14 @@ private:
         }
         return true;
     }
+    // The most letters of each half of a set below: sets of more letters are walked as counts.
+    static constexpr int MostHalf = 8;
     // The keys of n of the letters, each taken once at most: a set of letters is a word of
     // bits, the first letter walked the highest, and the next set of as many letters in
     // increasing order is the next larger word with as many bits. Each key is put together
     // from the packed keys of the two halves of its bits, made first for every half.
     bool walkSubsets(std::vector<std::uint64_t> &keys, std::size_t limit) const
     {
-        constexpr int MostHalf = 8;
-        if (m_active > 2 * MostHalf)
-            return walkSubsetsBitByBit(keys, limit);
         const int lowBits = m_active / 2;
         // Only the entries of the sets of each half are written, the empty set first.
         std::array<std::uint64_t, 1u << MostHalf> lowKeys, highKeys;
@@ -760,25 +759,6 @@ private:
                 return false;
             const std::uint32_t low = set & lowMask;
             keys.push_back((highKeys[set >> lowBits] << lowShifts[low]) | lowKeys[low]);
-        }
-        return true;
-    }
-    // The same, each key packed bit by bit, for more letters than the halves have room for.
-    bool walkSubsetsBitByBit(std::vector<std::uint64_t> &keys, std::size_t limit) const
-    {
-        std::array<std::uint64_t, 26> codeOfBit{};
-        for (int i = 0; i < m_active; ++i)
-            codeOfBit[size_t(m_active - 1 - i)] = m_code[size_t(i)];
-        const std::uint32_t end = std::uint32_t(1) << m_active;
-        for (std::uint32_t set = (std::uint32_t(1) << m_n) - 1; set < end; set = nextSubset(set)) {
-            if (keys.size() >= limit)
-                return false;
-            // Packed from the least letter up.
-            std::uint64_t key = 0;
-            int shift = 0;
-            for (std::uint32_t left = set; left != 0; left &= left - 1, shift += 5)
-                key |= codeOfBit[size_t(std::countr_zero(left))] << shift;
-            keys.push_back(key);
         }
         return true;
     }
